@@ -1,0 +1,5 @@
+#include "microgames/MicroGame.h"
+
+#include "Game.h"
+
+void MicroGame::FullClean() { Game::microgame = nullptr; }

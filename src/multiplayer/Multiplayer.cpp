@@ -1,0 +1,5 @@
+#include "multiplayer/Multiplayer.h"
+
+#include "Game.h"
+
+Multiplayer::Multiplayer() { Game::mp = this; }

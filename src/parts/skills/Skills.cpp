@@ -1,0 +1,5 @@
+#include "parts/skills/Skills.h"
+
+#include "Game.h"
+
+Skills::Skills() { Game::skill = this; }

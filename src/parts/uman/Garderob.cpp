@@ -1,0 +1,5 @@
+#include "parts/uman/Garderob.h"
+
+#include "Game.h"
+
+Garderob::Garderob() { Game::garderob = this; }

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+// Facts about the device that the system asks for. The app layer fills them from the operating system at
+// start; a headless run injects them before start-up.
+struct DeviceFacts {
+  std::string platform = GW_PLATFORM_STRING;  // "pc", "android", "ios", "macos"
+  int screen_width = 1920;                    // screen resolution in pixels
+  int screen_height = 1080;
+  std::string os = "Linux";                   // operating-system description
+  std::string language = "en";                // two-letter device language
+  bool debugger_runtime = false;              // the developer build
+  std::string folder_app;                     // application data folder, ends with "/"
+  std::string folder_documents;               // documents folder, ends with "/"
+  std::string folder_storage;                 // per-application storage folder (phones), ends with "/"
+  std::string dev_marker_folder;              // developer marker folder; empty = the default one
+  bool headless = false;
+};
+
+class Device {
+ public:
+  static DeviceFacts& Facts();
+  // Fills the folders that are still empty from the environment (data/ beside the executable or the
+  // source tree, XDG documents folder, storage folder).
+  static void ResolveFolders(const std::string& argv0 = "");
+};

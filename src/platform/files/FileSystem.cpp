@@ -1,0 +1,129 @@
+#include "platform/files/FileSystem.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+bool FileSystem::fail_writes_for_tests = false;
+
+bool FileSystem::Exists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::exists(path, ec);
+}
+
+bool FileSystem::IsDir(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_directory(path, ec);
+}
+
+bool FileSystem::IsFile(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+std::optional<std::string> FileSystem::ReadBytes(const std::string& path, std::uint64_t max_bytes) {
+  if (!IsFile(path)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  in.seekg(0, std::ios::end);
+  std::streamoff size = in.tellg();
+  if (size < 0 || static_cast<std::uint64_t>(size) > max_bytes) return std::nullopt;
+  in.seekg(0, std::ios::beg);
+  std::string data(static_cast<size_t>(size), '\0');
+  if (size > 0 && !in.read(data.data(), size)) return std::nullopt;
+  return data;
+}
+
+bool FileSystem::MakeDirs(const std::string& path) {
+  if (path.empty()) return true;
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  return IsDir(path);
+}
+
+bool FileSystem::WriteAtomic(const std::string& path, const std::string& bytes, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (path.empty()) return fail("empty path");
+  std::string parent = Parent(path);
+  if (!parent.empty() && !MakeDirs(parent)) return fail("cannot create folder " + parent);
+  static std::atomic<unsigned> counter{0};
+  std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("cannot open " + tmp);
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) {
+      ::close(fd);
+      ::unlink(tmp.c_str());
+      return fail("write failed");
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0 || fail_writes_for_tests) {
+    ::unlink(tmp.c_str());
+    return fail(fail_writes_for_tests ? "write refused (test hook)" : "flush failed");
+  }
+  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    ::unlink(tmp.c_str());
+    return fail("rename failed");
+  }
+  return true;
+}
+
+bool FileSystem::AppendAtomic(const std::string& path, const std::string& bytes, std::string* error) {
+  std::string all = ReadBytes(path).value_or(std::string());
+  all += bytes;
+  return WriteAtomic(path, all, error);
+}
+
+bool FileSystem::Remove(const std::string& path) {
+  std::error_code ec;
+  return fs::remove_all(path, ec) > 0 && !ec;
+}
+
+std::vector<std::string> FileSystem::List(const std::string& path) {
+  std::vector<std::string> out;
+  if (!IsDir(path)) return out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(path, ec)) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string FileSystem::Join(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  if (folder.back() == '/' || folder.back() == '\\') return folder + name;
+  return folder + "/" + name;
+}
+
+std::string FileSystem::FileName(const std::string& path) {
+  std::string p = path;
+  while (!p.empty() && (p.back() == '/' || p.back() == '\\')) p.pop_back();
+  size_t cut = p.find_last_of("/\\");
+  return cut == std::string::npos ? p : p.substr(cut + 1);
+}
+
+std::string FileSystem::Extension(const std::string& path) {
+  std::string n = FileName(path);
+  size_t dot = n.find_last_of('.');
+  return dot == std::string::npos ? std::string() : n.substr(dot + 1);
+}
+
+std::string FileSystem::Parent(const std::string& path) {
+  std::string p = path;
+  while (!p.empty() && (p.back() == '/' || p.back() == '\\')) p.pop_back();
+  size_t cut = p.find_last_of("/\\");
+  return cut == std::string::npos ? std::string() : p.substr(0, cut);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Plain file access for the whole system. Every write is atomic: the bytes go to a temporary file beside
+// the target, are flushed, and the temporary is renamed over the target, so an interrupted write never
+// leaves a half-written file behind.
+class FileSystem {
+ public:
+  static bool Exists(const std::string& path);
+  static bool IsDir(const std::string& path);
+  static bool IsFile(const std::string& path);
+  // Whole file, or nothing when missing, unreadable or larger than max_bytes.
+  static std::optional<std::string> ReadBytes(const std::string& path, std::uint64_t max_bytes = 1ull << 31);
+  // Replaces the file; creates missing folders on the way. False (and a reason in *error) on failure.
+  static bool WriteAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+  // Appends by rewriting the whole file atomically; a missing file is created with the bytes alone.
+  static bool AppendAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+  static bool MakeDirs(const std::string& path);
+  static bool Remove(const std::string& path);
+  // Entry names of a folder in a stable (sorted) order; empty when not a folder.
+  static std::vector<std::string> List(const std::string& path);
+  // Joins a folder and a name with exactly one "/".
+  static std::string Join(const std::string& folder, const std::string& name);
+  static std::string FileName(const std::string& path);   // last element
+  static std::string Extension(const std::string& path);  // text after the last "." of the name, as is
+  static std::string Parent(const std::string& path);      // folder of the path, without trailing "/"
+  // Test hook: when set, every atomic write fails before the rename, as a full disk would.
+  static bool fail_writes_for_tests;
+};

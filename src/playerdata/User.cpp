@@ -1,0 +1,5 @@
+#include "playerdata/User.h"
+
+#include "Game.h"
+
+User::User() { Game::user = this; }

@@ -1,0 +1,5 @@
+#include "snd/SounDuck.h"
+
+#include "Game.h"
+
+SounDuck::SounDuck() { Game::sound = this; }

@@ -1,0 +1,5 @@
+#include "sys/ScreenGame.h"
+
+#include "Game.h"
+
+ScreenGame::ScreenGame() { Game::screen = this; }

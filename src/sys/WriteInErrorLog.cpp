@@ -1,0 +1,43 @@
+#include "sys/WriteInErrorLog.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/files/FileSystem.h"
+#include "sys/Disk.h"
+#include "sys/Sys.h"
+
+bool WriteInErrorLog::writing = false;
+long long (*WriteInErrorLog::clock_for_tests)() = nullptr;
+
+std::string WriteInErrorLog::DateText(long long unix_ms) {
+  std::time_t secs = static_cast<std::time_t>(unix_ms >= 0 ? unix_ms / 1000 : (unix_ms - 999) / 1000);
+  int ms = static_cast<int>(unix_ms - static_cast<long long>(secs) * 1000);
+  std::tm tm{};
+  gmtime_r(&secs, &tm);
+  return std::to_string(tm.tm_mday) + "." + std::to_string(tm.tm_mon) + "." + std::to_string(tm.tm_year + 1900) + " " +
+         std::to_string(tm.tm_hour) + ":" + std::to_string(tm.tm_min) + "." + std::to_string(ms);
+}
+
+WriteInErrorLog::WriteInErrorLog(const std::string& message, const SysError& error) {
+  if (writing || !Sys::disk) return;
+  writing = true;
+  std::string path = Sys::disk->folder_user + "errorlog.txt";
+  std::string text;
+  if (!FileSystem::Exists(path)) {
+    Sys::Out("*** Error Log File Will Be Created ***", "*", true);
+    text = Sys::name_tech + " error log.\r\n" + message;
+  }
+  Sys::Out("*** writing messege in error log ***", "*", true);
+  long long now = clock_for_tests ? clock_for_tests()
+                                  : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count();
+  text += "### \n\r\n" + DateText(now) + "\r\n" + message + "\r\n" + error.stack + "\r\n";
+  std::string why;
+  if (!FileSystem::AppendAtomic(path, text, &why)) {
+    std::fprintf(stderr, "[WriteInErrorLog] cannot write %s: %s\n", path.c_str(), why.c_str());
+  }
+  writing = false;
+}

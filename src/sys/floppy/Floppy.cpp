@@ -1,0 +1,5 @@
+#include "sys/floppy/Floppy.h"
+
+#include "Game.h"
+
+Floppy::Floppy() { Game::disk = this; }

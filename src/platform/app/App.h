@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+class Stage;
+
+struct AppOptions {
+  std::string title = "Grubwick";
+  bool headless = false;  // SDL dummy video/audio, software renderer over a surface
+  int width = 0, height = 0;  // initial window size; 0 = decided later by the system (stage sizing)
+};
+
+// The one thread's main loop: window, frame events at the stage's frame rate, main-thread timers, a queue
+// of completions posted by platform services (sound ends, HTTP answers), application events and quitting.
+class App {
+ public:
+  static App& Get();
+
+  bool Start(const AppOptions& options);  // opens the window (or the headless surface) and makes the stage
+  bool Started() const;
+  Stage* GetStage();
+
+  int Run();    // runs frames until Quit; returns the exit code
+  bool Step();  // one frame: input, timers, posted tasks, frame events, drawing. False once quitting.
+  void Quit(int code = 0);
+  bool Quitting() const;
+  int ExitCode() const;
+  void Shutdown();  // closes the window; the next Start begins afresh (tests run many starts per process)
+
+  // Timers on the main thread, advanced by the loop (never by another thread). Milliseconds.
+  int SetTimeout(double ms, std::function<void()> fn);
+  int SetInterval(double ms, std::function<void()> fn);
+  void ClearTimer(int id);
+  // Runs fn on the main thread between frames; may be called from any thread.
+  void Post(std::function<void()> fn);
+
+  // Application events: "exiting" (the window was closed), "deactivate", "activate", "userIdle".
+  int OnAppEvent(std::function<void(const std::string&)> fn);
+  void OffAppEvent(int id);
+  void KeepAwake(bool on);
+
+  // Milliseconds since the app started (headless: advances by one frame per Step).
+  double Now() const;
+
+  struct Impl;
+
+ private:
+  App();
+  ~App();
+  std::unique_ptr<Impl> impl_;
+};

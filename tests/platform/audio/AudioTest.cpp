@@ -5,6 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundChannel.h"
+#include "platform/device/Device.h"
 #include "support/AudioWait.h"
 #include "support/TempFolder.h"
 
@@ -13,11 +14,17 @@ namespace {
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    saved_ = Device::Facts();
+    Device::Facts().headless = true;  // SDL's dummy audio driver
     ASSERT_TRUE(Audio::Open()) << "the dummy audio driver should always open";
     WriteSineWav(tmp.path + "short.wav", 200);
     WriteSineWav(tmp.path + "long.wav", 3000);
   }
-  void TearDown() override { Audio::Close(); }
+  void TearDown() override {
+    Audio::Close();
+    Device::Facts() = saved_;
+  }
+  DeviceFacts saved_;
   TempFolder tmp;
   const std::string data = GW_TEST_DATA_DIR;
 };

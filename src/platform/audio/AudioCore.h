@@ -14,6 +14,7 @@
 
 struct Sound::Data {
   std::string path;
+  std::string bytes;           // the file, which a stream reads while it plays
   Mix_Chunk* chunk = nullptr;  // loaded
   Mix_Music* music = nullptr;  // streamed
   double length_ms = 0;

@@ -48,6 +48,24 @@ TEST_F(AudioTest, LoadsMp3AndWavAndRefusesMissingOrBrokenFiles) {
   EXPECT_FALSE(Sound::Load(tmp.path));  // a folder
 }
 
+TEST_F(AudioTest, HeadersThatClaimMoreThanTheFileHoldsAreRefused) {
+  // A WAV whose data chunk claims 2.7 GB: the mixer would allocate that before reading.
+  std::ifstream in(tmp.path + "short.wav", std::ios::binary);
+  std::string wav((std::istreambuf_iterator<char>(in)), {});
+  std::string big = wav;
+  big.replace(40, 4, std::string("\xdc\xa7\x8b\xa6", 4));
+  std::string aiff = "FORM" + wav.substr(4);
+  std::string mute = wav;  // no channels: the mixer would divide by zero
+  mute[22] = 0;
+  for (const auto& [name, bytes] :
+       {std::pair{"big.wav", big}, std::pair{"form.mp3", aiff}, std::pair{"mute.wav", mute}}) {
+    { std::ofstream(tmp.path + name, std::ios::binary) << bytes; }
+    EXPECT_FALSE(Sound::Load(tmp.path + name)) << name;
+    EXPECT_FALSE(Sound::Stream(tmp.path + name)) << name;
+  }
+  ASSERT_TRUE(Sound::Stream(tmp.path + "short.wav"));  // the sound one still reads
+}
+
 TEST_F(AudioTest, EndEventComesOnlyThroughPumpOnTheMainThread) {
   SoundPtr s = Sound::Load(tmp.path + "short.wav");
   ASSERT_TRUE(s);

@@ -1,5 +1,7 @@
 #include "snd/DucksReaders.h"
 
+#include <cctype>
+
 #include "amap/Materials.h"
 #include "platform/files/FileSystem.h"
 #include "snd/SounDuck.h"
@@ -32,8 +34,8 @@ DucksReaders::DucksReaders(SounDuck& duck, const std::string& sound_folder) {
     LoadAll(base + "step", set.steps);
     set.CompleteIniting();
     duck.material.push_back(std::move(set));
-    std::string up = Disk::Lower(m);
-    for (char& c : up) c = char(c - 'a' + 'A');
+    std::string up = m;
+    for (char& c : up) c = char(std::toupper(static_cast<unsigned char>(c)));
     if (int* v = Materials::Named(up)) *v = int(duck.material.size()) - 1;
   }
 

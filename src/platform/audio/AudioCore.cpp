@@ -29,6 +29,8 @@ AudioCore& AudioCore::Get() {
 
 bool AudioCore::Open() {
   if (open) return true;
+  if (failed) return false;
+  failed = true;
   if (!std::getenv("SDL_AUDIODRIVER") && Device::Facts().headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   Mix_Init(MIX_INIT_MP3);
@@ -49,10 +51,12 @@ bool AudioCore::Open() {
   Mix_HookMusicFinished(&AudioCore::OnMusicDone);
   Mix_SetPostMix(&AudioCore::PostMix, this);
   open = true;
+  failed = false;
   return true;
 }
 
 void AudioCore::Close() {
+  failed = false;
   if (!open) return;
   std::vector<std::shared_ptr<SoundPlay>> all;
   {

@@ -54,6 +54,7 @@ class AudioCore {
   double Position(const SoundPlay& p) const;
 
   bool open = false;
+  bool failed = false;  // the device would not open; not tried again until Close
   int freq = 44100;
   int out_channels = 2;
   int frame_bytes = 4;  // bytes of one sample frame of the output

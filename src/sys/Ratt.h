@@ -21,11 +21,6 @@ class Ratt {
   // U+0000 there, which no record parses, so a damaged file is never taken for a valid one.
   std::u16string DECODE16(const std::u16string& text);
 
-  // UTF-8 <-> UTF-16. Lone surrogates survive the round trip (written as 3-byte sequences); bytes that
-  // are not UTF-8 become U+FFFD.
-  static std::u16string ToUtf16(const std::string& s);
-  static std::string ToUtf8(const std::u16string& s);
-
  private:
   std::array<signed char, 128> digit_of_{};
   std::mt19937 rng_;

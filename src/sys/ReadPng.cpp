@@ -1,5 +1,7 @@
 #include "sys/ReadPng.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -61,17 +63,40 @@ inline uint8_t Paeth(int a, int b, int c) {
   return uint8_t((pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c));
 }
 
+// Byte-wise sum of four lanes without carries between them.
+inline uint32_t AddBytes(uint32_t a, uint32_t b) {
+  return ((a & 0x7F7F7F7Fu) + (b & 0x7F7F7F7Fu)) ^ ((a ^ b) & 0x80808080u);
+}
+
+void SubRow(uint8_t* r, size_t n, size_t bpp) {
+  if (bpp == 4) {
+    uint32_t left;
+    std::memcpy(&left, r, 4);
+    for (size_t i = 4; i + 4 <= n; i += 4) {
+      uint32_t v;
+      std::memcpy(&v, r + i, 4);
+      left = AddBytes(v, left);
+      std::memcpy(r + i, &left, 4);
+    }
+    return;
+  }
+  for (size_t i = bpp; i < n; ++i) r[i] = uint8_t(r[i] + r[i - bpp]);
+}
+
+void UpRow(uint8_t* __restrict r, const uint8_t* __restrict prev, size_t n) {
+  for (size_t i = 0; i < n; ++i) r[i] = uint8_t(r[i] + prev[i]);
+}
+
 // Reconstructs one filtered row in place. prev is the previous row of the same pass, or nullptr.
 // Returns false for an unknown filter type (the row is left as it is).
 bool Unfilter(int type, uint8_t* r, const uint8_t* prev, size_t n, size_t bpp) {
   switch (type) {
     case 0: return true;
     case 1:
-      for (size_t i = bpp; i < n; ++i) r[i] = uint8_t(r[i] + r[i - bpp]);
+      SubRow(r, n, bpp);
       return true;
     case 2:
-      if (prev)
-        for (size_t i = 0; i < n; ++i) r[i] = uint8_t(r[i] + prev[i]);
+      if (prev) UpRow(r, prev, n);
       return true;
     case 3:
       if (prev) {
@@ -101,8 +126,7 @@ bool Unfilter(int type, uint8_t* r, const uint8_t* prev, size_t n, size_t bpp) {
         }
         for (; i < n; ++i) r[i] = uint8_t(r[i] + Paeth(r[i - bpp], prev[i], prev[i - bpp]));
       } else {
-        // Without a previous row b = c = 0 and the predictor is a: the same as Sub.
-        for (size_t i = bpp; i < n; ++i) r[i] = uint8_t(r[i] + r[i - bpp]);
+        SubRow(r, n, bpp);  // without a previous row b = c = 0 and the predictor is a: the same as Sub
       }
       return true;
     default: return false;
@@ -182,6 +206,20 @@ struct Converter {
     }
   }
 };
+
+// Bytes R G B A to pixels 0xAARRGGBB: a little-endian load gives 0xAABBGGRR, then R and B swap.
+void RgbaToArgb(const uint8_t* __restrict in, uint32_t* __restrict out, size_t n) {
+  if constexpr (std::endian::native != std::endian::little) {
+    for (size_t x = 0; x < n; ++x, in += 4)
+      out[x] = (uint32_t(in[3]) << 24) | (uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2];
+    return;
+  }
+  for (size_t x = 0; x < n; ++x) {
+    uint32_t v;
+    std::memcpy(&v, in + 4 * x, 4);
+    out[x] = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
+  }
+}
 
 PicturePtr Fail(const std::string& why) {
   ReadPng::last_error = why;
@@ -280,53 +318,56 @@ PicturePtr ReadPng::decodeImage(const uint8_t* data, size_t size) {
                                       h.RowBytes(pw) + 1});
     }
   }
-  uint64_t expected = 0;
-  for (const Pass& p : passes) expected += p.row * p.hgt;
-  // A deflate stream cannot expand more than about 1032 times, so a small file never gets a large buffer.
-  uint64_t cap = expected;
-  if (idat_total < cap / 1032 + 1) cap = idat_total * 1032 + 1024;
-  if (cap > expected) cap = expected;
-
-  std::unique_ptr<uint8_t[]> raw(new (std::nothrow) uint8_t[cap ? cap : 1]);
-  if (!raw) return Fail("out of memory");
-  uint64_t got = 0;
-  Zlib::Result zr = Zlib::Inflate(idat, raw.get(), cap, &got);
-  if (zr == Zlib::Result::CORRUPT) return Fail("image data do not inflate");
-  if (zr == Zlib::Result::TRUNCATED) return Fail("image data are cut short");
-
   PicturePtr pic;
   try {
     pic = std::make_shared<Picture>(int(h.width), int(h.height), 0xFFFFFFFFu);
   } catch (const std::bad_alloc&) {
     return Fail("out of memory");
   }
+
+  // Rows are inflated a block at a time into one small buffer and reconstructed in place; the last row
+  // of a block is kept as the previous row of the next one. Nothing beyond what the header allows is
+  // ever inflated.
   uint32_t* px = pic->pixels.data();
   const size_t bpp = size_t(h.FilterBpp());
-  uint64_t pos = 0;
+  const bool rgba8 = h.ctype == 6 && h.depth == 8;
+  size_t longest = 0;
+  for (const Pass& p : passes) longest = std::max<size_t>(longest, size_t(p.row));
+  const size_t block_rows = std::max<size_t>(1, (size_t(1) << 18) / longest);
+  std::vector<uint8_t> buf(block_rows * longest), saved(longest);
+  Zlib::Inflater inf(std::move(idat));
+  bool short_data = false;
   for (const Pass& p : passes) {
+    if (short_data) break;
+    const size_t row = size_t(p.row), n = row - 1;
+    const uint32_t pw = p.w, dx = p.dx;
     const uint8_t* prev = nullptr;
-    const size_t n = size_t(p.row - 1);
-    for (uint32_t y = 0; y < p.hgt; ++y) {
-      if (got - pos < p.row) {
-        pos = got;  // rows the data do not reach stay white
-        break;
-      }
-      uint8_t* r = raw.get() + pos + 1;
-      int ft = r[-1];
-      pos += p.row;
-      if (Unfilter(ft, r, prev, n, bpp)) {
-        uint32_t* out = px + size_t(p.y0 + y * p.dy) * h.width + p.x0;
-        if (p.dx == 1 && h.ctype == 6 && h.depth == 8) {
-          for (uint32_t x = 0; x < p.w; ++x) {
-            const uint8_t* s = r + 4 * size_t(x);
-            out[x] = (uint32_t(s[3]) << 24) | (uint32_t(s[0]) << 16) | (uint32_t(s[1]) << 8) | s[2];
+    for (uint32_t y = 0; y < p.hgt && !short_data;) {
+      size_t k = std::min<size_t>(block_rows, p.hgt - y);
+      size_t got = inf.Read(buf.data(), k * row);
+      size_t full = got / row;
+      if (full < k) short_data = true;  // rows the data do not reach stay white
+      for (size_t j = 0; j < full; ++j, ++y) {
+        uint8_t* r = buf.data() + j * row + 1;
+        if (Unfilter(r[-1], r, prev, n, bpp)) {
+          uint32_t* out = px + size_t(p.y0 + y * p.dy) * h.width + p.x0;
+          if (dx == 1 && rgba8) {
+            RgbaToArgb(r, out, pw);
+          } else {
+            for (uint32_t x = 0; x < pw; ++x) out[size_t(x) * dx] = cv.Pixel(r, x);
           }
-        } else {
-          for (uint32_t x = 0; x < p.w; ++x) out[size_t(x) * p.dx] = cv.Pixel(r, x);
         }
+        prev = r;
       }
-      prev = r;
+      if (full > 0 && y < p.hgt) {
+        std::memcpy(saved.data(), prev, n);
+        prev = saved.data();
+      }
     }
   }
+  Zlib::Result end = inf.State();
+  if (end == Zlib::Result::MORE) end = inf.Finish(size_t(1) << 16);  // extra data are not read beyond this
+  if (end == Zlib::Result::CORRUPT) return Fail("image data do not inflate");
+  if (end == Zlib::Result::TRUNCATED) return Fail("image data are cut short");
   return pic;
 }

@@ -5,58 +5,64 @@
 #include <algorithm>
 #include <limits>
 
-Zlib::Result Zlib::Inflate(const std::vector<Piece>& pieces, uint8_t* out, uint64_t cap, uint64_t* produced) {
-  *produced = 0;
+struct Zlib::Inflater::Impl {
   z_stream zs{};
-  if (inflateInit(&zs) != Z_OK) return Result::CORRUPT;
-  constexpr uint64_t kStep = std::numeric_limits<uInt>::max();
-  Result result = Result::TRUNCATED;
-  bool ended = false;
-  for (size_t i = 0; i < pieces.size() && !ended; ++i) {
-    const uint8_t* in = pieces[i].data;
-    uint64_t in_left = pieces[i].size;
-    while (in_left > 0 || zs.avail_in > 0) {
-      if (zs.avail_in == 0) {
-        uInt take = uInt(std::min<uint64_t>(in_left, kStep));
-        zs.next_in = const_cast<Bytef*>(in);
-        zs.avail_in = take;
-        in += take;
-        in_left -= take;
-      }
-      if (*produced >= cap) {
-        result = Result::CAPPED;
-        ended = true;
+  bool ok = false;
+};
+
+Zlib::Inflater::Inflater(std::vector<Piece> pieces) : impl_(std::make_unique<Impl>()), pieces_(std::move(pieces)) {
+  impl_->ok = inflateInit(&impl_->zs) == Z_OK;
+  if (!impl_->ok) state_ = Result::CORRUPT;
+}
+
+Zlib::Inflater::~Inflater() {
+  if (impl_->ok) inflateEnd(&impl_->zs);
+}
+
+size_t Zlib::Inflater::Read(uint8_t* out, size_t n) {
+  z_stream& zs = impl_->zs;
+  size_t done = 0;
+  while (done < n && state_ == Result::MORE) {
+    if (zs.avail_in == 0) {
+      // Skip empty pieces; pieces over 4 GB are fed in parts.
+      while (next_piece_ < pieces_.size() && pieces_[next_piece_].size == 0) ++next_piece_;
+      if (next_piece_ == pieces_.size()) {
+        state_ = Result::TRUNCATED;
         break;
       }
-      uInt room = uInt(std::min<uint64_t>(cap - *produced, kStep));
-      zs.next_out = out + *produced;
-      zs.avail_out = room;
-      int r = inflate(&zs, Z_NO_FLUSH);
-      *produced += room - zs.avail_out;
-      if (r == Z_STREAM_END) {
-        result = Result::DONE;
-        ended = true;
-        break;
-      }
-      if (r == Z_BUF_ERROR) {
-        // No progress possible: either the output is full (checked above) or this piece is used up.
-        if (zs.avail_out == 0) continue;
-        break;
-      }
-      if (r != Z_OK) {
-        result = Result::CORRUPT;
-        ended = true;
-        break;
-      }
-      if (zs.avail_out == 0 && *produced >= cap) {
-        result = Result::CAPPED;
-        ended = true;
-        break;
-      }
+      Piece& p = pieces_[next_piece_];
+      uInt take = uInt(std::min<size_t>(p.size, std::numeric_limits<uInt>::max()));
+      zs.next_in = const_cast<Bytef*>(p.data);
+      zs.avail_in = take;
+      p.data += take;
+      p.size -= take;
+    }
+    uInt room = uInt(std::min<size_t>(n - done, std::numeric_limits<uInt>::max()));
+    zs.next_out = out + done;
+    zs.avail_out = room;
+    int r = inflate(&zs, Z_NO_FLUSH);
+    done += room - zs.avail_out;
+    if (r == Z_STREAM_END) {
+      state_ = Result::DONE;
+    } else if (r == Z_BUF_ERROR) {
+      // No progress with input left and room to write cannot happen; with no input, the loop refills.
+      if (zs.avail_in != 0 && zs.avail_out != 0) state_ = Result::CORRUPT;
+    } else if (r != Z_OK) {
+      state_ = Result::CORRUPT;
     }
   }
-  inflateEnd(&zs);
-  return result;
+  return done;
+}
+
+Zlib::Result Zlib::Inflater::Finish(size_t limit) {
+  uint8_t scratch[4096];
+  size_t seen = 0;
+  while (state_ == Result::MORE && seen < limit) {
+    size_t got = Read(scratch, std::min(sizeof scratch, limit - seen));
+    if (got == 0 && state_ == Result::MORE) break;
+    seen += got;
+  }
+  return state_;
 }
 
 std::string Zlib::Deflate(const uint8_t* data, size_t size, int level) {

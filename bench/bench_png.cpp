@@ -86,6 +86,12 @@ void BM_PngEncoder_2048(benchmark::State& st) {
   for (auto _ : st) benchmark::DoNotOptimize(PngEncoder::Encode(p));
 }
 
+// libpng writing the same picture at the same level with its adaptive filters.
+void BM_LibpngWrite_2048(benchmark::State& st) {
+  static Picture p = Art(2048, 2048, 1);
+  for (auto _ : st) benchmark::DoNotOptimize(LibpngFile(p));
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReadPng_2048)->Unit(benchmark::kMillisecond);
@@ -93,4 +99,5 @@ BENCHMARK(BM_Libpng_2048)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPng_400Tiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Libpng_400Tiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngEncoder_2048)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibpngWrite_2048)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

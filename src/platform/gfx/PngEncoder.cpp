@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/gfx/Zlib.h"
@@ -51,22 +52,27 @@ std::string PngEncoder::Encode(const Picture& pic, int level) {
     }
     uint64_t best_sum = UINT64_MAX;
     int best_type = 0;
+    const uint8_t* c = cur.data();
+    const uint8_t* b = prev.data();  // zeros for the first row
     for (int f = 0; f < 5; ++f) {
-      uint64_t sum = 0;
-      for (size_t i = 0; i < row; ++i) {
-        int a = i >= 4 ? cur[i - 4] : 0, b = y ? prev[i] : 0, c = (y && i >= 4) ? prev[i - 4] : 0;
-        int p = 0;
-        switch (f) {
-          case 1: p = a; break;
-          case 2: p = b; break;
-          case 3: p = (a + b) >> 1; break;
-          case 4: p = Paeth(a, b, c); break;
-          default: break;
-        }
-        uint8_t v = uint8_t(cur[i] - p);
-        trial[i] = v;
-        sum += v < 128 ? v : 256 - v;
+      uint8_t* t = trial.data();
+      switch (f) {
+        case 0: std::memcpy(t, c, row); break;
+        case 1:
+          for (size_t i = 0; i < row; ++i) t[i] = uint8_t(c[i] - (i >= 4 ? c[i - 4] : 0));
+          break;
+        case 2:
+          for (size_t i = 0; i < row; ++i) t[i] = uint8_t(c[i] - b[i]);
+          break;
+        case 3:
+          for (size_t i = 0; i < row; ++i) t[i] = uint8_t(c[i] - (((i >= 4 ? c[i - 4] : 0) + b[i]) >> 1));
+          break;
+        default:
+          for (size_t i = 0; i < 4 && i < row; ++i) t[i] = uint8_t(c[i] - b[i]);
+          for (size_t i = 4; i < row; ++i) t[i] = uint8_t(c[i] - Paeth(c[i - 4], b[i], b[i - 4]));
       }
+      uint64_t sum = 0;
+      for (size_t i = 0; i < row; ++i) sum += t[i] < 128 ? t[i] : 256 - t[i];
       if (sum < best_sum) best_sum = sum, best_type = f, best.swap(trial);
     }
     filtered.push_back(char(best_type));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/device/Device.h"
+#include "platform/display/Clip.h"
 #include "platform/display/FrameRegistry.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
@@ -300,6 +301,7 @@ bool App::Step() {
   if (!m.started) return false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) m.HandleEvent(e);
+  double before = m.now;
   m.AdvanceClock();
   if (!m.idle_sent && m.opt.idle_seconds > 0 && m.now - m.last_input >= m.opt.idle_seconds * 1000) {
     m.idle_sent = true;
@@ -307,6 +309,7 @@ bool App::Step() {
   }
   m.RunTimers();
   m.RunPosted();
+  Clip::AdvanceAll(m.now - before);
   FrameRegistry::EnterFrame();
   if (!m.started) return false;  // a listener shut the app down
   m.stage->RefreshOver();
@@ -368,6 +371,8 @@ void App::Shutdown() {
     m.posted.clear();
   }
   m.app_listeners.clear();
+  Clip::SetClockPaused(false);
+  Clip::SetClockRate(1);
   m.fingers.clear();
   m.next_finger = 1;
   SDL_Quit();

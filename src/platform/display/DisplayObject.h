@@ -56,7 +56,7 @@ class DisplayObject;
 
 // What a leaf draws: a region of a texture, placed at an offset in the object's own space.
 struct DrawItem {
-  TexturePtr texture;
+  Texture* texture = nullptr;  // owned by the object (or whoever set it on the object)
   IntRect region{0, 0, -1, -1};
   double offset_x = 0, offset_y = 0;
   bool smoothing = false;

@@ -25,6 +25,9 @@ class Renderer {
   void DrawTree(DisplayObject& o, const Matrix2& world, const CpuRenderer::State& parent);
   SDL_Texture* Upload(Texture& t);
   int DrawCalls() const { return draw_calls_; }
+  void Forget(SDL_Texture* t) {
+    if (last_.tex == t) last_ = {};
+  }
 
  private:
   void DrawLeaf(DisplayObject& o, DrawItem& item, const Matrix2& world, const CpuRenderer::State& st);
@@ -32,4 +35,11 @@ class Renderer {
   SDL_Renderer* r_;
   SDL_Surface* surface_;
   int draw_calls_ = 0;
+  struct Last {
+    SDL_Texture* tex = nullptr;
+    int version = -1;
+    BlendMode blend = BlendMode::NORMAL;
+    bool smoothing = false;
+    int mods = -1;
+  } last_;
 };

@@ -12,16 +12,12 @@
 #include "sys/Disk.h"
 #include "sys/FileTypeDisk.h"
 #include "sys/Sys.h"
+#include "sys/SysSettingsSaver.h"
 
 std::map<std::string, std::string> Lan::table_;
 std::string Lan::current_ = "en";
-std::function<std::string()> Lan::read_setting;
-std::function<void(const std::string&)> Lan::write_setting;
-std::function<void()> Lan::save_settings;
 
 namespace {
-std::string fallback_setting = "auto";
-
 std::string Upper(std::string s) {
   for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -37,10 +33,6 @@ std::string XmlText(const pugi::xml_node& n) {
 void Lan::ResetForTests() {
   table_.clear();
   current_ = "en";
-  fallback_setting = "auto";
-  read_setting = nullptr;
-  write_setting = nullptr;
-  save_settings = nullptr;
 }
 
 std::string Lan::Folder() {
@@ -50,21 +42,23 @@ std::string Lan::Folder() {
 }
 
 void Lan::SetLaguage(const std::string& force) {
-  if (!force.empty()) {
-    if (write_setting) write_setting(force);
-    else fallback_setting = force;
+  SysSettingsSaver* settings = Sys::settings;
+  std::string code = "auto";
+  if (settings) {
+    if (!force.empty()) settings->language = force;
+    code = settings->language;
+  } else if (!force.empty()) {
+    code = force;
   }
-  std::string code = read_setting ? read_setting() : fallback_setting;
   if (code == "auto") code = Device::Facts().language;
   std::vector<std::string> supported = Sys::connector ? Sys::connector->SupportedLanguages() : std::vector<std::string>{"en"};
   if (std::find(supported.begin(), supported.end(), code) == supported.end() && !supported.empty()) code = supported[0];
   current_ = code;
   // The settings keep the concrete code from now on, never "auto" again.
-  if (write_setting) write_setting(code);
-  else fallback_setting = code;
+  if (settings) settings->language = code;
   Rebuild();
   Sys::Out(Upper(code), "Lan", true);
-  if (save_settings) save_settings();
+  if (settings) settings->Save();
 }
 
 void Lan::Rebuild() {

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <map>
 #include <string>
 
@@ -15,12 +14,6 @@ class Lan {
 
   static const std::string& Current() { return current_; }
   static const std::map<std::string, std::string>& Table() { return table_; }
-
-  // The system settings own the stored language and its saving; start-up points these at them. Until
-  // then the language lives here and nothing is saved.
-  static std::function<std::string()> read_setting;
-  static std::function<void(const std::string&)> write_setting;
-  static std::function<void()> save_settings;
 
   static void ResetForTests();
 

@@ -1,0 +1,59 @@
+#include "sys/LoaderSWF.h"
+
+#include "platform/display/Stage.h"
+#include "sys/Display.h"
+#include "sys/Sys.h"
+
+LoaderSWF::LoaderSWF(std::function<void()> done, DisplayObjectPtr label) : on_done(std::move(done)), add_do(std::move(label)) {
+  name = "LoaderSWF";
+}
+
+LoaderSWF::~LoaderSWF() {
+  if (frame_source_ && frame_id_) frame_source_->Off(frame_id_);
+}
+
+void LoaderSWF::RunLoader() {
+  frame_source_ = Sys::screen && Sys::screen->stage_swf ? Sys::screen->stage_swf : Stage::Current();
+  if (frame_source_ && !frame_id_) {
+    // The handler owns the sheet until the fade is done.
+    auto self = std::static_pointer_cast<LoaderSWF>(shared_from_this());
+    frame_id_ = frame_source_->On(EventType::ENTER_FRAME, [self](DisplayEvent&) { self->OnFrame(); });
+  }
+  BuidLoader();
+}
+
+void LoaderSWF::BuidLoader() {
+  double w = 0, h = 0;
+  if (Sys::screen) {
+    w = Sys::screen->width;
+    h = Sys::screen->hight;
+  } else if (Stage* st = Stage::Current()) {
+    w = st->StageWidth();
+    h = st->StageHeight();
+  }
+  auto sheet = std::make_shared<Shape>();
+  sheet->name = "sheet";
+  sheet->DrawRect(0, 0, w, h, 0xFF000000);
+  AddChild(sheet);
+  if (add_do) {
+    add_do->x = w / 2 - add_do->Width() / 2;
+    add_do->y = h / 2 - add_do->Height() / 2;
+    AddChild(add_do);
+  }
+  alpha = 0;
+}
+
+void LoaderSWF::OnFrame() {
+  if (alpha >= 1) {
+    Done();
+    return;
+  }
+  alpha += 0.1;
+}
+
+void LoaderSWF::Done() {
+  auto keep = shared_from_this();
+  if (frame_source_ && frame_id_) frame_source_->Off(frame_id_);
+  frame_id_ = 0;
+  if (on_done) on_done();
+}

@@ -1,5 +1,7 @@
 #include "sys/LoaderSWF.h"
 
+#include <cmath>
+
 #include "platform/display/Stage.h"
 #include "sys/Display.h"
 #include "sys/Sys.h"
@@ -48,7 +50,8 @@ void LoaderSWF::OnFrame() {
     Done();
     return;
   }
-  alpha += 0.1;
+  // Kept on a grid of hundredths, so ten steps reach exactly 1 and the build runs on the eleventh frame.
+  alpha = std::round((alpha + 0.1) * 100) / 100;
 }
 
 void LoaderSWF::Done() {

@@ -77,6 +77,11 @@ struct Switcher : ::testing::Test {
       if (log[i].find(part) != std::string::npos) return int(i);
     return -1;
   }
+  int LastIndex(const std::string& part) const {
+    for (size_t i = log.size(); i-- > 0;)
+      if (log[i].find(part) != std::string::npos) return int(i);
+    return -1;
+  }
   // Steps frames until the switch has built its screen; returns the number of frames it took.
   int StepUntilBuilt(int limit = 40) {
     for (int f = 1; f <= limit; ++f) {
@@ -103,12 +108,13 @@ TEST_F(Switcher, StartUpSwitchFadesFrameByFrameThenBuildsTheMenu) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->GetText(), "loading main menu");
   EXPECT_EQ(label->scale_x, 2);
-  EXPECT_DOUBLE_EQ(label->x, 640 / 2.0 - label->TextWidth());  // centred at double size
-  EXPECT_DOUBLE_EQ(label->y, 400 / 2.0 - label->TextHeight());
+  // centred on the stage at double size
+  EXPECT_DOUBLE_EQ(label->x, Sys::screen->width / 2.0 - label->TextWidth());
+  EXPECT_DOUBLE_EQ(label->y, Sys::screen->hight / 2.0 - label->TextHeight());
 
   // The window size changes while the sheet fades; the build re-applies it and re-computes the scales.
-  Sys::settings->screen_width = 1000;
-  Sys::settings->screen_hight = 600;
+  Sys::settings->screen_width = 800;
+  Sys::settings->screen_hight = 500;
   for (int f = 1; f <= 10; ++f) {
     App::Get().Step();
     ASSERT_EQ(Sheet(), sheet) << "frame " << f;
@@ -120,14 +126,14 @@ TEST_F(Switcher, StartUpSwitchFadesFrameByFrameThenBuildsTheMenu) {
   EXPECT_EQ(Sheet(), nullptr);
   ASSERT_NE(Game::mainMenu, nullptr);
   EXPECT_EQ(Game::mainMenu->now, 4);
-  int cleaned = Index("Full game cleaning"), sized = Index("Screen resolution 1000 x 600"),
+  int cleaned = Index("Full game cleaning"), sized = Index("Screen resolution 800 x 500"),
       menu = Index("Starting Game main menu");
   EXPECT_GE(cleaned, 0);
   EXPECT_LT(cleaned, sized);
   EXPECT_LT(sized, menu);
-  EXPECT_EQ(Game::screen->game_scale, 3.75);
-  EXPECT_EQ(Game::screen->menu_width, 1000 / 3.0);
-  EXPECT_NE(Sys::disk->OpenStringFile(Sys::disk->settings_file).find("1000"), std::string::npos);
+  EXPECT_EQ(Game::screen->game_scale, 3);
+  EXPECT_EQ(Game::screen->menu_width, 320);
+  EXPECT_NE(Sys::disk->OpenStringFile(Sys::disk->settings_file).find("800"), std::string::npos);
   std::vector<std::string> tail(calls.end() - 3, calls.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"music on", "input 4", "cursor on"}));
 
@@ -185,7 +191,7 @@ TEST_F(Switcher, UnknownSeasonLeadsToSecondSwitchToPageTwo) {
   // The first build took the second sheet off the display; its fade still runs and then builds the menu.
   EXPECT_EQ(Game::g, nullptr);
   EXPECT_EQ(Game::mainMenu, nullptr);
-  EXPECT_GE(Index("Starting EXECUTER for code 4"), Index("Will try run season: nosuch ep: 1"));
+  EXPECT_GT(LastIndex("Starting EXECUTER for code 4"), LastIndex("Will try run season: nosuch ep: 1"));
   for (int f = 0; f < 11 && !Game::mainMenu; ++f) App::Get().Step();
   ASSERT_NE(Game::mainMenu, nullptr);
   EXPECT_EQ(Game::mainMenu->now, 2);

@@ -126,6 +126,14 @@ TEST_F(RastText, TintKeepsAlphaAndMissingFontLeavesFieldEmpty) {
   EXPECT_TRUE(Logged("Cant build line no font like: nosuch"));
 }
 
+TEST_F(RastText, DisplayTreeDrawsTheSamePixelsAsTheComposition) {
+  RastTextField t("AC Z\nB", 0, 0, RastFontStyle("", 0x3D0300));
+  PicturePtr drawn = DrawToPicture(t, t.TextWidth(), t.TextHeight());
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->pixels, t.Compose()->pixels);
+  EXPECT_EQ(drawn->GetPixel32(0, 0), 0xFF3D0300u);
+}
+
 TEST_F(RastText, StyleMadeBeforeAnyFontHasNoFont) {
   RastTextField::ResetForTests();
   RastFontStyle early;

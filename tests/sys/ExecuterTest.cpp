@@ -103,6 +103,12 @@ TEST_F(Switcher, StartUpSwitchFadesFrameByFrameThenBuildsTheMenu) {
 
   LoaderSWF* sheet = Sheet();
   EXPECT_DOUBLE_EQ(sheet->alpha, 0);
+  // Still transparent, the sheet already takes the pointer over the whole stage.
+  for (Point2 p : {Point2{1, 1}, Point2{Sys::screen->width - 1.0, Sys::screen->hight - 1.0}}) {
+    DisplayObject* hit = App::Get().GetStage()->HitTest(p);
+    while (hit && hit != sheet) hit = hit->Parent();
+    EXPECT_EQ(hit, sheet);
+  }
   ASSERT_EQ(sheet->NumChildren(), 2);
   auto* label = dynamic_cast<RastTextField*>(sheet->GetChildAt(1).get());
   ASSERT_NE(label, nullptr);

@@ -7,6 +7,8 @@
 
 namespace {
 int IntAttr(const pugi::xml_node& n, const char* a) { return n.attribute(a).as_int(0); }
+// Advances come from outside: kept within a range that no layout arithmetic can overflow.
+int Advance(int v) { return std::clamp(v, -4096, 4096); }
 }  // namespace
 
 Font* Font::Build(const pugi::xml_document& xml, const Picture& sheet) {
@@ -15,8 +17,8 @@ Font* Font::Build(const pugi::xml_document& xml, const Picture& sheet) {
   pugi::xml_node info = root.child("info");
   font->name = info.attribute("face").value();
   font->caps = std::string(info.attribute("caps").value()) == "true";
-  font->letter_spacing = IntAttr(info, "ls");
-  int space = IntAttr(info, "space");
+  font->letter_spacing = Advance(IntAttr(info, "ls"));
+  int space = Advance(IntAttr(info, "space"));
   font->space = (space == 0 ? 3 : space) - font->letter_spacing;
 
   for (pugi::xml_node c : root.child("chars").children()) {

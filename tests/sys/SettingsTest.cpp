@@ -71,6 +71,17 @@ TEST(SysSettings, EveryKindOfFileStartsSaneAndIsRewrittenWithTheFourKeys) {
   }
 }
 
+TEST(SysSettings, DeeplyNestedValuesReadWithoutRecursion) {
+  SysSettingsSaver s;  // no connector: reads no file
+  std::string deep = "{\"language\":" + std::string(200000, '[') + std::string(200000, ']') + ",\"screen_width\":900}";
+  EXPECT_TRUE(s.FromJson(deep));
+  EXPECT_EQ(s.screen_width, 900);
+  EXPECT_EQ(s.language, "");
+  EXPECT_TRUE(s.FromJson(R"({"language":["e","n",[1]]})"));
+  EXPECT_EQ(s.language, "e,n,");
+  Sys::settings = nullptr;
+}
+
 TEST(SysSettings, WindowRuleOnA1920x1080Screen) {
   struct Case {
     int w, h, ew, eh;

@@ -52,7 +52,15 @@ std::string ToText(const json& v) {
   if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
   if (v.is_null()) return "null";
   if (v.is_object()) return "[object Object]";
-  return v.dump();
+  // An array reads as its elements joined by ","; nested arrays are not walked (no recursion on input).
+  std::string out;
+  bool first = true;
+  for (const json& e : v) {
+    if (!first) out += ",";
+    first = false;
+    if (e.is_string() || e.is_number() || e.is_boolean() || e.is_object()) out += ToText(e);
+  }
+  return out;
 }
 }  // namespace
 
@@ -66,7 +74,7 @@ std::string SysSettingsSaver::ToJson() const {
             {"screen_width", screen_width},
             {"screen_hight", screen_hight},
             {"screen_fullscreen", screen_fullscreen}};
-  return j.dump();
+  return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 bool SysSettingsSaver::FromJson(const std::string& text, std::string* error) {

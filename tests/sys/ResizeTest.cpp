@@ -15,28 +15,26 @@ TEST(Resize, UserResizeReappliesTheStoredSizeOnceWithoutAStorm) {
   std::string settings = *FileSystem::ReadBytes(run.User() + "settings.dat");
   FileSystem::Remove(run.User() + "settings.dat");
 
-  for (int i = 0; i < 5; ++i) {
-    st->SetSize(800 + i, 600);
-    st->FireResize();
-  }
-  App::Get().Step();
+  for (int i = 0; i < 5; ++i) run.h.ResizeWindow(800 + i, 600);
+  run.h.StepFrames(2);
   EXPECT_EQ(run.Count("[Display] Screen resolution"), sized + 1);
   EXPECT_EQ(st->StageWidth(), 1344);
   EXPECT_EQ(st->StageHeight(), 756);
   EXPECT_EQ(Sys::screen->width, 1344);
+  EXPECT_EQ(run.h.Snapshot().width, 1344);  // the drawn frame has the stored size again
   EXPECT_EQ(*FileSystem::ReadBytes(run.User() + "settings.dat"), settings);  // written once, same values
 
   // The echo of our own sizing: the size already is the stored one.
   FileSystem::Remove(run.User() + "settings.dat");
   st->FireResize();
-  for (int i = 0; i < 3; ++i) App::Get().Step();
+  run.h.ResizeWindow(1344, 756);
+  run.h.StepFrames(3);
   EXPECT_EQ(run.Count("[Display] Screen resolution"), sized + 1);
   EXPECT_FALSE(FileSystem::Exists(run.User() + "settings.dat"));
 
   // A second drag later is handled again.
-  st->SetSize(1000, 500);
-  st->FireResize();
-  App::Get().Step();
+  run.h.ResizeWindow(1000, 500);
+  run.h.StepFrames(2);
   EXPECT_EQ(run.Count("[Display] Screen resolution"), sized + 2);
   EXPECT_EQ(st->StageWidth(), 1344);
 }

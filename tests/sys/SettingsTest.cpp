@@ -109,8 +109,7 @@ TEST(SysSettings, SaveSysSettingsOffNeitherReadsNorWrites) {
   };
   SysRun run;
   ASSERT_TRUE(FileSystem::WriteAtomic(run.User() + "settings.dat", R"({"screen_width":1000,"screen_hight":600})"));
-  ASSERT_TRUE(App::Get().Start({"t", true}));
-  Sys::log_sink = [&](const std::string& l) { run.log.push_back(l); };
+  run.StartApp();
   Sys::Init(new NoSave(), "pc");
   EXPECT_EQ(run.GetStage()->StageWidth(), 1344);  // the file was not read
   EXPECT_EQ(*FileSystem::ReadBytes(run.User() + "settings.dat"), R"({"screen_width":1000,"screen_hight":600})");

@@ -94,8 +94,8 @@ TEST(Startup, DeveloperModeNeedsDeveloperBuildDesktopMarkerAndFolder) {
     SCOPED_TRACE(std::string(c.platform) + (c.debugger ? " debugger" : "") + (c.marker ? " marker" : "") +
                  (c.dev_folder ? " devfolder" : ""));
     SysRun run;
-    Device::Facts().debugger_runtime = c.debugger;
-    if (c.marker) FileSystem::MakeDirs(Device::Facts().dev_marker_folder);
+    run.h.Options().debugger_runtime = c.debugger;
+    if (c.marker) FileSystem::MakeDirs(run.tmp.path + "marker/");
     if (!c.dev_folder) QvConnector::dev_folder = "";
     run.Start(c.platform);
     EXPECT_EQ(Sys::DEBUG, c.expect);
@@ -149,4 +149,44 @@ TEST(Startup, GameCleanWithNothingShownStillEmptiesLayersAndColour) {
   EXPECT_EQ(Sys::screen->swf->Loader()->NumChildren(), 1);  // the loading sheet stays
   EXPECT_EQ(run.GetStage()->Color(), 0u);
   EXPECT_NE(Game::user, nullptr);  // not a total clean
+}
+
+TEST(Startup, ClosingTheWindowSavesCleansAndExitsWithZero) {
+  SysRun run;
+  run.Start();
+  FileSystem::Remove(run.User() + "settings.dat");
+  run.h.StepFrames(2);
+  run.h.CloseWindow();
+  EXPECT_FALSE(run.h.StepFrames(3));  // the loop ends
+  EXPECT_EQ(run.Count("[System] App closing"), 1);
+  EXPECT_TRUE(run.Settings(run.User()).is_object());
+  EXPECT_EQ(Game::user, nullptr);
+  EXPECT_TRUE(App::Get().Quitting());
+  EXPECT_EQ(App::Get().ExitCode(), 0);
+}
+
+TEST(Startup, FocusEventsOnlyLogAndTheDeviceIsKeptAwake) {
+  SysRun run;
+  run.Start();
+  EXPECT_TRUE(App::Get().KeptAwake());
+  run.h.Focus(false);
+  run.h.StepFrames(1);
+  run.h.Focus(true);
+  run.h.StepFrames(1);
+  ExpectInOrder(run.log, {"[SysEvents] Deactivated", "[SysEvents] Welcome back!"});
+  EXPECT_EQ(run.Count("App closing"), 0);
+  EXPECT_NE(Game::user, nullptr);
+}
+
+TEST(Startup, FirstFrameIsDrawnInTheStageColourAtTheWindowSize) {
+  SysRun run;
+  run.Start();
+  run.h.StepFrames(1);
+  Picture frame = run.h.Snapshot();
+  EXPECT_EQ(frame.width, 1344);
+  EXPECT_EQ(frame.height, 756);
+  EXPECT_EQ(frame.GetPixel32(10, 10), 0xFF000000u);
+  Sys::screen->color_stage(0x2276BF);
+  run.h.StepFrames(1);
+  EXPECT_EQ(run.h.ReadPixel(1343, 755), 0xFF2276BFu);
 }

@@ -10,11 +10,12 @@ LoaderSWF::LoaderSWF(std::function<void()> done, DisplayObjectPtr label) : on_do
   name = "LoaderSWF";
 }
 
-LoaderSWF::~LoaderSWF() {
-  if (frame_source_ && frame_id_) frame_source_->Off(frame_id_);
-}
+// While hooked, the frame handler owns the sheet, so a hooked sheet dies only with its frame source: the
+// destructor must not reach back into it.
+LoaderSWF::~LoaderSWF() = default;
 
 void LoaderSWF::RunLoader() {
+  display_ = Sys::screen;
   frame_source_ = Sys::screen && Sys::screen->stage_swf ? Sys::screen->stage_swf : Stage::Current();
   if (frame_source_ && !frame_id_) {
     // The handler owns the sheet until the fade is done.
@@ -46,6 +47,13 @@ void LoaderSWF::BuidLoader() {
 }
 
 void LoaderSWF::OnFrame() {
+  if (Sys::screen != display_) {
+    // The display this switch was started under is gone (the system was taken down): nothing to build.
+    auto keep = shared_from_this();
+    if (frame_source_ && frame_id_) frame_source_->Off(frame_id_);
+    frame_id_ = 0;
+    return;
+  }
   if (alpha >= 1) {
     Done();
     return;

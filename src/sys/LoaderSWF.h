@@ -4,6 +4,7 @@
 
 #include "platform/display/DisplayObject.h"
 
+class Display;
 class Stage;
 
 // The loading sheet of a screen switch: an opaque black sheet over the whole stage, with an optional
@@ -29,5 +30,6 @@ class LoaderSWF : public DisplayContainer {
  private:
   // The fade runs on the stage's frame event, so it goes on after the sheet was taken off the display.
   Stage* frame_source_ = nullptr;
+  Display* display_ = nullptr;
   int frame_id_ = 0;
 };

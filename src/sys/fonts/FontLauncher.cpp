@@ -104,8 +104,10 @@ bool FontLauncher::ReadFont(const std::string& name, bool fresh) {
     } catch (const XmlParseError& e) {
       Sys::ErrorCatcher(SysError::Of(e, "XmlParseError"), "Font XML error. ", "FontLauncher");
     }
-    sheet = fresh ? Sys::disk->OpenPng(Sys::disk->folder_app + folder + name + ".png")
-                  : Sys::disk->OpenPicture(folder + name + ".png");
+    // The sheet is only asked for beside a font description, so a missing font leaves the cache alone.
+    if (xml && xml->child("font"))
+      sheet = fresh ? Sys::disk->OpenPng(Sys::disk->folder_app + folder + name + ".png")
+                    : Sys::disk->OpenPicture(folder + name + ".png");
   }
   if (!xml || !xml->child("font") || !sheet) {
     Sys::Out("Font " + name + " DNE!", "FontLauncher");

@@ -180,6 +180,18 @@ TEST(ShippedData, PhrasesHaveBothLanguagesAndFontsCoverThem) {
   for (const char* sym : {"<", ">", "+", "$", "*", "\xE2\x80\xA2", "\xE2\x99\xA5", "\xF0\x9F\x92\x80"})
     for (const auto& [name, font] : RastTextField::FONTS)
       EXPECT_NE(font->Glyph(Font::Units(sym)[0]), nullptr) << name << " " << sym;
+
+  // A golden hash of a wrapped two-language paragraph in both fonts: any change of the shipped fonts or of
+  // the layout shows here.
+  uint64_t hash = 1469598103934665603ull;
+  for (const char* font : {"tessock", "grubwick"}) {
+    RastTextField t("Make Pew-pew, not war.\nПиу-пиу, а не война! 0123456789 \xE2\x80\xA2\xF0\x9F\x92\x80", 90, 0,
+                    RastFontStyle(font, 0xFFD400));
+    PicturePtr p = t.Compose();
+    hash = (hash ^ uint64_t(p->width * 65536 + p->height)) * 1099511628211ull;
+    for (uint32_t px : p->pixels) hash = (hash ^ px) * 1099511628211ull;
+  }
+  EXPECT_EQ(hash, 9810363507801079121ull);
   RastTextField::ResetForTests();
   Sys::ResetForTests();
 }

@@ -120,6 +120,12 @@ struct App::Impl : public StageHost {
     Stage& st = *stage;
     switch (e.type) {
       case SDL_QUIT: Exiting(); return;
+      case SDL_RENDER_DEVICE_RESET:
+        // Every texture of the device is gone: upload again from the CPU copies, then tell the system so
+        // that what it baked on the GPU side is baked again.
+        if (renderer) renderer->ReleaseAll();
+        SendAppEvent("context3DCreate");
+        return;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE: Exiting(); return;

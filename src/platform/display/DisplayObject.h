@@ -124,6 +124,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Delivers to this object only; Dispatch bubbles from this object up through its parents.
   void Emit(DisplayEvent& e);
   void Dispatch(DisplayEvent& e);
+  // Classes that react to their own events (buttons) override this; it runs before the listeners.
+  virtual void OnOwnEvent(DisplayEvent& e) {}
 
   virtual bool IsContainer() const { return false; }
   virtual Stage* AsStage() { return nullptr; }

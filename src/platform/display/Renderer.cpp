@@ -70,10 +70,15 @@ Renderer::Renderer(SDL_Renderer* r, SDL_Surface* software_target) : r_(r), surfa
   Texture::release_native = &ReleaseNative;
 }
 
-Renderer::~Renderer() {
+void Renderer::ReleaseAll() {
   auto all = Natives();
   for (Texture* t : all) ReleaseNative(t);
   Natives().clear();
+  last_ = {};
+}
+
+Renderer::~Renderer() {
+  ReleaseAll();
   if (g_renderer == this) {
     g_renderer = nullptr;
     Texture::release_native = nullptr;

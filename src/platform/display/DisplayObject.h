@@ -131,6 +131,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   virtual Stage* AsStage() { return nullptr; }
   // Leaves that show pixels fill `out` and return true; both renderers draw through it.
   virtual bool GetDrawItem(DrawItem& out) { return false; }
+  // Leaves that draw several pieces (tiled fills) set many_items_ and fill the list instead.
+  bool HasManyItems() const { return many_items_; }
+  virtual void GetDrawItems(std::vector<DrawItem>& out) {}
 
   // Opaque per-object slot of the renderer (e.g. a colour-transformed copy of a texture).
   std::shared_ptr<void> render_cache;
@@ -138,6 +141,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  protected:
   friend class DisplayContainer;
   DisplayContainer* parent_ = nullptr;
+  bool many_items_ = false;
   struct Listener {
     int id;
     EventType type;

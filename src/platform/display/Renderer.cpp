@@ -122,7 +122,13 @@ void Renderer::DrawTree(DisplayObject& o, const Matrix2& world, const CpuRendere
   CpuRenderer::State st = CpuRenderer::ChildState(parent, o);
   if (st.ct.alpha_mult <= 0 && st.ct.alpha_offset <= 0) return;
   DrawItem item;
-  if (o.GetDrawItem(item)) DrawLeaf(o, item, world, st);
+  if (o.GetDrawItem(item)) {
+    DrawLeaf(o, item, world, st);
+  } else if (o.HasManyItems()) {
+    std::vector<DrawItem> items;
+    o.GetDrawItems(items);
+    for (DrawItem& it : items) DrawLeaf(o, it, world, st);
+  }
   if (o.IsContainer()) {
     const auto& kids = static_cast<DisplayContainer&>(o).Children();
     for (size_t i = 0; i < kids.size(); ++i) {

@@ -275,3 +275,42 @@ TEST(Render, TexturesSurviveARestart) {
     EXPECT_EQ(tex->native, nullptr);
   }
 }
+
+TEST(Render, DegenerateTransformsDrawNothingAndDoNotCrash) {
+  Headless h(HeadlessOptions{16, 16});
+  ASSERT_TRUE(h.Start());
+  Stage& st = h.GetStage();
+  const double odd[] = {0.0, 1e300, -1e300, std::nan(""), INFINITY, 1e-300};
+  for (double v : odd) {
+    auto img = std::make_shared<Image>(Texture::FromPicture(Picture(4, 4, 0xFFFFFFFF)));
+    img->scale_x = v;
+    img->x = v;
+    img->rotation = (v == 0 ? 0.3 : v);
+    st.AddChild(img);
+  }
+  h.StepFrames(1);
+  PicturePtr p = DrawToPicture(st, 16, 16);
+  EXPECT_EQ(p->width, 16);
+  EXPECT_EQ(h.ReadPixel(8, 8), 0xFF000000u);
+  EXPECT_EQ(st.ObjectAt(1, 1), &st);
+}
+
+#include "platform/display/TiledImage.h"
+
+TEST(Render, TiledFillRepeatsFromItsOffset) {
+  Headless h(HeadlessOptions{20, 10});
+  ASSERT_TRUE(h.Start());
+  Picture tile(4, 2);
+  for (int x = 0; x < 4; ++x) tile.FillRect({x, 0, 1, 2}, 0xFF000000u | uint32_t(x + 1) * 0x202020u);
+  auto t = std::make_shared<TiledImage>(Texture::FromPicture(tile), 10, 3);
+  t->x = 2;
+  h.GetStage().AddChild(t);
+  h.StepFrames(1);
+  for (int x = 0; x < 10; ++x) EXPECT_EQ(h.ReadPixel(2 + x, 2), tile.GetPixel32(x % 4, 0)) << x;
+  EXPECT_EQ(h.ReadPixel(12, 0), 0xFF000000u);  // the area ends at 10
+  t->offset_x = 1;  // the fill moves one pixel right
+  t->offset_y = -7.5;
+  h.StepFrames(1);
+  for (int x = 0; x < 10; ++x) EXPECT_EQ(h.ReadPixel(2 + x, 0), tile.GetPixel32((x + 3) % 4, 0)) << x;
+  EXPECT_EQ(FrameVsCpu(h), 0);
+}

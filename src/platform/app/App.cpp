@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/device/Device.h"
+#include "platform/display/Clip.h"
 #include "platform/display/FrameRegistry.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
@@ -119,6 +120,12 @@ struct App::Impl : public StageHost {
     Stage& st = *stage;
     switch (e.type) {
       case SDL_QUIT: Exiting(); return;
+      case SDL_RENDER_DEVICE_RESET:
+        // Every texture of the device is gone: upload again from the CPU copies, then tell the system so
+        // that what it baked on the GPU side is baked again.
+        if (renderer) renderer->ReleaseAll();
+        SendAppEvent("context3DCreate");
+        return;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE: Exiting(); return;
@@ -300,6 +307,7 @@ bool App::Step() {
   if (!m.started) return false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) m.HandleEvent(e);
+  double before = m.now;
   m.AdvanceClock();
   if (!m.idle_sent && m.opt.idle_seconds > 0 && m.now - m.last_input >= m.opt.idle_seconds * 1000) {
     m.idle_sent = true;
@@ -307,6 +315,7 @@ bool App::Step() {
   }
   m.RunTimers();
   m.RunPosted();
+  Clip::AdvanceAll(m.now - before);
   FrameRegistry::EnterFrame();
   if (!m.started) return false;  // a listener shut the app down
   m.stage->RefreshOver();
@@ -368,6 +377,8 @@ void App::Shutdown() {
     m.posted.clear();
   }
   m.app_listeners.clear();
+  Clip::SetClockPaused(false);
+  Clip::SetClockRate(1);
   m.fingers.clear();
   m.next_finger = 1;
   SDL_Quit();

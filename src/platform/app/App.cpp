@@ -24,6 +24,16 @@ struct Timer {
 };
 }  // namespace
 
+// Turns the stage's mouse-as-touch off for the duration of one synthetic mouse event.
+struct MouseTouchGuard {
+  Stage& st;
+  bool was;
+  MouseTouchGuard(Stage& s, bool synthetic) : st(s), was(s.MouseTouches()) {
+    if (synthetic) st.SetMouseTouches(false);
+  }
+  ~MouseTouchGuard() { st.SetMouseTouches(was); }
+};
+
 struct App::Impl : public StageHost {
   AppOptions opt;
   bool started = false;
@@ -143,18 +153,26 @@ struct App::Impl : public StageHost {
           }
           default: return;
         }
-      case SDL_MOUSEMOTION:
+      // Mouse events that SDL makes up from real touches still move the pointer, but must not become
+      // a second touch when the mouse acts as touch 0.
+      case SDL_MOUSEMOTION: {
         Touched();
+        MouseTouchGuard g(st, e.motion.which == SDL_TOUCH_MOUSEID);
         st.PointerMove(e.motion.x, e.motion.y);
         return;
-      case SDL_MOUSEBUTTONDOWN:
+      }
+      case SDL_MOUSEBUTTONDOWN: {
         Touched();
+        MouseTouchGuard g(st, e.button.which == SDL_TOUCH_MOUSEID);
         if (e.button.button == SDL_BUTTON_LEFT) st.PointerDown(e.button.x, e.button.y);
         return;
-      case SDL_MOUSEBUTTONUP:
+      }
+      case SDL_MOUSEBUTTONUP: {
         Touched();
+        MouseTouchGuard g(st, e.button.which == SDL_TOUCH_MOUSEID);
         if (e.button.button == SDL_BUTTON_LEFT) st.PointerUp(e.button.x, e.button.y);
         return;
+      }
       case SDL_MOUSEWHEEL: {
         Touched();
         int dy = e.wheel.y;
@@ -248,6 +266,7 @@ bool App::Start(const AppOptions& options) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the Back key reaches the game instead of leaving
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_JOYSTICK | SDL_INIT_TIMER) != 0) {
     SDL_Log("SDL_Init failed: %s", SDL_GetError());

@@ -50,6 +50,7 @@ enum class EventType {
   TOUCH_MOVE,
   TOUCH_END,
   RELEASE_OUTSIDE,  // the button went up elsewhere than on the object it went down on (sent to that object)
+  TOUCH_HOVER,      // the mouse acting as touch 0 moved with no button down
 };
 
 class DisplayObject;

@@ -51,6 +51,7 @@ struct App::Impl : public StageHost {
   int64_t clock_frames = 0;
   double clock_fps = 0;
   int64_t frames = 0;
+  int64_t wm_answer_until = -1;
   Uint64 start_ticks = 0;
   // timers
   std::map<int, Timer> timers;
@@ -75,10 +76,16 @@ struct App::Impl : public StageHost {
       if (window) SDL_SetWindowSize(window, w, h);
     } else if (window) {
       SDL_SetWindowSize(window, w, h);
+      // A window manager may answer with a size of its own (a screen too small, tiling); that answer is
+      // recorded but is not the user's resize, or the system would size the window again and again.
+      wm_answer_until = frames + 3;
     }
   }
   void ApplyFullScreen(bool on) override {
-    if (window && !opt.headless) SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (window && !opt.headless) {
+      SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+      wm_answer_until = frames + 3;
+    }
   }
   void ApplyCursor(bool shown) override {
     if (!opt.headless) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
@@ -148,6 +155,7 @@ struct App::Impl : public StageHost {
             st.SetSizeFromWindow(w, h);
             if (window && !opt.headless)
               st.SetFullScreenFromWindow((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
+            if (!opt.headless && frames <= wm_answer_until) return;
             st.FireResize();
             return;
           }
@@ -314,6 +322,7 @@ bool App::Start(const AppOptions& options) {
   m.exit_code = 0;
   m.now = m.clock_base = 0;
   m.clock_frames = m.frames = 0;
+  m.wm_answer_until = -1;
   m.clock_fps = 0;
   m.last_input = 0;
   m.idle_sent = false;

@@ -22,6 +22,7 @@ void Facts(const TempFolder& tmp) {
   f.screen_height = 1080;
   f.language = "en";
   f.headless = true;
+  f.injected = true;
 }
 
 void BM_AppOnlyToFirstFrame(benchmark::State& state) {
@@ -34,7 +35,9 @@ void BM_AppOnlyToFirstFrame(benchmark::State& state) {
     o.height = 756;
     App::Get().Start(o);
     App::Get().Step();
+    state.PauseTiming();
     App::Get().Shutdown();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_AppOnlyToFirstFrame)->Unit(benchmark::kMicrosecond);

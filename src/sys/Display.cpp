@@ -31,6 +31,7 @@ Display::Display(Stage* stage) {
 }
 
 Display::~Display() {
+  if (resize_timer_ && App::Get().Started()) App::Get().ClearTimer(resize_timer_);
   if (stage_swf) {
     stage_swf->OffResize(resize_listener_);
     if (swf) swf->RemoveFromParent();
@@ -126,18 +127,17 @@ void Display::GpuBounds() {
 
 void Display::OnStageResize() {
   // A window manager sends a run of resizes while the user drags, and our own re-sizing may come back
-  // as one more; all of them within a frame collapse into a single re-apply between frames.
-  if (resize_pending_) return;
-  resize_pending_ = true;
-  if (App::Get().Started()) {
-    App::Get().Post([this] { ApplyUserResize(); });
-  } else {
+  // as one more; the whole run collapses into a single re-apply once the window has been quiet briefly.
+  if (!App::Get().Started()) {
     ApplyUserResize();
+    return;
   }
+  if (resize_timer_) App::Get().ClearTimer(resize_timer_);
+  resize_timer_ = App::Get().SetTimeout(RESIZE_QUIET_MS, [this] { ApplyUserResize(); });
 }
 
 void Display::ApplyUserResize() {
-  resize_pending_ = false;
+  resize_timer_ = 0;
   if (!stage_swf) return;
   SysSettingsSaver* s = Sys::settings;
   const DeviceFacts& facts = Device::Facts();

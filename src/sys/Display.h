@@ -21,6 +21,8 @@ class Display {
   // Smallest window that the scales can draw in; a stored size below it counts as unset.
   static constexpr int MIN_WIDTH = 320;
   static constexpr int MIN_HIGHT = 200;
+  // A run of window resizes closer together than this is one resize.
+  static constexpr double RESIZE_QUIET_MS = 150;
 
   explicit Display(Stage* stage);
   ~Display();
@@ -38,7 +40,7 @@ class Display {
   int resize_listener_ = 0;
   int swf_listener_ = 0;
   bool swf_added_ = false;
-  bool resize_pending_ = false;
+  int resize_timer_ = 0;
   std::shared_ptr<GpuInitClass> gpu_root_;
   void OnSwfAdded();
   void OnStageResize();

@@ -369,3 +369,27 @@ TEST(DisplayTree, DragWithinBounds) {
   EXPECT_DOUBLE_EQ(knob->x, 50);
   EXPECT_EQ(stage->Dragged(), nullptr);
 }
+
+TEST(DisplayTree, MouseActsAsTouchZeroWhenAsked) {
+  auto stage = std::make_shared<Stage>();
+  auto a = Box(10, 10, "a");
+  stage->AddChild(a);
+  std::vector<int> phases;
+  for (EventType t : {EventType::TOUCH_BEGIN, EventType::TOUCH_MOVE, EventType::TOUCH_END, EventType::TOUCH_HOVER})
+    a->On(t, [&phases, t](DisplayEvent& e) {
+      EXPECT_EQ(e.touch_id, 0);
+      phases.push_back(int(t));
+    });
+  stage->PointerMove(5, 5);
+  stage->PointerDown(5, 5);
+  EXPECT_TRUE(phases.empty());  // off by default
+  stage->PointerUp(5, 5);
+  stage->SetMouseTouches(true);
+  stage->PointerMove(5, 5);
+  stage->PointerDown(5, 5);
+  stage->PointerMove(6, 6);
+  stage->PointerUp(6, 6);
+  std::vector<int> want = {int(EventType::TOUCH_HOVER), int(EventType::TOUCH_BEGIN), int(EventType::TOUCH_MOVE),
+                           int(EventType::TOUCH_END)};
+  EXPECT_EQ(phases, want);
+}

@@ -15,8 +15,13 @@ TEST(Resize, UserResizeReappliesTheStoredSizeOnceWithoutAStorm) {
   std::string settings = *FileSystem::ReadBytes(run.User() + "settings.dat");
   FileSystem::Remove(run.User() + "settings.dat");
 
-  for (int i = 0; i < 5; ++i) run.h.ResizeWindow(800 + i, 600);
-  run.h.StepFrames(2);
+  // A drag over several frames: one resize event a frame.
+  for (int i = 0; i < 5; ++i) {
+    run.h.ResizeWindow(800 + i, 600);
+    run.h.StepFrames(1);
+  }
+  EXPECT_EQ(run.Count("[Display] Screen resolution"), sized);  // not while the user is still dragging
+  run.h.StepFrames(12);
   EXPECT_EQ(run.Count("[Display] Screen resolution"), sized + 1);
   EXPECT_EQ(st->StageWidth(), 1344);
   EXPECT_EQ(st->StageHeight(), 756);
@@ -28,13 +33,13 @@ TEST(Resize, UserResizeReappliesTheStoredSizeOnceWithoutAStorm) {
   FileSystem::Remove(run.User() + "settings.dat");
   st->FireResize();
   run.h.ResizeWindow(1344, 756);
-  run.h.StepFrames(3);
+  run.h.StepFrames(12);
   EXPECT_EQ(run.Count("[Display] Screen resolution"), sized + 1);
   EXPECT_FALSE(FileSystem::Exists(run.User() + "settings.dat"));
 
   // A second drag later is handled again.
   run.h.ResizeWindow(1000, 500);
-  run.h.StepFrames(2);
+  run.h.StepFrames(12);
   EXPECT_EQ(run.Count("[Display] Screen resolution"), sized + 2);
   EXPECT_EQ(st->StageWidth(), 1344);
 }

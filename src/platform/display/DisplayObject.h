@@ -50,6 +50,7 @@ enum class EventType {
   TOUCH_MOVE,
   TOUCH_END,
   RELEASE_OUTSIDE,  // the button went up elsewhere than on the object it went down on (sent to that object)
+  TOUCH_HOVER,      // the mouse acting as touch 0 moved with no button down
 };
 
 class DisplayObject;
@@ -286,6 +287,8 @@ class RenderTexture : public Texture {
 };
 
 // Draw-to-picture: renders a display object and its children on the CPU into a new picture, with the
-// object's own transform replaced by `m` (identity when nullptr). Same pixels on every machine.
+// object's own transform replaced by `m` (identity when nullptr) and its own alpha, tint, colour
+// transform and blend mode left out (its children keep theirs). Sampling is always nearest-neighbour, so
+// the pixels are the same on every machine; `smoothing` is accepted and ignored.
 PicturePtr DrawToPicture(DisplayObject& obj, int width, int height, const Matrix2* m = nullptr,
                          uint32_t fill = 0x00000000, bool smoothing = false);

@@ -142,6 +142,7 @@ void Renderer::CpuFallback(const DrawItem& item, const Matrix2& world, const Cpu
   SDL_RenderFlush(r_);
   if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
   Canvas canvas(static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4);
+  canvas.opaque = true;
   CpuRenderer::DrawItemOf(canvas, item, world, st);
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
   ++draw_calls_;

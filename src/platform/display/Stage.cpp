@@ -157,6 +157,17 @@ void Stage::PointerMove(double px, double py) {
   e.stage_x = px;
   e.stage_y = py;
   t->Dispatch(e);
+  if (mouse_touches_) {
+    if (mouse_pressed_) {
+      Touch(0, TouchPhase::MOVE, px, py);
+    } else {
+      DisplayEvent h{EventType::TOUCH_HOVER};
+      h.target = t;
+      h.stage_x = px;
+      h.stage_y = py;
+      t->Dispatch(h);
+    }
+  }
 }
 
 void Stage::PointerDown(double px, double py) {
@@ -172,6 +183,8 @@ void Stage::PointerDown(double px, double py) {
   e.stage_x = px;
   e.stage_y = py;
   t->Dispatch(e);
+  mouse_pressed_ = true;
+  if (mouse_touches_) Touch(0, TouchPhase::BEGIN, px, py);
 }
 
 void Stage::PointerUp(double px, double py) {
@@ -188,6 +201,8 @@ void Stage::PointerUp(double px, double py) {
   e.stage_x = px;
   e.stage_y = py;
   t->Dispatch(e);
+  if (mouse_touches_ && mouse_pressed_) Touch(0, TouchPhase::END, px, py);
+  mouse_pressed_ = false;
   if (down && down == t) {
     DisplayEvent c{EventType::CLICK};
     c.target = t;

@@ -70,10 +70,15 @@ Renderer::Renderer(SDL_Renderer* r, SDL_Surface* software_target) : r_(r), surfa
   Texture::release_native = &ReleaseNative;
 }
 
-Renderer::~Renderer() {
+void Renderer::ReleaseAll() {
   auto all = Natives();
   for (Texture* t : all) ReleaseNative(t);
   Natives().clear();
+  last_ = {};
+}
+
+Renderer::~Renderer() {
+  ReleaseAll();
   if (g_renderer == this) {
     g_renderer = nullptr;
     Texture::release_native = nullptr;
@@ -117,7 +122,13 @@ void Renderer::DrawTree(DisplayObject& o, const Matrix2& world, const CpuRendere
   CpuRenderer::State st = CpuRenderer::ChildState(parent, o);
   if (st.ct.alpha_mult <= 0 && st.ct.alpha_offset <= 0) return;
   DrawItem item;
-  if (o.GetDrawItem(item)) DrawLeaf(o, item, world, st);
+  if (o.GetDrawItem(item)) {
+    DrawLeaf(o, item, world, st);
+  } else if (o.HasManyItems()) {
+    std::vector<DrawItem> items;
+    o.GetDrawItems(items);
+    for (DrawItem& it : items) DrawLeaf(o, it, world, st);
+  }
   if (o.IsContainer()) {
     const auto& kids = static_cast<DisplayContainer&>(o).Children();
     for (size_t i = 0; i < kids.size(); ++i) {
@@ -131,6 +142,7 @@ void Renderer::CpuFallback(const DrawItem& item, const Matrix2& world, const Cpu
   SDL_RenderFlush(r_);
   if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
   Canvas canvas(static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4);
+  canvas.opaque = true;
   CpuRenderer::DrawItemOf(canvas, item, world, st);
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
   ++draw_calls_;

@@ -89,6 +89,12 @@ void Canvas::DrawAffine(const Picture& src, IntRect region, const Matrix2& m, co
       if (sx < rx0 || sy < ry0 || sx >= rx1 || sy >= ry1) continue;
       uint32_t s = src.pixels[size_t(sy) * src.width + sx];
       if (!plain) s = ct.Apply(s);
+      if (opaque && (mode == BlendMode::ALPHA || mode == BlendMode::ERASE)) {
+        uint32_t f = mode == BlendMode::ALPHA ? (s >> 24) : 255 - (s >> 24), d = row[x];
+        row[x] = (d & 0xFF000000u) | ((((d >> 16) & 255) * f / 255) << 16) | ((((d >> 8) & 255) * f / 255) << 8) |
+                 ((d & 255) * f / 255);
+        continue;
+      }
       row[x] = BlendPixel(row[x], s, mode);
     }
   }

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Streams indented XML the way map files are printed: one element per line, two blanks a level,
+// attribute values in double quotes, empty elements self-closing, no declaration.
+class MapXmlPrinter {
+ public:
+  using Attrs = std::vector<std::pair<const char*, std::string>>;
+
+  // Starts an element that will get children (closed by Close), or is printed self-closing when
+  // Close follows at once.
+  void Open(const char* name, const Attrs& attrs = {});
+  void Close();
+  // An element holding only text; self-closing when the text is empty.
+  void Leaf(const char* name, std::string_view text);
+  // An element with attributes and no content.
+  void Empty(const char* name, const Attrs& attrs);
+  std::string Take();
+
+  static void Escape(std::string& out, std::string_view text, bool attribute);
+
+ private:
+  void Indent();
+  void FlushPending();
+  std::string out_;
+  std::vector<const char*> stack_;
+  bool pending_ = false;  // the last Open has not been given a child yet
+};

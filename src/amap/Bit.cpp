@@ -168,7 +168,7 @@ void Bit::AllBitsLoader() {
     auto gather = [&](const std::vector<std::string>& files, const std::string& prefix, FileTable& into) {
       for (const std::string& path : files) {
         try {
-          for (auto& [k, v] : Sys::disk->helper.FilesToObject({path}, FileTypeDisk::XML_FILE_TYPE, true, prefix))
+          for (auto& [k, v] : Sys::disk->helper.FilesToObject(std::vector<std::string>{path}, FileTypeDisk::XML_FILE_TYPE, true, prefix))
             into[k] = v;
         } catch (const std::exception& e) {
           Sys::ErrorCatcher(SysError::Of(e), "Bit XML files loading error " + path, sender);

@@ -66,8 +66,10 @@ void BitBitmapReader::ReadBit(Bit& b, const std::string& folder) {
     b.height = s16->height / 4;
     for (int i = 0; i < 16; ++i) {
       PicturePtr cell = Cut(*s16, (i % 4) * b.width, (i / 4) * b.height, b.width, b.height);
-      store[Key(b.id, kSixteen[i], 0)] = cell;
-      if (kSixteen[i] == 15) add_full(cell);
+      if (kSixteen[i] == 15)
+        add_full(cell);
+      else
+        store[Key(b.id, kSixteen[i], 0)] = cell;
     }
     b.edge_type = 15;
   }

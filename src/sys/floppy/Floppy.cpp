@@ -66,7 +66,12 @@ bool Floppy::SaveMap(Map& map, bool native, const std::string& season, int episo
                       "Unreadable map not overwritten: " + path, "Game.Floppy");
     return false;
   }
-  Sys::disk->SaveStringFile(map.GetMap(), path);
+  std::string why;
+  if (!FileSystem::WriteAtomic(path, map.GetMap(), &why)) {
+    // The old file stays as it was (atomic write); the map in memory does not change.
+    Sys::ErrorCatcher(SysError::Make(why, "IOError", 2038), "Save file error. File: " + path, "Disk");
+    return false;
+  }
   Sys::Out(std::string("Saving ") + (dev ? "DEV" : "USER") + " \"" + season + "\" > " + std::to_string(episode),
            "Game.Floppy");
   return true;

@@ -54,9 +54,12 @@ bool Map::IsTagNotAWall(double px, double py) const {
   return !(t == Tags::WALL || t == Tags::BRIDGE);
 }
 
-void Map::SwitchMapBit(int x, int y, int z, double r, double s, const BitPtr& bit, const std::string& script_in) {
+void Map::SwitchMapBit(int x, int y, int z, double r, double s, const BitPtr& bit_in, const std::string& script_in) {
+  // Own copies: the caller may hand in fields of the very tile that this call replaces.
+  BitPtr bit = bit_in;
+  RoomPtr keep = room;
   std::string script = script_in == "null" ? "" : script_in;
-  Room& rm = *room;
+  Room& rm = *keep;
   int layer = z;
   if (bit) {
     if (bit->logic)
@@ -87,24 +90,31 @@ void Map::SwitchMapBit(int x, int y, int z, double r, double s, const BitPtr& bi
   EdgeChek(x, y, layer, *this);
 }
 
+// The loops walk a snapshot, so that the callback may place and remove tiles as it goes.
 void Map::ForEachMapBitInField(const std::function<void(const MapBitPtr&)>& fn, const RoomField& field) {
+  std::vector<MapBitPtr> all;
   for (const auto& [z, cols] : field)
     for (const auto& [x, rows] : cols)
       for (const auto& [y, t] : rows)
-        if (t) fn(t);
+        if (t) all.push_back(t);
+  for (const MapBitPtr& t : all) fn(t);
 }
 
 void Map::ForEachLogicBit(const std::function<void(const MapBitPtr&)>& fn, const RoomField& field) {
   auto l = field.find(LAYER_LOGIC);
   if (l == field.end()) return;
+  std::vector<MapBitPtr> all;
   for (const auto& [x, rows] : l->second)
     for (const auto& [y, t] : rows)
-      if (t) fn(t);
+      if (t) all.push_back(t);
+  for (const MapBitPtr& t : all) fn(t);
 }
 
 void Map::ForEachMbInAllLayersInPoint(int x, int y, const std::function<void(const MapBitPtr&)>& fn) const {
+  std::vector<MapBitPtr> all;
   for (const auto& [z, cols] : room->field)
-    if (MapBitPtr t = room->Tile(x, y, z)) fn(t);
+    if (MapBitPtr t = room->Tile(x, y, z)) all.push_back(t);
+  for (const MapBitPtr& t : all) fn(t);
 }
 
 void Map::ForEachRoom(const std::function<void(const RoomPtr&)>& fn) const {

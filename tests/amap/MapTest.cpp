@@ -157,6 +157,14 @@ TEST(Map, RemovingObjectsAndLoops) {
   EXPECT_EQ(all, 3);
   EXPECT_EQ(logic, 1);
   EXPECT_EQ(layers, (std::vector<int>{0, 1}));
+  // Callbacks may replace the very tile they get, and placing new ones does not extend the walk.
+  m.ForEachMapBit([&](const MapBitPtr& t) {
+    m.SwitchMapBit(int(t->x), int(t->y), t->z, 0, 1, t->bit, t->script);
+    m.SwitchMapBit(int(t->x) + 1, int(t->y), t->z, 0, 1, t->bit);
+  });
+  all = 0;
+  m.ForEachMapBit([&](const MapBitPtr&) { ++all; });
+  EXPECT_EQ(all, 6);
   int rooms = 0;
   m.SwitchRoom("b");
   m.ForEachRoom([&](const RoomPtr&) { m.SwitchRoom("c"), ++rooms; });

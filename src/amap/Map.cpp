@@ -1,7 +1,9 @@
 #include "amap/Map.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <pugixml.hpp>
 #include <stdexcept>
 
@@ -139,11 +141,16 @@ std::string Trim(const char* s) {
   return t.substr(b, e - b + 1);
 }
 
-double Num(const std::string& text) {
+double Num(const char* s) {
+  // The common forms ("12", "-0.5", "1e-7") go straight through from_chars; the rest the tolerant way.
+  size_t n = std::strlen(s);
   double v = 0;
-  if (!NumText::Parse(text, &v)) return 0;
+  auto r = std::from_chars(s, s + n, v);
+  if (r.ec == std::errc() && r.ptr == s + n && n > 0) return v;
+  if (!NumText::Parse(s, &v)) return 0;
   return v;
 }
+double Num(const std::string& text) { return Num(text.c_str()); }
 
 int Int(double v) {
   if (!(v > -2147483649.0 && v < 2147483648.0)) return 0;
@@ -212,16 +219,29 @@ void ReadRoom(Map& map, const pugi::xml_node& node) {
       cols[x];
       for (pugi::xml_node yt : xc.children()) {
         if (yt.type() != pugi::node_element) continue;
-        double yv = NumAttr(yt, "id");
+        // One pass over the attributes: tiles are most of a map.
+        const char *id = "", *key = "", *rot = "", *scl = "", *script = "";
+        for (pugi::xml_attribute a : yt.attributes()) {
+          const char* an = a.name();
+          if (!std::strcmp(an, "id"))
+            id = a.value();
+          else if (!std::strcmp(an, "bit"))
+            key = a.value();
+          else if (!std::strcmp(an, "rotation"))
+            rot = a.value();
+          else if (!std::strcmp(an, "scale"))
+            scl = a.value();
+          else if (!std::strcmp(an, "script"))
+            script = a.value();
+        }
+        double yv = Num(id);
         if (!std::isfinite(yv) || std::fabs(yv) > 1e9) continue;
-        std::string key = yt.attribute("bit").value();
         BitPtr b = Bit::Find(key);
         if (!b) {
-          Sys::Out("[MAP] Bit do not exist: " + key, "AMAP");
+          Sys::Out(std::string("[MAP] Bit do not exist: ") + key, "AMAP");
           continue;
         }
-        map.SwitchMapBit(x, Int(yv), z, NumAttr(yt, "rotation"), NumAttr(yt, "scale"), b,
-                         yt.attribute("script").value());
+        map.SwitchMapBit(x, Int(yv), z, Num(rot), Num(scl), b, script);
       }
     }
   }

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
+#include "amap/Data.h"
 #include "amap/EdgeChek.h"
 #include "amap/MapXmlPrinter.h"
 #include "amap/Tags.h"
@@ -71,6 +72,7 @@ void Map::SwitchMapBit(int x, int y, int z, double r, double s, const BitPtr& bi
     if (bit->tag_id != 0) rm.SetTag(bit->tag_id, x, y);
     auto tile = std::make_shared<MapBit>(x, y, layer, bit, r, s, script);
     tile->solid = bit->solid;
+    if (bit->logic) tile->data.Set(Data::ROOM, rm.name);
     for (int i = 0; i < OnS::ON_ACT_LEN; ++i)
       if (tile->Event(i).empty()) tile->Event(i) = bit->Event(i);
     rm.field[layer][x][y] = tile;

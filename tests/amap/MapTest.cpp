@@ -75,6 +75,8 @@ TEST(Map, PlacingMovesSolidAndLogicBitsCopiesScriptsAndSetsTags) {
   m.SwitchMapBit(5, 5, 1, 0, 1, logic, "7");
   EXPECT_TRUE(m.GetMapBit(5, 5, Map::LAYER_LOGIC));
   EXPECT_EQ(m.GetMapBit(5, 5, Map::LAYER_LOGIC)->script, "7");
+  EXPECT_EQ(m.GetMapBit(5, 5, Map::LAYER_LOGIC)->data.Get(2).Text(), "main");
+  EXPECT_FALSE(t->data.Has(2));
   EXPECT_EQ(m.GetTag(5, 5), Tags::LADDER);
   // Removing the logic tile keeps its tag; removing from an empty cell of another layer clears it.
   m.SwitchMapBit(5, 5, Map::LAYER_LOGIC, 0, 1, nullptr);

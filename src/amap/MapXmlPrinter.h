@@ -18,7 +18,14 @@ class MapXmlPrinter {
   void Leaf(const char* name, std::string_view text);
   // An element with attributes and no content.
   void Empty(const char* name, const Attrs& attrs);
+  // The same without building a list: Begin, then Attr / AttrNum / AttrInt, then End (self-closing).
+  void Begin(const char* name);
+  void Attr(const char* key, std::string_view value);
+  void AttrNum(const char* key, double value);
+  void AttrInt(const char* key, long long value);
+  void End() { out_ += "/>\n"; }
   std::string Take();
+  void Reserve(size_t bytes) { out_.reserve(bytes); }
 
   static void Escape(std::string& out, std::string_view text, bool attribute);
 

@@ -263,6 +263,11 @@ bool Map::IsEmpty() const {
 bool Map::ReadMap(const std::string& text) {
   Sys::Out("Reading map", "AMAP");
   Reset();
+  // The text's settings replace the old ones; a text without them reads with the defaults.
+  last_room = "main";
+  version = 0;
+  saved_at = 0;
+  uid.clear();
   unreadable = false;
   try {
     if (!IsBlank(text)) {

@@ -104,11 +104,6 @@ void MapXmlPrinter::Leaf(const char* name, std::string_view text) {
   out_ += ">\n";
 }
 
-void MapXmlPrinter::Empty(const char* name, const Attrs& attrs) {
-  Open(name, attrs);
-  Close();
-}
-
 std::string MapXmlPrinter::Take() {
   while (!stack_.empty()) Close();
   return std::move(out_);

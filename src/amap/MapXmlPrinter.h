@@ -16,9 +16,7 @@ class MapXmlPrinter {
   void Close();
   // An element holding only text; self-closing when the text is empty.
   void Leaf(const char* name, std::string_view text);
-  // An element with attributes and no content.
-  void Empty(const char* name, const Attrs& attrs);
-  // The same without building a list: Begin, then Attr / AttrNum / AttrInt, then End (self-closing).
+  // An element with attributes and no content: Begin, then Attr / AttrNum / AttrInt, then End.
   void Begin(const char* name);
   void Attr(const char* key, std::string_view value);
   void AttrNum(const char* key, double value);

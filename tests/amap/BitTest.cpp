@@ -253,6 +253,19 @@ TEST_F(BitFixture, SpritesCutSheetsIntoSkinsEdgesAndTops) {
   EXPECT_TRUE(Logged("[Map.BitmapReader] Getting all bitmaps"));
 }
 
+TEST_F(BitFixture, SpriteFoldersOfBuiltInUserAndDeveloperBits) {
+  Bit basic, user;
+  basic.pack = "wls";
+  user.pack = "mine";
+  user.basic = false;
+  EXPECT_EQ(BitBitmapReader::SpriteFolder(basic), tmp.path + "app/bits/wls/sprites/");
+  EXPECT_EQ(BitBitmapReader::SpriteFolder(user), Sys::disk->folder_user + "bits/mine/sprites/");
+  Sys::DEBUG = true;
+  Sys::disk->folder_dev = tmp.path + "dev/";
+  EXPECT_EQ(BitBitmapReader::SpriteFolder(basic), tmp.path + "dev/resources/bits/wls/sprites/");
+  EXPECT_EQ(BitBitmapReader::SpriteFolder(user), Sys::disk->folder_user + "bits/mine/sprites/");
+}
+
 TEST_F(BitFixture, ShippedBitsCoverEverySheetTagAndMaterial) {
   Device::Facts().folder_app = GW_TEST_DATA_DIR;
   Sys::ResetForTests();

@@ -1,0 +1,274 @@
+#include "amap/Bit.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <pugixml.hpp>
+#include <unordered_map>
+
+#include "amap/Tags.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/NumText.h"
+#include "sys/Disk.h"
+#include "sys/FileTypeDisk.h"
+#include "sys/Sys.h"
+
+std::map<std::string, BitPtr> Bit::Bits;
+std::map<std::string, PicturePtr> Bit::BitsBitmaps;
+int Bit::ID = 0;
+
+Bit::Bit() {
+  on_type = BIT;
+  rotation = 0;
+}
+
+namespace {
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+double Real(const std::string& text) {
+  double v = 0;
+  if (!NumText::Parse(text, &v) || std::isnan(v)) return 0;
+  return v;
+}
+
+int Int(const std::string& text) {
+  double v = Real(text);
+  if (!(v > -2147483648.0 && v < 2147483648.0)) return 0;
+  return static_cast<int>(v);  // cut toward zero
+}
+
+struct Field {
+  std::function<void(Bit&, const std::string&)> set;
+  std::function<void(Bit&, const Bit&)> copy;
+};
+
+template <typename T>
+Field Make(T Bit::*m) {
+  Field f;
+  f.copy = [m](Bit& d, const Bit& s) { d.*m = s.*m; };
+  if constexpr (std::is_same_v<T, bool>)
+    f.set = [m](Bit& d, const std::string& t) { d.*m = Bit::TextIsTrue(t); };
+  else if constexpr (std::is_same_v<T, int>)
+    f.set = [m](Bit& d, const std::string& t) { d.*m = Int(t); };
+  else if constexpr (std::is_same_v<T, double>)
+    f.set = [m](Bit& d, const std::string& t) { d.*m = Real(t); };
+  else
+    f.set = [m](Bit& d, const std::string& t) { d.*m = t; };
+  return f;
+}
+
+// Fields of Bit and OnS that a bit file may set, by name.
+const std::unordered_map<std::string, Field>& Fields() {
+  static const std::unordered_map<std::string, Field> table = [] {
+    std::unordered_map<std::string, Field> t;
+    t["x"] = Make<double>(&Bit::x);
+    t["y"] = Make<double>(&Bit::y);
+    t["rotation"] = Make<double>(&Bit::rotation);
+    t["on_type"] = Make<int>(&Bit::on_type);
+    t["on_timer"] = Make<double>(&Bit::on_timer);
+    t["pop"] = Make<bool>(&Bit::pop);
+    t["hp"] = Make<double>(&Bit::hp);
+    t["hp_basic"] = Make<double>(&Bit::hp_basic);
+    t["player"] = Make<bool>(&Bit::player);
+    t["script"] = Make<std::string>(&Bit::script);
+    t["on_load"] = Make<std::string>(&Bit::on_load);
+    t["on_death"] = Make<std::string>(&Bit::on_death);
+    t["on_hit"] = Make<std::string>(&Bit::on_hit);
+    t["on_touch"] = Make<std::string>(&Bit::on_touch);
+    t["on_call"] = Make<std::string>(&Bit::on_call);
+    t["on_action"] = Make<std::string>(&Bit::on_action);
+    t["on_frame"] = Make<std::string>(&Bit::on_frame);
+    t["on_frame_id"] = Make<int>(&Bit::on_frame_ID);
+    t["on_player_touch"] = Make<std::string>(&Bit::on_player_touch);
+    t["fx_ondeath"] = Make<std::string>(&Bit::fx_ondeath);
+    t["fx_ondeath_id"] = Make<int>(&Bit::fx_ondeath_id);
+    t["solid"] = Make<bool>(&Bit::solid);
+    t["f_shape"] = Make<std::string>(&Bit::f_shape);
+    t["f_type"] = Make<std::string>(&Bit::f_type);
+    t["tag_id"] = Make<int>(&Bit::tag_id);
+    t["tag"] = Make<std::string>(&Bit::tag);
+    t["light_on"] = Make<bool>(&Bit::light_on);
+    t["allow_rotation"] = Make<bool>(&Bit::allow_rotation);
+    t["material"] = Make<std::string>(&Bit::material);
+    t["material_id"] = Make<int>(&Bit::material_id);
+    t["mass"] = Make<double>(&Bit::mass);
+    t["elasticity"] = Make<double>(&Bit::elasticity);
+    t["real_mass"] = Make<double>(&Bit::real_mass);
+    t["friction"] = Make<double>(&Bit::friction);
+    t["visual_type"] = Make<std::string>(&Bit::visual_type);
+    t["skins"] = Make<int>(&Bit::skins);
+    t["skin"] = Make<int>(&Bit::skin);
+    t["scale"] = Make<double>(&Bit::scale);
+    t["scale_x"] = Make<double>(&Bit::scale_x);
+    t["scale_y"] = Make<double>(&Bit::scale_y);
+    t["width"] = Make<int>(&Bit::width);
+    t["height"] = Make<int>(&Bit::height);
+    t["pivot_x"] = Make<double>(&Bit::pivot_x);
+    t["pivot_y"] = Make<double>(&Bit::pivot_y);
+    t["group"] = Make<std::string>(&Bit::group);
+    t["tops"] = Make<int>(&Bit::tops);
+    t["top_off"] = Make<int>(&Bit::top_off);
+    t["bottoms"] = Make<int>(&Bit::bottoms);
+    t["bottom_off"] = Make<int>(&Bit::bottom_off);
+    t["fire"] = Make<bool>(&Bit::fire);
+    t["particles"] = Make<bool>(&Bit::particles);
+    t["custom_material_id"] = Make<int>(&Bit::custom_material_id);
+    t["logic"] = Make<bool>(&Bit::logic);
+    t["edge_type"] = Make<int>(&Bit::edge_type);
+    t["off_x"] = Make<double>(&Bit::off_x);
+    t["off_y"] = Make<double>(&Bit::off_y);
+    return t;
+  }();
+  return table;
+}
+
+bool Protected(const std::string& n) {
+  return n == "pack" || n == "file" || n == "name" || n == "basic" || n == "basic_name" || n == "id" ||
+         n == "used_in_map";
+}
+}  // namespace
+
+bool Bit::TextIsTrue(const std::string& text) {
+  std::string t = Disk::Lower(Trim(text));
+  return t == "true" || t == "tru" || t == "1" || t == "yes";
+}
+
+bool Bit::SetField(const std::string& n, const std::string& text) {
+  if (Protected(n)) return false;
+  auto it = Fields().find(n);
+  if (it == Fields().end()) return false;
+  it->second.set(*this, text);
+  return true;
+}
+
+bool Bit::CopyField(const std::string& n, const Bit& from) {
+  auto it = Fields().find(n);
+  if (it == Fields().end()) return false;
+  it->second.copy(*this, from);
+  return true;
+}
+
+BitPtr Bit::Find(const std::string& key) {
+  auto it = Bits.find(key);
+  return it == Bits.end() ? nullptr : it->second;
+}
+
+void Bit::AllBitsLoader() {
+  const std::string sender = "Game.Executer";
+  Sys::Out("Loading all bits data", sender);
+  FileTable groups, bits;
+  if (Sys::disk) {
+    // File by file: one unreadable file is logged and left out, the others still load.
+    auto gather = [&](const std::vector<std::string>& files, const std::string& prefix, FileTable& into) {
+      for (const std::string& path : files) {
+        try {
+          for (auto& [k, v] : Sys::disk->helper.FilesToObject(std::vector<std::string>{path}, FileTypeDisk::XML_FILE_TYPE, true, prefix))
+            into[k] = v;
+        } catch (const std::exception& e) {
+          Sys::ErrorCatcher(SysError::Of(e), "Bit XML files loading error " + path, sender);
+        }
+      }
+    };
+    Disk& d = *Sys::disk;
+    gather(d.GetAllFilesInDirAndSubDir(d.folder_app + "bits/_groups/", "xml"), "", groups);
+    gather(d.GetAllFilesInDirAndSubDir(d.folder_app + "bits/", "xml", "_groups"), "", bits);
+    gather(d.GetAllFilesInDirAndSubDir(d.folder_user + "bits/", "xml"), FileTypeDisk::NAME_USER_FILE, bits);
+  }
+  BitReader(bits, groups);
+  Sys::Out("Total bits " + std::to_string(ID), sender);
+}
+
+void Bit::BitReader(const FileTable& bits, const FileTable& groups) {
+  Sys::Out("Reading bits", "Game.BitReader");
+  Bits.clear();
+  ID = 0;
+  std::vector<std::string> met;
+  std::map<std::string, BitPtr> group_table;
+  for (const auto& [key, c] : groups) {
+    try {
+      ReadOne(key, c.text, true, group_table, met);
+    } catch (const std::exception& e) {
+      Sys::ErrorCatcher(SysError::Of(e), "Group bits error reading", "Game.BitReader");
+    }
+  }
+  for (const auto& [key, c] : bits) {
+    try {
+      ReadOne(key, c.text, false, group_table, met);
+    } catch (const std::exception& e) {
+      Sys::ErrorCatcher(SysError::Of(e), "Bits error reading", "Game.BitReader");
+    }
+  }
+}
+
+void Bit::ReadOne(const std::string& full_key, const std::string& text, bool group_mode,
+                  std::map<std::string, BitPtr>& groups, std::vector<std::string>& met) {
+  pugi::xml_document doc;
+  pugi::xml_parse_result r = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!r) throw std::runtime_error(std::string("not well-formed: ") + r.description() + " in " + full_key);
+  std::string key = full_key;
+  bool user = !key.empty() && key[0] == '@';
+  if (user) key.erase(0, 1);
+  size_t star = key.find(FileTypeDisk::NAME_SEPARATOR);
+  std::string pack = star == std::string::npos ? key : key.substr(0, star);
+  std::string file = star == std::string::npos ? "" : key.substr(star + 1);
+  for (pugi::xml_node entry : doc.document_element().children()) {
+    if (entry.type() != pugi::node_element) continue;
+    auto b = std::make_shared<Bit>();
+    b->basic_name = Disk::Lower(entry.attribute("name").value());
+    std::string store_key;
+    if (group_mode) {
+      b->name = b->basic_name;
+      store_key = b->name;
+    } else {
+      b->group = Disk::Lower(entry.attribute("group").value());
+      if (!b->group.empty()) {
+        auto g = groups.find(b->group);
+        if (g != groups.end())
+          for (const std::string& n : met) b->CopyField(n, *g->second);
+      }
+      b->basic = !user;
+      b->pack = pack;
+      b->file = file;
+      b->name = (user ? "@" : "") + pack + "." + b->basic_name;
+      store_key = b->name;
+      b->id = ID++;
+    }
+    for (pugi::xml_node s : entry.children()) {
+      if (s.type() != pugi::node_element) continue;
+      std::string n = Disk::Lower(s.name());
+      if (!b->SetField(n, s.text().get())) continue;
+      if (std::find(met.begin(), met.end(), n) == met.end()) met.push_back(n);
+    }
+    if (group_mode)
+      groups[store_key] = b;
+    else
+      Bits[store_key] = b;
+  }
+}
+
+void Bit::RemoveNonDrawebl() {
+  for (auto it = Bits.begin(); it != Bits.end();) {
+    const Bit& b = *it->second;
+    if (b.width == 0 || b.height == 0) {
+      Sys::Out("[***] BitFilter <" + std::to_string(b.id) + ": " + it->first + "> bit will be removed. No wide(" +
+                   std::to_string(b.width) + ") or hight (" + std::to_string(b.height) + ")",
+               "Game.BitReader");
+      it = Bits.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Bit::SetBitTags() {
+  for (auto& [k, b] : Bits) {
+    if (b->solid) b->tag_id = Tags::WALL;
+    if (!b->tag.empty()) Tags::SetBitTag(*b);
+  }
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 // Placeholder: holds only what the start-up chain needs until its own work fills it.
 class SmallMenu {
@@ -6,4 +7,6 @@ class SmallMenu {
   SmallMenu() = default;
   virtual ~SmallMenu() = default;
   void Clean() {}
+  int now = 0;  // the page shown
+  void Console(const std::string& line) {}
 };

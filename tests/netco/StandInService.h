@@ -39,6 +39,9 @@ struct StandInService {
       std::lock_guard<std::mutex> l(m);
       res.set_content(mp_answer, "application/json");
     });
+    // One request per connection, so that stopping never waits on an idle kept-alive connection.
+    server.set_keep_alive_max_count(1);
+    server.set_read_timeout(0, 200000);
     port = server.bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { server.listen_after_bind(); });
     for (int i = 0; i < 500 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));

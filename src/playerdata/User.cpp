@@ -91,7 +91,10 @@ void User::Save(bool save_to_server) {
 void User::AskSyncro() {
   auto pm = PostMan::Make("synkask");
   pm->SetVar("load_user", profile.myid);
-  pm->Listener([this](const nlohmann::json* answer) { OnSyncAnswer(answer); });
+  std::weak_ptr<int> alive = alive_;
+  pm->Listener([this, alive](const nlohmann::json* answer) {
+    if (!alive.expired()) OnSyncAnswer(answer);
+  });
   pm->Send();
 }
 

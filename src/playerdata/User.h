@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -49,4 +50,6 @@ class User {
   static bool ServerProfileMayApply();
 
   std::optional<nlohmann::json> pending_;
+  // Expires with this User, so that an answer arriving after it was dropped finds nobody to call.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -117,6 +117,14 @@ TEST_F(WebExchange, AnswerUnderARoundOrAShopWaitsForTheMainMenu) {
   Game::mainMenu = nullptr;
 }
 
+TEST_F(WebExchange, AnswerAfterTheUserWasDroppedFindsNobody) {
+  StartUser();
+  user.reset();  // the full clean drops the user while its question is out
+  ASSERT_TRUE(PumpUntil([&] { return !service.PostsOf("synkask").empty() && Idle(); }));
+  EXPECT_FALSE(Logged("Save succsesfully synced!"));
+  EXPECT_EQ(Game::user, nullptr);
+}
+
 TEST_F(WebExchange, UidForceIsAdoptedOnlyFromAnswersThatCount) {
   service.Answer([](const StandInService::Form&) { return std::string(R"({"api":"nope","uid_force":"mrv13"})"); });
   StartUser();

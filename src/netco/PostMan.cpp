@@ -9,7 +9,7 @@
 std::shared_ptr<PostMan> PostMan::Make(const std::string& sender) { return std::make_shared<PostMan>(sender); }
 
 PostMan::PostMan(const std::string& sender) {
-  std::string id = Game::user ? Game::user->profile.myid : "";
+  std::string id = Game::user ? Game::user->profile->myid : "";
   vars["uid"] = id;
   if (id.find("mrv") == std::string::npos) vars["uid_force"] = "true";
   vars["sender"] = sender;
@@ -89,7 +89,7 @@ void PostMan::OnResult(bool ok, const std::string& body) {
   }
   std::string uid;
   if (answer.contains("uid_force") && RecordFields::ToText(answer["uid_force"], &uid) && !uid.empty() && Game::user)
-    Game::user->profile.myid = uid;
+    Game::user->profile->myid = uid;
   std::string line;
   for (const char* k : {"sender", "time", "api_version"}) {
     std::string v;

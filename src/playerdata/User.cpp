@@ -30,7 +30,7 @@ User::User() {
   ReadRecord("editor", editor, false);
   ReadRecord("settings", settings, false);
   ReadRecord("keyboard", keyboard, false);
-  ReadRecord("profile", profile, true);
+  ReadRecord("profile", *profile, true);
   ReadRecord("pad", pad, false);
   SYNC = false;
   AskSyncro();
@@ -59,7 +59,7 @@ void User::ReadRecord(const std::string& name, PlayerRecord& record, bool scramb
   } catch (const std::exception& e) {
     Sys::ErrorCatcher(SysError::Of(e), "Cant read user setting from file " + name, "G.User");
     // A profile that could not be read still needs an id of its own.
-    if (&record == &profile) profile.FixId();
+    if (&record == profile.get()) profile->FixId();
   }
 }
 
@@ -81,7 +81,7 @@ void User::Save(bool save_to_server) {
   WriteRecord("settings", settings, false);
   WriteRecord("keyboard", keyboard, false);
   WriteRecord("pad", pad, false);
-  WriteRecord("profile", profile, true);
+  WriteRecord("profile", *profile, true);
   if (SYNC && save_to_server) {
     NetQv().SaveProgressToServer();
     NetQv().SaveTrack();
@@ -90,7 +90,7 @@ void User::Save(bool save_to_server) {
 
 void User::AskSyncro() {
   auto pm = PostMan::Make("synkask");
-  pm->SetVar("load_user", profile.myid);
+  pm->SetVar("load_user", profile->myid);
   std::weak_ptr<int> alive = alive_;
   pm->Listener([this, alive](const nlohmann::json* answer) {
     if (!alive.expired()) OnSyncAnswer(answer);
@@ -145,14 +145,14 @@ void User::ReadFromServerVersion(const nlohmann::json& lv) {
   int server_time = RecordFields::ToInt32(t);
   // Only a strictly newer copy replaces this one: progress saved while offline keeps the same time as the
   // last upload and must not be lost to it.
-  if (!std::isnan(t) && !std::isnan(v) && server_time > profile.time_qv &&
-      RecordFields::ToInt32(v) >= profile.data_version) {
-    profile.ReadJson(lv);
-    profile.ChekMe();
+  if (!std::isnan(t) && !std::isnan(v) && server_time > profile->time_qv &&
+      RecordFields::ToInt32(v) >= profile->data_version) {
+    profile->ReadJson(lv);
+    profile->ChekMe();
     Sys::Out("Save succsesfully synced!", "User");
   } else {
     Sys::Out("Save is olded: " + (std::isnan(t) ? std::string("undefined") : std::to_string(server_time)) +
-                 " now: " + std::to_string(profile.time_qv),
+                 " now: " + std::to_string(profile->time_qv),
              "User");
   }
 }

@@ -17,7 +17,7 @@
 // start-up exchange with the web service after which saves also upload.
 class User {
  public:
-  SesnProfile profile;
+  std::unique_ptr<SesnProfile> profile = std::make_unique<SesnProfile>();
   Settings settings;
   EditorSettings editor;
   KCControls keyboard;

@@ -13,9 +13,9 @@ FirstRun::FirstRun() {
   User* u = Game::user;
   if (!u) return;
   u->settings.gui_scale = -1;
-  u->profile.Reset();
-  u->profile.appruns = 2;
-  u->profile.data_version = Game::DATA_VERSION;
+  u->profile->Reset();
+  u->profile->appruns = 2;
+  u->profile->data_version = Game::DATA_VERSION;
   for (int hero = 0; hero < 3; ++hero) {
     if (Game::garderob) Game::garderob->FirstTimeWear(hero);
     if (Game::wp) Game::wp->FreeGun(hero);

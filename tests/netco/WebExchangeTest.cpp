@@ -112,7 +112,7 @@ TEST_F(WebExchange, AnswerUnderARoundOrAShopWaitsForTheMainMenu) {
   user->OnMainMenu();
   EXPECT_FALSE(user->HasPendingServerProfile());
   EXPECT_TRUE(user->SYNC);
-  EXPECT_EQ(user->profile.time_qv, 70);
+  EXPECT_EQ(user->profile->time_qv, 70);
   EXPECT_EQ(coiner->Get(), 777);
   Game::mainMenu = nullptr;
 }
@@ -129,11 +129,11 @@ TEST_F(WebExchange, UidForceIsAdoptedOnlyFromAnswersThatCount) {
   service.Answer([](const StandInService::Form&) { return std::string(R"({"api":"nope","uid_force":"mrv13"})"); });
   StartUser();
   ASSERT_TRUE(PumpUntil([&] { return user->SYNC; }));
-  EXPECT_EQ(user->profile.myid, "611031405089");
+  EXPECT_EQ(user->profile->myid, "611031405089");
   service.Answer([](const StandInService::Form&) { return std::string(R"({"api":"grubwick","uid_force":"mrv42"})"); });
   user->Save();
   ASSERT_TRUE(PumpUntil([&] { return service.PostsOf("satr").size() == 1 && Idle(); }));
-  EXPECT_EQ(user->profile.myid, "mrv42");
+  EXPECT_EQ(user->profile->myid, "mrv42");
   user->Save();
   ASSERT_TRUE(PumpUntil([&] { return service.PostsOf("satr").size() == 2 && Idle(); }));
   auto spts = service.PostsOf("spts");
@@ -160,7 +160,7 @@ TEST_F(WebExchange, ProfileUploadCarriesTheProfileAndStoresTheServiceTime) {
     size_t before = service.PostsOf("spts").size();
     user->Save();
     ASSERT_TRUE(PumpUntil([&] { return service.PostsOf("spts").size() == before + 1 && Idle(); }));
-    EXPECT_EQ(user->profile.time_qv, c.time_qv) << c.answer;
+    EXPECT_EQ(user->profile->time_qv, c.time_qv) << c.answer;
   }
   auto sent = service.PostsOf("spts").back();
   json p = json::parse(sent.at("user"));

@@ -74,7 +74,7 @@ TEST_F(ProfileWorld, DataVersionDecidesTheFirstRunAndNewerFormatsKeepTheirMember
 
 TEST_F(ProfileWorld, RepairFeedsTheLiveObjectsAndBeforSaveGathersThem) {
   MakeUser();
-  SesnProfile& p = user->profile;
+  SesnProfile& p = *user->profile;
   p.ReadJson(json{{"cnr_1", 300}, {"cnr_2", -50}, {"cnr_3", 7}, {"skills", "101"},
                   {"um0", "16760972,h,b,l,ak,12,f,0"}, {"maps", "zomtober:" + std::string(17, '1') + ","}});
   p.ChekMe();
@@ -93,7 +93,7 @@ TEST_F(ProfileWorld, RepairFeedsTheLiveObjectsAndBeforSaveGathersThem) {
 
 TEST_F(ProfileWorld, ResetKeepsIdVersionTimeAndSteamId) {
   MakeUser();
-  SesnProfile& p = user->profile;
+  SesnProfile& p = *user->profile;
   p.ReadJson(json{{"myid", "mrv77"}, {"data_version", 912}, {"time_qv", 99}, {"steam_id", "s"}, {"deathes", 4},
                   {"killed_emn", 8}, {"ingametime", 100}, {"mapplayed", 3}, {"skills", "111"}, {"cnr_1", 40}});
   p.ChekMe();

@@ -9,15 +9,15 @@ using UserFiles = RecordsWorld;
 
 TEST_F(UserFiles, FreshFolderGivesRepairedDefaultsAndWritesAllRecords) {
   MakeUser();
-  EXPECT_EQ(user->profile.myid.size(), 12u);
-  EXPECT_EQ(user->profile.appruns, 0);
+  EXPECT_EQ(user->profile->myid.size(), 12u);
+  EXPECT_EQ(user->profile->appruns, 0);
   EXPECT_EQ(user->keyboard.up, 87u);
   EXPECT_EQ(user->settings.light_quality, 2);
   EXPECT_TRUE(user->SYNC);  // no service address: the exchange ends at once
   EXPECT_FALSE(FileSystem::Exists(UserDir() + "errorlog.txt"));
   for (const char* name : {"editor", "settings", "keyboard", "pad", "profile"})
     EXPECT_TRUE(FileSystem::IsFile(User::RecordPath(name))) << name;
-  EXPECT_EQ(ReadRecord("profile")["myid"], user->profile.myid);
+  EXPECT_EQ(ReadRecord("profile")["myid"], user->profile->myid);
   EXPECT_EQ(ReadRecord("keyboard")["e"], 13);
   // The order of loading as the log shows it.
   EXPECT_TRUE(Logged("[Game.User] Loading User profile"));
@@ -29,8 +29,8 @@ TEST_F(UserFiles, StoredRecordsLoadOldMembersAreIgnored) {
   PutRecord("settings", R"({"sound":"40","music":12.7,"auto_fire":1,"generator":"jungle"})");
   PutRecord("editor", R"({"u_ser":"season_1.2","light":0})");
   MakeUser();
-  EXPECT_EQ(user->profile.myid, "mrv5");
-  EXPECT_EQ(user->profile.appruns, 7);
+  EXPECT_EQ(user->profile->myid, "mrv5");
+  EXPECT_EQ(user->profile->appruns, 7);
   EXPECT_EQ(coiner->Get(), 600);
   EXPECT_TRUE(skills->skill_list[1].owned);
   EXPECT_EQ(user->settings.sound, 40);
@@ -45,9 +45,9 @@ TEST_F(UserFiles, BrokenProfileIsLoggedKeepsDefaultsAndStillGetsAnId) {
     log.clear();
     PutRecord("profile", text);
     MakeUser();
-    EXPECT_EQ(user->profile.myid.size(), 12u) << text;
-    EXPECT_EQ(user->profile.appruns, 0);
-    EXPECT_TRUE(user->profile.NeedsFirstRun());
+    EXPECT_EQ(user->profile->myid.size(), 12u) << text;
+    EXPECT_EQ(user->profile->appruns, 0);
+    EXPECT_TRUE(user->profile->NeedsFirstRun());
     std::string errors = Read(UserDir() + "errorlog.txt");
     EXPECT_NE(errors.find("Error in G.User. Cant read user setting from file profile"), std::string::npos) << text;
     FileSystem::Remove(UserDir() + "errorlog.txt");

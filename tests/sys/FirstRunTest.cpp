@@ -18,10 +18,10 @@ TEST_F(FirstRunWorld, FreshStartKeepsIdKeysAndServiceTime) {
     PutRecord("settings", R"({"gui_skin":"big","gui_scale":4,"sound":30})");
     Put(AppDir() + "maps/zomtober/1.xml", "<map/>");
     MakeUser();
-    EXPECT_EQ(user->profile.appruns, 0);  // older format
-    ASSERT_TRUE(user->profile.NeedsFirstRun());
+    EXPECT_EQ(user->profile->appruns, 0);  // older format
+    ASSERT_TRUE(user->profile->NeedsFirstRun());
     FirstRun();
-    const SesnProfile& p = user->profile;
+    const SesnProfile& p = *user->profile;
     EXPECT_FALSE(p.NeedsFirstRun());
     EXPECT_EQ(p.appruns, 2);
     EXPECT_EQ(p.data_version, 913);

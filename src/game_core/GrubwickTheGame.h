@@ -2,6 +2,8 @@
 #include <string>
 
 // Placeholder: holds only what the start-up chain and the screen switch need until its own work fills it.
+class RoundStarter;
+
 class GrubwickTheGame {
  public:
   GrubwickTheGame() = default;
@@ -10,4 +12,5 @@ class GrubwickTheGame {
   std::string map_text;
   int type = 0;
   void Clean() {}
+  RoundStarter* roundStarter = nullptr;  // how the round was started
 };

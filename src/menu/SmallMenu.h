@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 // Placeholder: holds only what the start-up chain and the screen switch need until its own work fills it.
 class SmallMenu {
@@ -8,4 +9,5 @@ class SmallMenu {
   int now = 0;  // the page on screen
   void GoToPage(int page) { now = page; }
   void Clean() {}
+  void Console(const std::string& line) {}
 };

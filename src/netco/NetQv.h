@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
 
-// Placeholder of the web-service requests: holds only what the start-up chain calls.
+// The requests sent outside the start-up exchange: profile upload, track upload, developer command.
 class NetQv {
  public:
+  void SaveProgressToServer();
+  void SaveTrack();
   void DevSender(const std::string& command);
 };

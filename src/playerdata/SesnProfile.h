@@ -1,8 +1,46 @@
 #pragma once
+#include <chrono>
+#include <string>
 
-// Placeholder of the profile record: holds only what the start-up chain touches.
-class SesnProfile {
+#include "playerdata/PlayerRecord.h"
+
+// The player's progress record (record "profile", stored scrambled; the same JSON goes to the web service).
+class SesnProfile : public PlayerRecord {
  public:
-  int appruns = 0;
   int data_version = 0;
+  int cnr_1 = 0, cnr_2 = 0, cnr_3 = 0;
+  std::string um0, um1, um2;
+  std::string skills;
+  int appruns = 0;
+  std::string myid;
+  int ingametime = 0;
+  int mapplayed = 0;
+  int killed_emn = 0;
+  int deathes = 0;
+  std::string maps;
+  int time_qv = 0;
+  std::string steam_id;
+
+  void Describe(RecordFields& t) override;
+  // A profile of a newer format keeps the members this build does not know, so that saving it again
+  // loses nothing of it.
+  bool ReadJson(const nlohmann::json& object) override;
+  std::string ToJson() override;
+  void ChekMe() override;
+  void BeforSave() override;
+  void ReadUmans();
+  void SaveUmans();
+  void Reset();
+
+  // True while the profile asks for the first-run reset: fewer than two runs or an older format. A newer
+  // format is kept as it is.
+  bool NeedsFirstRun() const;
+  // The id rule: an empty id (or a placeholder one) becomes a new one; "000" in developer mode.
+  void FixId();
+  // A new 12-digit id from the UTC time t.
+  static std::string NewId(std::chrono::system_clock::time_point t);
+  static std::string NewId() { return NewId(std::chrono::system_clock::now()); }
+
+ private:
+  nlohmann::json unknown_ = nlohmann::json::object();
 };

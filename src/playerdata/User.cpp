@@ -1,5 +1,158 @@
 #include "playerdata/User.h"
 
-#include "Game.h"
+#include <cmath>
+#include <filesystem>
 
-User::User() { Game::user = this; }
+#include "Game.h"
+#include "menu/SmallMenu.h"
+#include "netco/NetQv.h"
+#include "netco/PostMan.h"
+#include "platform/files/FileSystem.h"
+#include "sys/Disk.h"
+#include "sys/Ratt.h"
+#include "sys/Sys.h"
+
+namespace {
+Ratt& Scrambler() {
+  if (Sys::codedecode) return *Sys::codedecode;
+  static Ratt spare;
+  return spare;
+}
+}  // namespace
+
+std::string User::RecordPath(const std::string& name) {
+  return (Sys::disk ? Sys::disk->folder_user : std::string()) + "profile/" + name + ".dat";
+}
+
+User::User() {
+  Sys::Out("Loading User profile", "Game.User", true);
+  Game::user = this;
+  ReadRecord("editor", editor, false);
+  ReadRecord("settings", settings, false);
+  ReadRecord("keyboard", keyboard, false);
+  ReadRecord("profile", *profile, true);
+  ReadRecord("pad", pad, false);
+  SYNC = false;
+  AskSyncro();
+}
+
+User::~User() {
+  if (Game::user == this) Game::user = nullptr;
+}
+
+void User::ReadRecord(const std::string& name, PlayerRecord& record, bool scrambled) {
+  std::string path = RecordPath(name);
+  try {
+    std::string text;
+    if (Sys::disk && FileSystem::IsFile(path)) {
+      std::error_code ec;
+      auto size = std::filesystem::file_size(path, ec);
+      if (ec || size > MAX_RECORD_BYTES) throw std::runtime_error("record file too large or unreadable");
+      text = Sys::disk->OpenStringFile(path);
+    }
+    if (scrambled) text = Scrambler().DECODE(text);
+    if (!text.empty()) {
+      nlohmann::json parsed = nlohmann::json::parse(text);
+      if (!record.ReadJson(parsed)) throw std::runtime_error("record text is no JSON object");
+    }
+    record.ChekMe();
+  } catch (const std::exception& e) {
+    Sys::ErrorCatcher(SysError::Of(e), "Cant read user setting from file " + name, "G.User");
+    // A profile that could not be read still needs an id of its own.
+    if (&record == profile.get()) profile->FixId();
+  }
+}
+
+void User::WriteRecord(const std::string& name, PlayerRecord& record, bool scrambled) {
+  try {
+    record.BeforSave();
+    std::string text = record.ToJson();
+    if (scrambled) text = Scrambler().CODE(text);
+    std::string error;
+    if (!FileSystem::WriteAtomic(RecordPath(name), text, &error)) throw std::runtime_error(error);
+  } catch (const std::exception& e) {
+    Sys::ErrorCatcher(SysError::Of(e), "Cant save user setting from file " + name, "G.User");
+  }
+}
+
+void User::Save(bool save_to_server) {
+  Sys::Out("Saving User profile", "Game.User", true);
+  WriteRecord("editor", editor, false);
+  WriteRecord("settings", settings, false);
+  WriteRecord("keyboard", keyboard, false);
+  WriteRecord("pad", pad, false);
+  WriteRecord("profile", *profile, true);
+  if (SYNC && save_to_server) {
+    NetQv().SaveProgressToServer();
+    NetQv().SaveTrack();
+  }
+}
+
+void User::AskSyncro() {
+  auto pm = PostMan::Make("synkask");
+  pm->SetVar("load_user", profile->myid);
+  std::weak_ptr<int> alive = alive_;
+  pm->Listener([this, alive](const nlohmann::json* answer) {
+    if (!alive.expired()) OnSyncAnswer(answer);
+  });
+  pm->Send();
+}
+
+bool User::ServerProfileMayApply() {
+  // Never under a round, the editor, a micro-game, the play page or the hero set-up page with its shops.
+  if (Game::g || Game::editor || Game::microgame) return false;
+  if (Game::mainMenu && (Game::mainMenu->now == 9 || Game::mainMenu->now == 11)) return false;
+  return true;
+}
+
+void User::OnSyncAnswer(const nlohmann::json* answer) {
+  if (answer && answer->is_object() && answer->contains("last_screen")) {
+    std::string text;
+    if (RecordFields::ToText((*answer)["last_screen"], &text) && !text.empty()) {
+      nlohmann::json lv = nlohmann::json::parse(text, nullptr, false);
+      if (lv.is_discarded() || !lv.is_object()) {
+        Sys::ErrorCatcher(SysError::Make("server save is no JSON object", "SyntaxError"), "Cant read server save",
+                          "User");
+      } else if (!ServerProfileMayApply()) {
+        // Applied at the next return to the main menu; until then saves stay local, so that the older
+        // copy on this device cannot replace the newer one on the service.
+        pending_ = std::move(lv);
+        return;
+      } else {
+        ReadFromServerVersion(lv);
+      }
+    }
+  }
+  EndSync();
+}
+
+void User::OnMainMenu() {
+  if (!pending_ || !ServerProfileMayApply()) return;
+  nlohmann::json lv = std::move(*pending_);
+  pending_.reset();
+  ReadFromServerVersion(lv);
+  EndSync();
+}
+
+void User::EndSync() {
+  Save(false);
+  SYNC = true;
+}
+
+void User::ReadFromServerVersion(const nlohmann::json& lv) {
+  double t = lv.is_object() && lv.contains("time_qv") ? RecordFields::ToNumber(lv["time_qv"]) : NAN;
+  double v = lv.is_object() && lv.contains("data_version") ? RecordFields::ToNumber(lv["data_version"]) : NAN;
+  int server_time = RecordFields::ToInt32(t);
+  // Only a strictly newer copy replaces this one: progress saved while offline keeps the same time as the
+  // last upload and must not be lost to it.
+  if (!std::isnan(t) && !std::isnan(v) && server_time > profile->time_qv &&
+      RecordFields::ToInt32(v) >= profile->data_version) {
+    profile->ReadJson(lv);
+    profile->ChekMe();
+    Sys::Out("Save succsesfully synced!", "User");
+  } else {
+    Sys::Out("Save is olded: " + (std::isnan(t) ? std::string("undefined") : std::to_string(server_time)) +
+                 " now: " + std::to_string(profile->time_qv),
+             "User");
+  }
+}

@@ -1,13 +1,55 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "playerdata/EditorSettings.h"
+#include "playerdata/KCControls.h"
+#include "playerdata/PadControls.h"
+#include "playerdata/SeasonReader.h"
 #include "playerdata/SesnProfile.h"
+#include "playerdata/Settings.h"
 
-// Placeholder: holds only what the start-up chain needs until its own work fills it.
+// The player-data hub: the five records and the season list, loaded once, saved on request, and the
+// start-up exchange with the web service after which saves also upload.
 class User {
  public:
-  User();
-  virtual ~User() = default;
   std::unique_ptr<SesnProfile> profile = std::make_unique<SesnProfile>();
-  void Save(bool upload = true) {}
+  Settings settings;
+  EditorSettings editor;
+  KCControls keyboard;
+  SeasonReader seasons;
+  PadControls pad;
+  bool SYNC = false;
+
+  // Record files are read up to this size; a larger one counts as unreadable.
+  static constexpr std::uintmax_t MAX_RECORD_BYTES = 4u << 20;
+
+  User();
+  virtual ~User();
+
+  void Save(bool save_to_server = true);
+  void AskSyncro();
+  void ReadFromServerVersion(const nlohmann::json& lv);
+  // The main menu calls it whenever it shows a page: a server profile that came in while a round, the
+  // editor or a shop was up is applied now, and the exchange ends.
+  void OnMainMenu();
+  bool HasPendingServerProfile() const { return pending_.has_value(); }
+
+  // Path of a record file in the user folder.
+  static std::string RecordPath(const std::string& name);
+
+ private:
+  void ReadRecord(const std::string& name, PlayerRecord& record, bool scrambled);
+  void WriteRecord(const std::string& name, PlayerRecord& record, bool scrambled);
+  void OnSyncAnswer(const nlohmann::json* answer);
+  void EndSync();
+  static bool ServerProfileMayApply();
+
+  std::optional<nlohmann::json> pending_;
+  // Expires with this User, so that an answer arriving after it was dropped finds nobody to call.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

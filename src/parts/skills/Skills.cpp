@@ -1,5 +1,56 @@
 #include "parts/skills/Skills.h"
 
 #include "Game.h"
+#include "parts/coins/Coiner.h"
+#include "parts/uman/Umanity.h"
 
-Skills::Skills() { Game::skill = this; }
+int Skills::shine = 0, Skills::deathex = 0, Skills::lucky = 0, Skills::reload = 0, Skills::critical = 0,
+    Skills::jet_pack = 0, Skills::doctor = 0, Skills::chekgun = 0, Skills::double_gun = 0, Skills::fire = 0,
+    Skills::field = 0, Skills::nobro = 0, Skills::rich = 0, Skills::gunman = 0, Skills::reborn = 0;
+int Skills::TOTAL_SKILLS = 0;
+bool Skills::REBORN_USED = false;
+int Skills::COUNTER = 0;
+
+Skills::Skills() {
+  Game::skill = this;
+  struct Def {
+    const char* name;
+    int tier;
+    int* id;
+  };
+  const Def defs[] = {{"shine", 0, &shine},     {"deathex", 1, &deathex},       {"lucky", 1, &lucky},
+                      {"reload", 1, &reload},   {"critical", 1, &critical},     {"jet_pack", 2, &jet_pack},
+                      {"doctor", 2, &doctor},   {"chekgun", 2, &chekgun},       {"double_gun", 2, &double_gun},
+                      {"fire", 2, &fire},       {"field", 3, &field},           {"nobro", 3, &nobro},
+                      {"rich", 3, &rich},       {"gunman", 3, &gunman},         {"reborn", 6, &reborn}};
+  for (const Def& d : defs) skill_list.emplace_back(d.name, d.tier);
+  TOTAL_SKILLS = static_cast<int>(skill_list.size());
+  for (int i = 0; i < TOTAL_SKILLS; ++i) {
+    *defs[i].id = i;
+    skill_list[i].price = Coiner::BP_SKILL + Coiner::BP_SKILL * skill_list[i].tier * i;
+  }
+}
+
+Skills::~Skills() {
+  if (Game::skill == this) Game::skill = nullptr;
+}
+
+int Skills::GetUnitBySkill(int id) const {
+  int found = -1;
+  if (!Game::uman) return found;
+  for (int h = 0; h < 3; ++h)
+    if (Game::uman->SkillOf(h) == id) found = h;
+  return found;
+}
+
+bool Skills::OnUnit(int id) const { return GetUnitBySkill(id) >= 0; }
+
+std::string Skills::GetPlayerSkillsX() const {
+  std::string s;
+  for (const Skill& k : skill_list) s += k.owned ? '1' : '0';
+  return s;
+}
+
+void Skills::ReadPlayerSkills(const std::string& s) {
+  for (size_t i = 0; i < skill_list.size(); ++i) skill_list[i].owned = i < s.size() && s[i] == '1';
+}

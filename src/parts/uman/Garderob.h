@@ -5,4 +5,6 @@ class Garderob {
  public:
   Garderob();
   virtual ~Garderob() = default;
+  // Random free clothes for a new hero (the first-run reset); the wardrobe fills it in.
+  void FirstTimeWear(int hero) {}
 };

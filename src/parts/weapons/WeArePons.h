@@ -5,4 +5,6 @@ class WeArePons {
  public:
   WeArePons();
   virtual ~WeArePons() = default;
+  // One of the free guns for a hero (the first-run reset); the weapon catalogue fills it in.
+  void FreeGun(int hero) {}
 };

@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "playerdata/PlayerRecord.h"
+
+// Game-pad bindings (record "pad"): the pad's device id and one control id per action, "" = unset.
+class PadControls : public PlayerRecord {
+ public:
+  std::string pad_id, up, down, left, right, jump, fire, q, r, e, back;
+
+  void Describe(RecordFields& t) override;
+  void ChekMe() override;
+  void Reset();
+
+  // Releases every game controller of the input hub; set by the hub when it stands.
+  static std::function<void()> release_controllers;
+};

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "RecordsWorld.h"
+
+using nlohmann::json;
+using UserFiles = RecordsWorld;
+
+TEST_F(UserFiles, FreshFolderGivesRepairedDefaultsAndWritesAllRecords) {
+  MakeUser();
+  EXPECT_EQ(user->profile->myid.size(), 12u);
+  EXPECT_EQ(user->profile->appruns, 0);
+  EXPECT_EQ(user->keyboard.up, 87u);
+  EXPECT_EQ(user->settings.light_quality, 2);
+  EXPECT_TRUE(user->SYNC);  // no service address: the exchange ends at once
+  EXPECT_FALSE(FileSystem::Exists(UserDir() + "errorlog.txt"));
+  for (const char* name : {"editor", "settings", "keyboard", "pad", "profile"})
+    EXPECT_TRUE(FileSystem::IsFile(User::RecordPath(name))) << name;
+  EXPECT_EQ(ReadRecord("profile")["myid"], user->profile->myid);
+  EXPECT_EQ(ReadRecord("keyboard")["e"], 13);
+  // The order of loading as the log shows it.
+  EXPECT_TRUE(Logged("[Game.User] Loading User profile"));
+  EXPECT_TRUE(Logged("[Game.PlayerData.SeasonReader] Reading all seasons and episodes"));
+}
+
+TEST_F(UserFiles, StoredRecordsLoadOldMembersAreIgnored) {
+  PutRecord("profile", R"({"myid":"mrv5","appruns":7,"data_version":913,"cnr_1":600,"old_thing":"x","skills":"01"})");
+  PutRecord("settings", R"({"sound":"40","music":12.7,"auto_fire":1,"generator":"jungle"})");
+  PutRecord("editor", R"({"u_ser":"season_1.2","light":0})");
+  MakeUser();
+  EXPECT_EQ(user->profile->myid, "mrv5");
+  EXPECT_EQ(user->profile->appruns, 7);
+  EXPECT_EQ(coiner->Get(), 600);
+  EXPECT_TRUE(skills->skill_list[1].owned);
+  EXPECT_EQ(user->settings.sound, 40);
+  EXPECT_EQ(user->settings.music, 12);
+  EXPECT_TRUE(user->settings.auto_fire);
+  EXPECT_EQ(user->editor.u_ser, "season_1.2");
+  EXPECT_FALSE(ReadRecord("profile").contains("old_thing"));
+}
+
+TEST_F(UserFiles, BrokenProfileIsLoggedKeepsDefaultsAndStillGetsAnId) {
+  for (const char* text : {"{not json", "[1,2,3]", "\"text\"", "{\"myid\":"}) {
+    log.clear();
+    PutRecord("profile", text);
+    MakeUser();
+    EXPECT_EQ(user->profile->myid.size(), 12u) << text;
+    EXPECT_EQ(user->profile->appruns, 0);
+    EXPECT_TRUE(user->profile->NeedsFirstRun());
+    std::string errors = Read(UserDir() + "errorlog.txt");
+    EXPECT_NE(errors.find("Error in G.User. Cant read user setting from file profile"), std::string::npos) << text;
+    FileSystem::Remove(UserDir() + "errorlog.txt");
+    user.reset();
+  }
+}
+
+TEST_F(UserFiles, OversizedRecordCountsAsUnreadable) {
+  Put(User::RecordPath("keyboard"), "{\"up\":1" + std::string(User::MAX_RECORD_BYTES, ' ') + "}");
+  MakeUser();
+  EXPECT_EQ(user->keyboard.up, 0u);  // defaults kept, repair step skipped
+  EXPECT_NE(Read(UserDir() + "errorlog.txt").find("Cant read user setting from file keyboard"), std::string::npos);
+}
+
+TEST_F(UserFiles, CoinPartsChangeAtEverySaveWhileTheTotalStays) {
+  MakeUser();
+  coiner->Reset(100000);
+  std::set<std::vector<int>> splits;
+  for (int i = 0; i < 6; ++i) {
+    user->Save(false);
+    json p = ReadRecord("profile");
+    int a = p["cnr_1"], b = p["cnr_2"], c = p["cnr_3"];
+    EXPECT_EQ(a + b + c, 100000);
+    splits.insert({a, b, c});
+  }
+  EXPECT_GT(splits.size(), 1u);
+}
+
+TEST_F(UserFiles, FailedWriteIsLoggedAndOtherRecordsStillWritten) {
+  MakeUser();
+  user->keyboard.up = 38;
+  FileSystem::fail_writes_for_tests = true;
+  user->Save(false);
+  FileSystem::fail_writes_for_tests = false;
+  EXPECT_EQ(ReadRecord("keyboard")["up"], 87);  // old file intact
+  EXPECT_TRUE(Logged("ErrorCatcher"));
+  user->Save(false);
+  EXPECT_EQ(ReadRecord("keyboard")["up"], 38);
+}

@@ -16,6 +16,7 @@
 // Pointer positions are stage pixels. Touch ids given here are SDL finger ids; the display events carry
 // the platform's own touch ids (1, 2, ... in order of first contact). Pads are SDL virtual joysticks, so
 // they pass through the same code as real ones; PadAdded returns the pad's instance id.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -71,10 +72,11 @@ class Headless {
   void Wheel(int delta);
   void Touch(long long finger, TouchPhase phase, double x, double y);
 
-  int PadAdded(int axes = 6, int buttons = 16);  // a frame runs so the pad is seen
+  int PadAdded(int axes = 6, int buttons = 16, int hats = 0);  // a frame runs so the pad is seen
   void PadRemoved(int instance);
   void PadAxis(int instance, int axis, double value);  // -1..1
   void PadButton(int instance, int button, bool down);
+  void PadHat(int instance, int hat, uint8_t sdl_hat_value);  // SDL_HAT_UP | SDL_HAT_RIGHT ...
 
   void CloseWindow();  // the user closes the window (window close event, then quit)
   void Focus(bool gained);

@@ -313,6 +313,9 @@ TEST(Render, TiledFillRepeatsFromItsOffset) {
   h.StepFrames(1);
   for (int x = 0; x < 10; ++x) EXPECT_EQ(h.ReadPixel(2 + x, 0), tile.GetPixel32((x + 3) % 4, 0)) << x;
   EXPECT_EQ(FrameVsCpu(h), 0);
+  t->color_transform.red_offset = 60;  // every piece goes through the colour-transformed copies
+  EXPECT_LE(FrameVsCpu(h), 1);
+  EXPECT_EQ(h.ReadPixel(2, 0) >> 16 & 255, (tile.GetPixel32(3, 0) >> 16 & 255) + 60);
 }
 
 TEST(Render, EraseAndAlphaOnScreenAndInPictures) {

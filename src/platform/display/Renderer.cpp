@@ -11,7 +11,7 @@
 namespace {
 Renderer* g_renderer = nullptr;
 std::unordered_set<Texture*>& Natives() {
-  static std::unordered_set<Texture*> s;
+  static auto& s = *new std::unordered_set<Texture*>;  // never destroyed: textures may outlive statics
   return s;
 }
 

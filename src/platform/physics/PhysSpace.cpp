@@ -14,8 +14,7 @@ struct PhysSpace::Pair {
   int arbiters = 0;
   uint64_t stamp = 0;
   size_t ongoing = 0;  // this step's ONGOING record in the queue
-  bool want_begin = false, want_ongoing = false, want_end = false, in_fluid_list = false;
-  std::vector<std::pair<PhysShape*, PhysShape*>> fluid;  // (fluid shape, floating shape)
+  bool want_begin = false, want_ongoing = false, want_end = false;
 };
 
 struct PhysSpace::Record {
@@ -122,7 +121,6 @@ void PhysSpace::SetGravity(PhysVec g) { cpSpaceSetGravity(space_, cpv(g.x, g.y))
 void PhysSpace::Step(double dt) {
   if (stepping_ || !(dt > 0)) return;
   ++stamp_;
-  ApplyFluids(dt);
   stepping_ = true;
   cpSpaceStep(space_, dt);
   stepping_ = false;
@@ -210,7 +208,6 @@ void PhysSpace::RemoveAll() {
   }
   bodies_.clear();
   pairs_.clear();
-  fluid_pairs_.clear();
   if (!delivering_) queue_.clear();
   silent_ = false;
 }
@@ -250,11 +247,10 @@ cpBool PhysSpace::Begin(cpArbiter* arb, cpSpace*, void* data) {
   if (!ok) return cpFalse;  // Chipmunk then ignores the pair until it separates
   PhysBody* ba = sa->body_;
   PhysBody* bb = sb->body_;
-  bool floats = kind == InteractionKind::FLUID && sa->fluid_ != sb->fluid_;
   bool wb = self->Wanted(kind, ba, bb, InteractionPhase::BEGIN);
   bool wo = self->Wanted(kind, ba, bb, InteractionPhase::ONGOING);
   bool we = self->Wanted(kind, ba, bb, InteractionPhase::END);
-  if (!wb && !wo && !we && !floats) return cpTrue;
+  if (!wb && !wo && !we) return cpTrue;
   if (ba->serial_ > bb->serial_) std::swap(ba, bb);
   PairKey key{ba->serial_, bb->serial_, static_cast<int>(kind)};
   auto& slot = self->pairs_[key];
@@ -269,13 +265,6 @@ cpBool PhysSpace::Begin(cpArbiter* arb, cpSpace*, void* data) {
     slot->want_end = we;
   }
   Pair* p = slot.get();
-  if (floats) {
-    p->fluid.push_back(sa->fluid_ ? std::make_pair(sa, sb) : std::make_pair(sb, sa));
-    if (!p->in_fluid_list) {
-      p->in_fluid_list = true;
-      self->fluid_pairs_.push_back(p);
-    }
-  }
   if (p->arbiters++ == 0 && p->want_begin)
     self->queue_.push_back({InteractionPhase::BEGIN, kind, ba->shared_from_this(), bb->shared_from_this(), {}, {}});
   cpArbiterSetUserData(arb, p);
@@ -297,6 +286,11 @@ cpBool PhysSpace::PreSolve(cpArbiter* arb, cpSpace*, void* data) {
                          cpBodyGetVelocityAtWorldPoint(sa->body_->body_, pt));
       if (std::fabs(cpvcross(rv, n)) < self->sticking_speed_) cpArbiterSetFriction(arb, stick);
     }
+  } else if (sa->fluid_ != sb->fluid_ && !sa->sensor_ && !sb->sensor_) {
+    // Positions have moved for this step and velocities not yet: forces from the new positions keep
+    // floating bodies from gaining energy.
+    if (sa->fluid_) self->Float(sa, sb, cpSpaceGetCurrentTimeStep(self->space_));
+    else self->Float(sb, sa, cpSpaceGetCurrentTimeStep(self->space_));
   }
   auto* p = static_cast<Pair*>(cpArbiterGetUserData(arb));
   if (p && p->want_ongoing) {
@@ -324,53 +318,39 @@ void PhysSpace::Separate(cpArbiter* arb, cpSpace*, void* data) {
   auto* p = static_cast<Pair*>(cpArbiterGetUserData(arb));
   if (!p) return;
   cpArbiterSetUserData(arb, nullptr);
-  if (!p->fluid.empty()) {
-    CP_ARBITER_GET_SHAPES(arb, ca, cb);
-    PhysShape* sa = ShapeOf(ca);
-    PhysShape* sb = ShapeOf(cb);
-    std::erase_if(p->fluid, [&](auto& f) {
-      return (f.first == sa && f.second == sb) || (f.first == sb && f.second == sa);
-    });
-  }
   if (--p->arbiters > 0) return;
   if (p->want_end)
     self->queue_.push_back(
         {InteractionPhase::END, p->kind, p->a->shared_from_this(), p->b->shared_from_this(), {}, {}});
-  if (p->in_fluid_list) std::erase(self->fluid_pairs_, p);
   self->pairs_.erase(p->key);
 }
 
-void PhysSpace::ApplyFluids(double dt) {
-  if (fluid_pairs_.empty()) return;
-  PhysVec g = Gravity();
-  std::vector<PhysVec> subject, clip, part;
-  for (Pair* p : fluid_pairs_) {
-    for (auto [fs, os] : p->fluid) {
-      PhysBody* body = os->body_;
-      if (!body || body->kind_ != BodyKind::DYNAMIC) continue;
-      WorldPolygon(*os, subject);
-      WorldPolygon(*fs, clip);
-      ClipConvex(subject, clip, part);
-      PhysVec c;
-      double area = part.size() < 3 ? 0 : AreaCentroid(part, &c);
-      if (area <= 1e-9) continue;
-      const FluidProperties& fp = fs->fluid_props_;
-      // Buoyancy: the weight of the displaced fluid, pushing against gravity at the submerged centroid.
-      double displaced = std::max(0.0, fp.density) / 1000.0 * area;
-      body->ApplyForce({-g.x * displaced, -g.y * displaced}, c);
-      // Drag: linear in the speed relative to the fluid, growing with viscosity, the submerged part and the
-      // body's size; applied as exact exponential decay so that it stays stable at any step.
-      double size = std::sqrt(std::max(os->Area(), 1e-9));
-      double k = std::max(0.0, fp.viscosity) * area / size;
-      double m = cpBodyGetMass(body->body_);
-      if (!(k > 0) || !(m > 0) || m == INFINITY) continue;
-      double keep = std::exp(-k * dt / m);
-      cpVect vf = cpBodyGetVelocityAtWorldPoint(fs->body_->body_, cpv(c.x, c.y));
-      cpVect v = cpBodyGetVelocity(body->body_);
-      cpBodySetVelocity(body->body_, cpvadd(vf, cpvmult(cpvsub(v, vf), keep)));
-      cpBodySetAngularVelocity(body->body_, cpBodyGetAngularVelocity(body->body_) * keep);
-    }
-  }
+void PhysSpace::Float(PhysShape* fs, PhysShape* os, double dt) {
+  PhysBody* body = os->body_;
+  if (body->kind_ != BodyKind::DYNAMIC) return;
+  thread_local std::vector<PhysVec> subject, clip, part;
+  WorldPolygon(*os, subject);
+  WorldPolygon(*fs, clip);
+  ClipConvex(subject, clip, part);
+  PhysVec c;
+  double area = part.size() < 3 ? 0 : AreaCentroid(part, &c);
+  if (area <= 1e-9) return;
+  const FluidProperties& fp = fs->fluid_props_;
+  // Buoyancy: the weight of the displaced fluid, pushing against gravity at the submerged centroid.
+  cpVect g = cpSpaceGetGravity(space_);
+  double displaced = std::max(0.0, fp.density) / 1000.0 * area;
+  cpBodyApplyForceAtWorldPoint(body->body_, cpvmult(g, -displaced), cpv(c.x, c.y));
+  // Drag: linear in the speed relative to the fluid, growing with viscosity, the submerged part and the
+  // body's size; applied as exact exponential decay so that it stays stable at any step.
+  double size = std::sqrt(std::max(os->Area(), 1e-9));
+  double k = std::max(0.0, fp.viscosity) * area / size;
+  double m = cpBodyGetMass(body->body_);
+  if (!(k > 0) || !(m > 0) || m == INFINITY) return;
+  double keep = std::exp(-k * dt / m);
+  cpVect vf = cpBodyGetVelocityAtWorldPoint(fs->body_->body_, cpv(c.x, c.y));
+  cpVect v = cpBodyGetVelocity(body->body_);
+  cpBodySetVelocity(body->body_, cpvadd(vf, cpvmult(cpvsub(v, vf), keep)));
+  cpBodySetAngularVelocity(body->body_, cpBodyGetAngularVelocity(body->body_) * keep);
 }
 
 void PhysSpace::Deliver() {

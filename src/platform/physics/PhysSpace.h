@@ -97,7 +97,7 @@ class PhysSpace {
   static unsigned char PreSolve(cpArbiter* arb, cpSpace* space, void* data);
   static void Separate(cpArbiter* arb, cpSpace* space, void* data);
   bool Wanted(InteractionKind kind, const PhysBody* a, const PhysBody* b, InteractionPhase phase) const;
-  void ApplyFluids(double dt);
+  void Float(PhysShape* fluid, PhysShape* other, double dt);
   void Deliver();
   void RemoveAll();
   void ShapeAdded(PhysShape* s);
@@ -111,7 +111,6 @@ class PhysSpace {
   std::vector<std::shared_ptr<ListenerEntry>> listeners_;
   int next_listener_ = 1;
   std::unordered_map<PairKey, std::unique_ptr<Pair>, PairHash> pairs_;
-  std::vector<Pair*> fluid_pairs_;
   std::vector<Record> queue_;
   double sticking_speed_ = 2.0;
   uint64_t stamp_ = 0;

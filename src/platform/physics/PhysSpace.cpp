@@ -1,6 +1,7 @@
 #include "platform/physics/PhysSpace.h"
 
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 #include <chipmunk/chipmunk_unsafe.h>
 
 #include <algorithm>
@@ -136,6 +137,7 @@ void PhysSpace::AddBody(const std::shared_ptr<PhysBody>& body) {
   body->space_index_ = bodies_.size();
   bodies_.push_back(body);
   for (auto& s : body->shapes_) cpSpaceAddShape(space_, s->shape_);
+  (body->kind_ == BodyKind::STATIC ? static_added_ : moving_added_) += static_cast<int>(body->shapes_.size());
   body->MassChanged();
 }
 
@@ -212,7 +214,23 @@ void PhysSpace::RemoveAll() {
   silent_ = false;
 }
 
-void PhysSpace::ShapeAdded(PhysShape* s) { cpSpaceAddShape(space_, s->shape_); }
+void PhysSpace::ShapeAdded(PhysShape* s) {
+  cpSpaceAddShape(space_, s->shape_);
+  ++(s->body_->kind_ == BodyKind::STATIC ? static_added_ : moving_added_);
+}
+
+void PhysSpace::TidyTrees() const {
+  // Chipmunk grows its bounding-box trees one insertion at a time; a room's tiles and units come in rows,
+  // which leaves the trees lopsided, and bodies at rest are never reinserted. Rebuilding a tree once after
+  // a batch of additions makes queries many times faster (see docs/PERFORMANCE.md).
+  auto tidy = [](cpSpatialIndex* index, int& added) {
+    if (added < 64) return;
+    if (added * 8 >= cpSpatialIndexCount(index)) cpBBTreeOptimize(index);
+    added = 0;
+  };
+  tidy(space_->staticShapes, static_added_);
+  tidy(space_->dynamicShapes, moving_added_);
+}
 void PhysSpace::ShapeRemoving(PhysShape* s) { cpSpaceRemoveShape(space_, s->shape_); }
 
 bool PhysSpace::Wanted(InteractionKind kind, const PhysBody* a, const PhysBody* b, InteractionPhase phase) const {
@@ -400,6 +418,7 @@ BodyList PhysSpace::BodiesUnderPoint(PhysVec p, const InteractionFilter& filter)
 }
 
 BodyList PhysSpace::BodiesInCircle(PhysVec c, double radius, const InteractionFilter& filter) const {
+  TidyTrees();
   BodyList out;
   QueryCtx ctx{&filter, &out};
   // Chipmunk counts shapes strictly nearer than the distance; the small margin takes boundaries in.
@@ -415,6 +434,7 @@ BodyList PhysSpace::BodiesInCircle(PhysVec c, double radius, const InteractionFi
 }
 
 BodyList PhysSpace::BodiesInBox(const PhysRect& box, const InteractionFilter& filter, bool containment) const {
+  TidyTrees();
   BodyList out;
   double l = std::min(box.x, box.Right()), r = std::max(box.x, box.Right());
   double t = std::min(box.y, box.Bottom()), b = std::max(box.y, box.Bottom());
@@ -454,6 +474,7 @@ std::vector<RayHit> PhysSpace::RayCastAll(PhysVec from, PhysVec to, const Intera
     PhysVec from;
     double length;
   } ctx{&filter, {}, {}, from, std::hypot(to.x - from.x, to.y - from.y)};
+  TidyTrees();
   cpShapeFilter qf = QueryFilter(filter);
   cpSpacePointQuery(
       space_, cpv(from.x, from.y), 0, qf,
@@ -492,6 +513,7 @@ bool PhysSpace::RayCast(PhysVec from, PhysVec to, const InteractionFilter& filte
     PhysVec from;
     double length;
   } ctx{&filter, {}, false, from, std::hypot(to.x - from.x, to.y - from.y)};
+  TidyTrees();
   cpShapeFilter qf = QueryFilter(filter);
   cpSpacePointQuery(
       space_, cpv(from.x, from.y), 0, qf,

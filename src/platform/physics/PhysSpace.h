@@ -98,6 +98,7 @@ class PhysSpace {
   static void Separate(cpArbiter* arb, cpSpace* space, void* data);
   bool Wanted(InteractionKind kind, const PhysBody* a, const PhysBody* b, InteractionPhase phase) const;
   void Float(PhysShape* fluid, PhysShape* other, double dt);
+  void TidyTrees() const;
   void Deliver();
   void RemoveAll();
   void ShapeAdded(PhysShape* s);
@@ -114,5 +115,7 @@ class PhysSpace {
   std::vector<Record> queue_;
   double sticking_speed_ = 2.0;
   uint64_t stamp_ = 0;
+  // Shapes added since Chipmunk's static and moving trees were last rebuilt.
+  mutable int static_added_ = 0, moving_added_ = 0;
   bool stepping_ = false, delivering_ = false, silent_ = false;
 };

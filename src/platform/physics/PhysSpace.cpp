@@ -446,10 +446,14 @@ BodyList PhysSpace::BodiesInBox(const PhysRect& box, const InteractionFilter& fi
   QueryCtx ctx{&filter, &out};
   cpSpaceShapeQuery(
       space_, qs,
-      [](cpShape* s, cpContactPointSet*, void* d) {
+      [](cpShape* s, cpContactPointSet* set, void* d) {
+        // Shapes that only touch the box along an edge (depth 0) do not count. Chipmunk's shape query gives
+        // depths with the opposite sign of its arbiters, so only the size is read.
+        bool overlaps = false;
+        for (int i = 0; i < set->count; ++i) overlaps |= std::fabs(set->points[i].distance) > 1e-9;
         auto* q = static_cast<QueryCtx*>(d);
         PhysShape* shape = ShapeOf(s);
-        if (q->filter->ShouldCollide(shape->Filter())) AddUnique(*q->out, shape->Body());
+        if (overlaps && q->filter->ShouldCollide(shape->Filter())) AddUnique(*q->out, shape->Body());
       },
       &ctx);
   cpShapeFree(qs);

@@ -10,6 +10,11 @@
 #include "platform/physics/PhysBody.h"
 #include "platform/physics/PhysJoint.h"
 
+// The physics layer over Chipmunk2D (docs/PHYSICS.md). A PhysSpace holds PhysBody handles (shared_ptr),
+// each with convex PhysShapes carrying a PhysMaterial, an InteractionFilter (collision, sensor and fluid
+// pairs) and sensor or fluid flags; bodies carry CbTypes that InteractionListeners select on. Chipmunk's
+// callbacks only record; events reach listeners after the step. Fluids are worked out here from the
+// submerged area. Nothing outside this folder sees a Chipmunk type.
 struct cpSpace;
 struct cpArbiter;
 

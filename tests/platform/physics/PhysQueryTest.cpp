@@ -118,3 +118,31 @@ TEST(PhysQuery, RaysHitNearestFirstWithStartInsideBeforeAll) {
   EXPECT_FALSE(space.RayCast({0, 20}, {300, 20}, SOLID, &hit));  // passes below them all
   EXPECT_FALSE(space.RayCast({0, 0}, {40, 0}, SOLID, &hit));     // too short
 }
+
+TEST(PhysQuery, TreeRebuildAfterABatchKeepsTheSimulationWhole) {
+  PhysSpace space;
+  space.SetGravity({0, 588});
+  std::vector<std::shared_ptr<PhysBody>> boxes;
+  for (int i = 0; i < 200; ++i) {
+    auto t = PhysBody::Make(BodyKind::STATIC);
+    t->AddBox({0, 0, 16, 16})->SetFilter(TILE);
+    t->SetPosition({i * 16.0, 0});
+    space.AddBody(t);
+    auto b = PhysBody::Make(BodyKind::DYNAMIC);
+    b->AddBox({-4, -4, 8, 8})->SetFilter(UNIT);
+    b->SetPosition({i * 16.0 + 8, -4.5});
+    space.AddBody(b);
+    boxes.push_back(b);
+  }
+  for (int i = 0; i < 30; ++i) space.Step(1.0 / 60);
+  // The first query rebuilds both trees; contacts and later queries must carry on as before. The tiles
+  // only touch the box's lower edge, which is no overlap.
+  EXPECT_EQ(space.BodiesInBox({0, -10, 200 * 16, 10}, SOLID).size(), 200u);
+  EXPECT_EQ(space.BodiesInBox({0, -10, 200 * 16, 10.5}, SOLID).size(), 400u);
+  for (int i = 0; i < 60; ++i) space.Step(1.0 / 60);
+  for (auto& b : boxes) EXPECT_NEAR(b->Position().y, -4, 0.2);
+  boxes[7]->SetPosition({7 * 16.0 + 8, -100});
+  EXPECT_TRUE(space.BodiesUnderPoint({7 * 16.0 + 8, -4}, SOLID).empty());
+  EXPECT_EQ(space.BodiesUnderPoint({7 * 16.0 + 8, -100}, SOLID).size(), 1u);
+  EXPECT_EQ(space.BodiesUnderPoint({7 * 16.0 + 8, 4}, WALLS).size(), 1u);
+}

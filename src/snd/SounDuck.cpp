@@ -1,5 +1,106 @@
 #include "snd/SounDuck.h"
 
-#include "Game.h"
+#include <algorithm>
+#include <cmath>
+#include <random>
 
-SounDuck::SounDuck() { Game::sound = this; }
+#include "Game.h"
+#include "platform/device/Device.h"
+#include "snd/DucksReaders.h"
+#include "sys/Disk.h"
+#include "sys/Sys.h"
+
+SounDuck::VolumeSettings SounDuck::volumes;
+std::function<std::pair<double, double>()> SounDuck::listener;
+std::function<double()> SounDuck::random;
+
+namespace {
+double DefaultRandom() {
+  static std::mt19937 gen{std::random_device{}()};
+  return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
+}
+double Rnd() { return SounDuck::random ? SounDuck::random() : DefaultRandom(); }
+}  // namespace
+
+void SounDuck::ResetHooks() {
+  volumes = {};
+  listener = nullptr;
+  random = nullptr;
+}
+
+std::string SounDuck::SoundFolder() {
+  return (Sys::disk ? Sys::disk->folder_app : Device::Facts().folder_app) + "sound/";
+}
+
+double SounDuck::Round2(double v) { return std::floor(v * 100 + 0.5) / 100; }
+
+int& SounDuck::SoundSetting() { return volumes.sound ? volumes.sound() : own_sound_; }
+int& SounDuck::MusicSetting() { return volumes.music ? volumes.music() : own_music_; }
+
+SounDuck::SounDuck() {
+  Game::sound = this;
+  Sys::Out("Initing all sounds", "SounDuck");
+  music = std::make_unique<MouseBox>(*this);
+  std::string folder = SoundFolder();
+  music->Read(folder + "music/");
+  DucksReaders(*this, folder);
+  SetMults();
+  music->Play();
+}
+
+SounDuck::~SounDuck() {
+  music.reset();
+  if (Game::sound == this) Game::sound = nullptr;
+}
+
+void SounDuck::SetMults() {
+  int& s = SoundSetting();
+  int& m = MusicSetting();
+  sound_mult = std::clamp(s / 100.0, 0.0, 1.0);
+  music_mult = std::clamp(m / 100.0, 0.0, 1.0);
+  s = int(std::floor(sound_mult * 100 + 0.5));
+  m = int(std::floor(music_mult * 100 + 0.5));
+  if (music) music->ShakeStf();
+}
+
+int SounDuck::SoundSetIndex(const std::string& sound_model) const {
+  for (size_t i = 0; i < wepons.size(); ++i)
+    if (wepons[i].name == sound_model) return int(i);
+  return -1;
+}
+
+ChannelPtr SounDuck::MaterialSound(int material_id, double x, double y, const std::string& kind) {
+  if (material_id < 0 || material_id >= int(material.size())) return nullptr;
+  const MaterialDuck& m = material[size_t(material_id)];
+  if (kind == "hit") return FieldSound(m.hit(Rnd()), x, y);
+  if (kind == "step") return FieldSound(m.step(Rnd()), x, y);
+  return nullptr;
+}
+
+ChannelPtr SounDuck::WeaponSound(int sound_id, double x, double y, bool shot) {
+  if (sound_id < 0 || sound_id >= int(wepons.size())) return nullptr;
+  const WeaponDuck& w = wepons[size_t(sound_id)];
+  return FieldSound(shot ? w.shot(Rnd()) : w.reload(Rnd()), x, y);
+}
+
+ChannelPtr SounDuck::GameSound(const std::string& name, double x, double y, double factor) {
+  return FieldSound(Sound::Load(SoundFolder() + "game/custom/" + name + ".mp3"), x, y, factor);
+}
+
+ChannelPtr SounDuck::FieldSound(const SoundPtr& sound, double x, double y, double factor) {
+  if (sound_mult == 0 || !sound) return nullptr;
+  auto [mic_x, mic_y] = listener ? listener() : std::pair<double, double>{0, 0};
+  double d = std::hypot(x - mic_x, y - mic_y);
+  double volume = Round2((HEARING - d) / HEARING) * factor * sound_mult;
+  if (!(volume > 0)) return nullptr;
+  // A source on the listener's left sounds on the left.
+  return sound->Play(0, volume, (x - mic_x) / HEARING);
+}
+
+ChannelPtr SounDuck::MenuSound(const std::string& name, double volume, double pan) {
+  if (sound_mult == 0) return nullptr;
+  SoundPtr s = Sound::Load(SoundFolder() + "ui/" + name + ".mp3");
+  ChannelPtr c = s ? s->Play(0, volume * sound_mult, pan) : nullptr;
+  if (!c) Sys::Out("Sound DNE: " + name, "SoundDuck.SoundNow");
+  return c;
+}

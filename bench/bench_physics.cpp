@@ -4,6 +4,7 @@
 #include <chipmunk/chipmunk_structs.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <random>
 #include <vector>
@@ -137,6 +138,25 @@ static void BM_StepRawChipmunk(benchmark::State& st) {
   for (auto _ : st) cpSpaceStep(s.space, DT);
 }
 BENCHMARK(BM_StepRawChipmunk)->Unit(benchmark::kMillisecond);
+
+// Both scenes stepped in turn within each iteration, so that load from elsewhere hits both alike.
+static void BM_StepRatioLayerOverRaw(benchmark::State& st) {
+  LayerScene& layer = Layer();
+  RawScene& raw = Raw(false);
+  double t_layer = 0, t_raw = 0;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : st) {
+    auto a = Clock::now();
+    layer.space.Step(DT);
+    auto b = Clock::now();
+    cpSpaceStep(raw.space, DT);
+    auto c = Clock::now();
+    t_layer += std::chrono::duration<double>(b - a).count();
+    t_raw += std::chrono::duration<double>(c - b).count();
+  }
+  st.counters["ratio"] = t_layer / t_raw;
+}
+BENCHMARK(BM_StepRatioLayerOverRaw)->Unit(benchmark::kMillisecond);
 
 static void BM_PointQueries10kLayer(benchmark::State& st) {
   LayerScene& s = Layer();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 namespace {
 using Poly = std::vector<PhysVec>;
@@ -80,12 +82,7 @@ std::vector<Idx> EarClip(const Poly& p) {
   return tris;
 }
 
-// Where edge u->v sits in a polygon of indices, or -1.
-int EdgeAt(const Idx& poly, int u, int v) {
-  for (size_t i = 0; i < poly.size(); ++i)
-    if (poly[i] == u && poly[(i + 1) % poly.size()] == v) return static_cast<int>(i);
-  return -1;
-}
+uint64_t Key(int u, int v) { return (static_cast<uint64_t>(static_cast<uint32_t>(u)) << 32) | static_cast<uint32_t>(v); }
 
 bool InCircle(PhysVec a, PhysVec b, PhysVec c, PhysVec d) {
   double ax = a.x - d.x, ay = a.y - d.y, bx = b.x - d.x, by = b.y - d.y, cx = c.x - d.x, cy = c.y - d.y;
@@ -94,65 +91,91 @@ bool InCircle(PhysVec a, PhysVec b, PhysVec c, PhysVec d) {
   return det > 1e-9;
 }
 
+// Lawson flips: every inner edge whose far vertex lies in the circumcircle of the triangle on its other
+// side is swapped for the quad's other diagonal, until none is left (or a bound on the work, for rounding).
 void DelaunayFlips(const Poly& p, std::vector<Idx>& tris) {
-  for (size_t pass = 0; pass < tris.size() * 4 + 4; ++pass) {
-    bool flipped = false;
-    for (size_t t = 0; t < tris.size(); ++t) {
-      for (int e = 0; e < 3; ++e) {
-        int u = tris[t][e], v = tris[t][(e + 1) % 3], w = tris[t][(e + 2) % 3];
-        for (size_t s = 0; s < tris.size(); ++s) {
-          if (s == t) continue;
-          int at = EdgeAt(tris[s], v, u);
-          if (at < 0) continue;
-          int x = tris[s][(at + 2) % 3];
-          // Flip u-v to w-x only when both new triangles turn the right way (the quad is convex).
-          if (InCircle(p[u], p[v], p[w], p[x]) && Cross(p[w], p[u], p[x]) > 0 && Cross(p[x], p[v], p[w]) > 0) {
-            tris[t] = {w, u, x};
-            tris[s] = {x, v, w};
-            flipped = true;
-          }
-          break;
-        }
-      }
+  std::unordered_map<uint64_t, int> owner;  // directed edge -> triangle
+  std::vector<std::pair<int, int>> stack;
+  for (size_t t = 0; t < tris.size(); ++t)
+    for (int e = 0; e < 3; ++e) {
+      int u = tris[t][e], v = tris[t][(e + 1) % 3];
+      owner[Key(u, v)] = static_cast<int>(t);
+      stack.push_back({u, v});
     }
-    if (!flipped) break;
+  auto third = [&](int t, int u, int v) {
+    for (int k : tris[t])
+      if (k != u && k != v) return k;
+    return -1;
+  };
+  size_t budget = 64 * tris.size() * tris.size() + 64;
+  while (!stack.empty() && budget-- > 0) {
+    auto [u, v] = stack.back();
+    stack.pop_back();
+    auto a = owner.find(Key(u, v)), b = owner.find(Key(v, u));
+    if (a == owner.end() || b == owner.end()) continue;
+    int t = a->second, s = b->second;
+    int w = third(t, u, v), x = third(s, v, u);
+    if (w < 0 || x < 0) continue;
+    // Flip u-v to w-x only when both new triangles turn the right way (the quad is convex).
+    if (!InCircle(p[u], p[v], p[w], p[x]) || Cross(p[w], p[u], p[x]) <= 0 || Cross(p[x], p[v], p[w]) <= 0) continue;
+    for (int k = 0; k < 3; ++k) {
+      owner.erase(Key(tris[t][k], tris[t][(k + 1) % 3]));
+      owner.erase(Key(tris[s][k], tris[s][(k + 1) % 3]));
+    }
+    tris[t] = {w, u, x};
+    tris[s] = {x, v, w};
+    for (int k = 0; k < 3; ++k) {
+      owner[Key(tris[t][k], tris[t][(k + 1) % 3])] = t;
+      owner[Key(tris[s][k], tris[s][(k + 1) % 3])] = s;
+    }
+    stack.insert(stack.end(), {{w, u}, {u, x}, {x, v}, {v, w}});
   }
 }
 
+// Convex and turning one way: no corner turns back, and a straight corner must go on forwards (a polygon
+// that is not simple could otherwise fold back along itself).
 bool ConvexIdx(const Poly& p, const Idx& poly) {
   size_t n = poly.size();
-  for (size_t i = 0; i < n; ++i)
-    if (Cross(p[poly[(i + n - 1) % n]], p[poly[i]], p[poly[(i + 1) % n]]) < -1e-9) return false;
+  for (size_t i = 0; i < n; ++i) {
+    PhysVec a = p[poly[(i + n - 1) % n]], b = p[poly[i]], c = p[poly[(i + 1) % n]];
+    double turn = Cross(a, b, c);
+    if (turn < -1e-9) return false;
+    if (turn <= 1e-9 && (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y) <= 0) return false;
+  }
   return true;
 }
 
+// Hertel-Mehlhorn: each diagonal once, dropped when the two pieces beside it make a convex piece.
 void HertelMehlhorn(const Poly& p, std::vector<Idx>& pieces) {
-  bool merged = true;
-  while (merged) {
-    merged = false;
-    for (size_t a = 0; a < pieces.size() && !merged; ++a) {
-      for (size_t e = 0; e < pieces[a].size() && !merged; ++e) {
-        int u = pieces[a][e], v = pieces[a][(e + 1) % pieces[a].size()];
-        for (size_t b = 0; b < pieces.size(); ++b) {
-          if (b == a) continue;
-          int at = EdgeAt(pieces[b], v, u);
-          if (at < 0) continue;
-          // Walk piece a from v round to u, then piece b from u round to v, leaving out the shared edge.
-          Idx m;
-          const Idx& A = pieces[a];
-          const Idx& B = pieces[b];
-          for (size_t k = 0; k < A.size(); ++k) m.push_back(A[(e + 1 + k) % A.size()]);
-          for (size_t k = 1; k + 1 < B.size(); ++k) m.push_back(B[(at + 1 + k) % B.size()]);
-          if (ConvexIdx(p, m)) {
-            pieces[a] = m;
-            pieces.erase(pieces.begin() + static_cast<long>(b));
-            merged = true;
-          }
-          break;
-        }
-      }
-    }
+  std::unordered_map<uint64_t, int> owner;
+  std::vector<std::pair<int, int>> diagonals;
+  for (size_t i = 0; i < pieces.size(); ++i)
+    for (size_t e = 0; e < pieces[i].size(); ++e) owner[Key(pieces[i][e], pieces[i][(e + 1) % pieces[i].size()])] = static_cast<int>(i);
+  for (auto& [key, piece] : owner) {
+    int u = static_cast<int>(key >> 32), v = static_cast<int>(key & 0xFFFFFFFFu);
+    if (u < v && owner.count(Key(v, u))) diagonals.push_back({u, v});
   }
+  std::sort(diagonals.begin(), diagonals.end());  // a fixed order, whatever the hash does
+  for (auto [u, v] : diagonals) {
+    auto a = owner.find(Key(u, v)), b = owner.find(Key(v, u));
+    if (a == owner.end() || b == owner.end() || a->second == b->second) continue;
+    int pa = a->second, pb = b->second;
+    const Idx& A = pieces[pa];
+    const Idx& B = pieces[pb];
+    size_t ea = std::find(A.begin(), A.end(), u) - A.begin();
+    size_t eb = std::find(B.begin(), B.end(), v) - B.begin();
+    // Piece a from v round to u, then piece b from u round to v, leaving out the shared edge.
+    Idx m;
+    for (size_t k = 0; k < A.size(); ++k) m.push_back(A[(ea + 1 + k) % A.size()]);
+    for (size_t k = 1; k + 1 < B.size(); ++k) m.push_back(B[(eb + 1 + k) % B.size()]);
+    if (!ConvexIdx(p, m)) continue;
+    owner.erase(Key(u, v));
+    owner.erase(Key(v, u));
+    for (size_t k = 0; k < m.size(); ++k) owner[Key(m[k], m[(k + 1) % m.size()])] = pa;
+    pieces[pa] = std::move(m);
+    pieces[pb].clear();
+  }
+  std::erase_if(pieces, [](const Idx& piece) { return piece.empty(); });
 }
 
 std::vector<Poly> ToPolys(const Poly& p, const std::vector<Idx>& pieces) {
@@ -184,6 +207,7 @@ bool ConvexDecomposition::IsConvex(const std::vector<PhysVec>& poly) {
 }
 
 std::vector<std::vector<PhysVec>> ConvexDecomposition::Triangulate(const std::vector<PhysVec>& polygon) {
+  if (polygon.size() > MAX_POINTS) return {};
   Poly p = Clean(polygon);
   if (p.empty()) return {};
   std::vector<Idx> tris = EarClip(p);
@@ -192,6 +216,7 @@ std::vector<std::vector<PhysVec>> ConvexDecomposition::Triangulate(const std::ve
 }
 
 std::vector<std::vector<PhysVec>> ConvexDecomposition::Decompose(const std::vector<PhysVec>& polygon) {
+  if (polygon.size() > MAX_POINTS) return {};
   Poly p = Clean(polygon);
   if (p.empty()) return {};
   Idx all(p.size());

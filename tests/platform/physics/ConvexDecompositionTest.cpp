@@ -104,3 +104,14 @@ TEST(ConvexDecomposition, TrianglesAreDelaunayFlippedAwayFromSlivers) {
   }
   EXPECT_EQ(shared_edges, 2 * static_cast<int>(tris.size() - 1));
 }
+
+TEST(ConvexDecomposition, PolygonsThatCrossOrFoldStillGiveConvexPieces) {
+  // Not simple: it passes through (0, 0) four times and folds back along the y axis.
+  Poly p{{0, 0}, {0, -4096}, {-217.75, 63.875}, {0, 0}, {0, -32}, {-1040.125, -16.125}, {0, 0},
+         {0, -22.5}, {3437.375, 3437.375}};
+  auto pieces = ConvexDecomposition::Decompose(p);
+  EXPECT_FALSE(pieces.empty());
+  for (auto& piece : pieces) EXPECT_TRUE(ConvexDecomposition::IsConvex(piece));
+  Poly big(ConvexDecomposition::MAX_POINTS + 1, PhysVec{1, 1});
+  EXPECT_TRUE(ConvexDecomposition::Decompose(big).empty());
+}

@@ -17,8 +17,8 @@ struct ContactPoint {
 };
 
 // One interaction of two bodies, delivered after the step that raised it. `first` carries the listener's
-// first callback type and `second` its second. Contacts are filled for collision interactions in the
-// ONGOING phase (every contact point of every shape pair of the two bodies in that step).
+// first callback type and `second` its second. Contacts are filled in the ONGOING phase: every contact
+// point of every shape pair of the two bodies in that step.
 struct InteractionEvent {
   InteractionPhase phase = InteractionPhase::BEGIN;
   InteractionKind kind = InteractionKind::COLLISION;

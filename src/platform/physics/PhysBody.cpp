@@ -15,6 +15,8 @@ uint64_t NextBodySerial() {
   return ++next;
 }
 
+bool Finite(PhysVec v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 cpBodyType ToCp(BodyKind k) {
   switch (k) {
     case BodyKind::DYNAMIC: return CP_BODY_TYPE_DYNAMIC;
@@ -54,6 +56,8 @@ PhysVec PhysBody::Position() const {
 }
 
 void PhysBody::SetPosition(PhysVec p) {
+  // Chipmunk aborts on values that are not numbers; values from scripts and maps can be anything.
+  if (!Finite(p)) return;
   cpBodySetPosition(body_, cpv(p.x, p.y));
   Reindex();
 }
@@ -61,6 +65,7 @@ void PhysBody::SetPosition(PhysVec p) {
 double PhysBody::Angle() const { return cpBodyGetAngle(body_); }
 
 void PhysBody::SetAngle(double a) {
+  if (!std::isfinite(a)) return;
   cpBodySetAngle(body_, a);
   Reindex();
 }
@@ -70,16 +75,20 @@ PhysVec PhysBody::Velocity() const {
   return {v.x, v.y};
 }
 
-void PhysBody::SetVelocity(PhysVec v) { cpBodySetVelocity(body_, cpv(v.x, v.y)); }
+void PhysBody::SetVelocity(PhysVec v) {
+  if (Finite(v)) cpBodySetVelocity(body_, cpv(v.x, v.y));
+}
 double PhysBody::AngularVelocity() const { return cpBodyGetAngularVelocity(body_); }
-void PhysBody::SetAngularVelocity(double w) { cpBodySetAngularVelocity(body_, w); }
+void PhysBody::SetAngularVelocity(double w) {
+  if (std::isfinite(w)) cpBodySetAngularVelocity(body_, w);
+}
 
 void PhysBody::ApplyImpulse(PhysVec i, PhysVec p) {
-  if (kind_ == BodyKind::DYNAMIC) cpBodyApplyImpulseAtWorldPoint(body_, cpv(i.x, i.y), cpv(p.x, p.y));
+  if (kind_ == BodyKind::DYNAMIC && Finite(i) && Finite(p)) cpBodyApplyImpulseAtWorldPoint(body_, cpv(i.x, i.y), cpv(p.x, p.y));
 }
 
 void PhysBody::ApplyForce(PhysVec f, PhysVec p) {
-  if (kind_ == BodyKind::DYNAMIC) cpBodyApplyForceAtWorldPoint(body_, cpv(f.x, f.y), cpv(p.x, p.y));
+  if (kind_ == BodyKind::DYNAMIC && Finite(f) && Finite(p)) cpBodyApplyForceAtWorldPoint(body_, cpv(f.x, f.y), cpv(p.x, p.y));
 }
 
 void PhysBody::SetAllowRotation(bool on) {
@@ -100,6 +109,7 @@ PhysVec PhysBody::CentreOfMass() const {
     for (auto& s : shapes_) {
       double k = pass == 0 ? s->Mass() : s->Area();
       PhysVec c = s->Centroid();
+      if (!(k > 0) || !Finite(c)) continue;  // a shape without area has no centroid
       w += k;
       x += c.x * k;
       y += c.y * k;
@@ -129,13 +139,16 @@ PhysShape* PhysBody::Adopt(cpShape* s, ShapeType type) {
 }
 
 PhysShape* PhysBody::AddCircle(double radius, PhysVec offset) {
+  if (!std::isfinite(radius)) radius = 0;
+  if (!Finite(offset)) offset = {};
   return Adopt(cpCircleShapeNew(body_, std::max(0.0, radius), cpv(offset.x, offset.y)), ShapeType::CIRCLE);
 }
 
 PhysShape* PhysBody::AddPolygon(const std::vector<PhysVec>& vertices) {
   std::vector<cpVect> v;
   v.reserve(vertices.size());
-  for (auto& p : vertices) v.push_back(cpv(p.x, p.y));
+  for (auto& p : vertices)
+    if (Finite(p)) v.push_back(cpv(p.x, p.y));
   if (v.empty()) v.push_back(cpvzero);
   return Adopt(cpPolyShapeNew(body_, static_cast<int>(v.size()), v.data(), cpTransformIdentity, 0),
                ShapeType::POLYGON);
@@ -178,6 +191,8 @@ void PhysBody::SetFilter(const InteractionFilter& f) {
 }
 
 void PhysBody::ScaleShapes(double sx, double sy) {
+  // A zero scale would leave shapes without area (and Chipmunk without a centroid).
+  if (!std::isfinite(sx) || !std::isfinite(sy) || std::fabs(sx) < 1e-9 || std::fabs(sy) < 1e-9) return;
   for (auto& s : shapes_) {
     if (s->type_ == ShapeType::CIRCLE) {
       cpVect o = cpCircleShapeGetOffset(s->shape_);
@@ -197,6 +212,7 @@ void PhysBody::ScaleShapes(double sx, double sy) {
 }
 
 void PhysBody::TranslateShapes(PhysVec d) {
+  if (!Finite(d)) return;
   for (auto& s : shapes_) {
     if (s->type_ == ShapeType::CIRCLE) {
       cpVect o = cpCircleShapeGetOffset(s->shape_);

@@ -47,7 +47,7 @@ std::vector<PhysVec> PhysShape::Vertices() const {
 }
 
 double PhysShape::Area() const { return cpShapeGetArea(shape_); }
-double PhysShape::Mass() const { return material_.density * Area() / 1000.0; }
+double PhysShape::Mass() const { return std::max(0.0, material_.density) * Area() / 1000.0; }
 
 PhysVec PhysShape::Centroid() const {
   cpVect c = cpShapeGetCenterOfGravity(shape_);
@@ -65,7 +65,11 @@ bool PhysShape::Contains(PhysVec world) const {
   return cpShapePointQuery(shape_, cpv(world.x, world.y), &info) <= 0;
 }
 
-void PhysShape::SetMaterial(const PhysMaterial& m) {
+void PhysShape::SetMaterial(const PhysMaterial& given) {
+  // Values that are not numbers count as 0: Chipmunk aborts on them.
+  auto clean = [](double v) { return std::isfinite(v) ? v : 0.0; };
+  PhysMaterial m{clean(given.elasticity), clean(given.dynamic_friction), clean(given.static_friction),
+                 clean(given.density)};
   material_ = m;
   slide_root_ = std::sqrt(std::max(0.0, m.dynamic_friction));
   stick_root_ = std::sqrt(std::max(0.0, m.static_friction));

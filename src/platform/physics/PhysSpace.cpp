@@ -33,6 +33,8 @@ struct PhysSpace::ListenerEntry {
 };
 
 namespace {
+bool Finite(PhysVec v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 PhysShape* ShapeOf(const cpShape* s) { return static_cast<PhysShape*>(cpShapeGetUserData(s)); }
 
 cpShapeFilter QueryFilter(const InteractionFilter& f) {
@@ -117,10 +119,12 @@ PhysVec PhysSpace::Gravity() const {
   return {g.x, g.y};
 }
 
-void PhysSpace::SetGravity(PhysVec g) { cpSpaceSetGravity(space_, cpv(g.x, g.y)); }
+void PhysSpace::SetGravity(PhysVec g) {
+  if (std::isfinite(g.x) && std::isfinite(g.y)) cpSpaceSetGravity(space_, cpv(g.x, g.y));
+}
 
 void PhysSpace::Step(double dt) {
-  if (stepping_ || !(dt > 0)) return;
+  if (stepping_ || !(dt > 0) || !std::isfinite(dt)) return;
   ++stamp_;
   stepping_ = true;
   cpSpaceStep(space_, dt);
@@ -418,8 +422,9 @@ BodyList PhysSpace::BodiesUnderPoint(PhysVec p, const InteractionFilter& filter)
 }
 
 BodyList PhysSpace::BodiesInCircle(PhysVec c, double radius, const InteractionFilter& filter) const {
-  TidyTrees();
   BodyList out;
+  if (!Finite(c) || std::isnan(radius)) return out;
+  TidyTrees();
   QueryCtx ctx{&filter, &out};
   // Chipmunk counts shapes strictly nearer than the distance; the small margin takes boundaries in.
   cpSpacePointQuery(
@@ -434,8 +439,9 @@ BodyList PhysSpace::BodiesInCircle(PhysVec c, double radius, const InteractionFi
 }
 
 BodyList PhysSpace::BodiesInBox(const PhysRect& box, const InteractionFilter& filter, bool containment) const {
-  TidyTrees();
   BodyList out;
+  if (!Finite({box.x, box.y}) || !Finite({box.width, box.height})) return out;
+  TidyTrees();
   double l = std::min(box.x, box.Right()), r = std::max(box.x, box.Right());
   double t = std::min(box.y, box.Bottom()), b = std::max(box.y, box.Bottom());
   cpBody* qb = cpBodyNewStatic();
@@ -478,6 +484,7 @@ std::vector<RayHit> PhysSpace::RayCastAll(PhysVec from, PhysVec to, const Intera
     PhysVec from;
     double length;
   } ctx{&filter, {}, {}, from, std::hypot(to.x - from.x, to.y - from.y)};
+  if (!Finite(from) || !Finite(to)) return {};
   TidyTrees();
   cpShapeFilter qf = QueryFilter(filter);
   cpSpacePointQuery(
@@ -517,6 +524,7 @@ bool PhysSpace::RayCast(PhysVec from, PhysVec to, const InteractionFilter& filte
     PhysVec from;
     double length;
   } ctx{&filter, {}, false, from, std::hypot(to.x - from.x, to.y - from.y)};
+  if (!Finite(from) || !Finite(to)) return false;
   TidyTrees();
   cpShapeFilter qf = QueryFilter(filter);
   cpSpacePointQuery(

@@ -193,3 +193,38 @@ TEST(PhysBody, DebugDrawingOutlinesEveryShapeAndJoint) {
   EXPECT_EQ(red, 4);
   EXPECT_NEAR(max_x, 55, 1e-9);
 }
+
+TEST(PhysBody, ValuesThatAreNotNumbersOrHaveNoAreaAreRefused) {
+  // Chipmunk (as Debian builds it) aborts on NaN; values from maps and scripts may be anything.
+  PhysSpace space;
+  space.SetGravity({NAN, 588});
+  EXPECT_EQ(space.Gravity(), (PhysVec{0, 0}));
+  space.SetGravity({0, 588});
+  auto b = PhysBody::Make(BodyKind::DYNAMIC);
+  b->AddPolygon({{0, 0}, {5, 5}, {10, 10}});  // no area
+  b->AddCircle(NAN, {INFINITY, 0});
+  b->AddPolygon({{NAN, 0}, {0, 0}, {10, 0}, {10, 10}});
+  PhysMaterial m;
+  m.density = NAN;
+  b->Shapes()[0]->SetMaterial(m);
+  b->AlignToCentreOfMass();
+  b->ScaleShapes(0, 1);
+  b->ScaleShapes(NAN, 1);
+  b->SetPosition({5, NAN});
+  b->SetVelocity({INFINITY, 0});
+  b->SetAngle(NAN);
+  b->ApplyImpulse({NAN, 0}, {0, 0});
+  space.AddBody(b);
+  auto floor = PhysBody::Make(BodyKind::STATIC);
+  floor->AddBox({-50, 20, 100, 10});
+  space.AddBody(floor);
+  for (int i = 0; i < 60; ++i) space.Step(1.0 / 60);
+  space.Step(NAN);
+  PhysVec p = b->Position();
+  EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+  EXPECT_NEAR(b->Bounds().Bottom(), 20, 0.5);  // the triangle rests on the floor
+  EXPECT_GT(b->Mass(), 0);
+  EXPECT_TRUE(space.BodiesUnderPoint({NAN, 0}, InteractionFilter()).empty());
+  EXPECT_TRUE(space.BodiesInBox({0, 0, NAN, 1}, InteractionFilter()).empty());
+  EXPECT_TRUE(space.RayCastAll({0, 0}, {INFINITY, 0}, InteractionFilter()).empty());
+}

@@ -74,7 +74,8 @@ class PhysBody : public std::enable_shared_from_this<PhysBody> {
   uint64_t Serial() const { return serial_; }
   const std::vector<PhysJoint*>& Joints() const { return joints_; }
 
-  // Entries the game hangs on a body (its map object, a pivot joint ...).
+  // Entries the game hangs on a body (its map object, a pivot joint ...). A joint kept here keeps the body
+  // alive through the joint's own hold: erase the entry when the body is done with.
   std::unordered_map<std::string, std::any> user_data;
 
  private:

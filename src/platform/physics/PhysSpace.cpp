@@ -126,9 +126,20 @@ void PhysSpace::SetGravity(PhysVec g) {
 void PhysSpace::Step(double dt) {
   if (stepping_ || !(dt > 0) || !std::isfinite(dt)) return;
   ++stamp_;
+  size_t from = queue_.size();
   stepping_ = true;
   cpSpaceStep(space_, dt);
   stepping_ = false;
+  // Chipmunk reports separations in the order of a hash of shape addresses; ENDs all come after the
+  // step's other events, so sorting them by body serials makes runs repeat exactly.
+  auto ends = std::find_if(queue_.begin() + static_cast<long>(from), queue_.end(),
+                           [](const Record& r) { return r.phase == InteractionPhase::END; });
+  std::stable_sort(ends, queue_.end(), [](const Record& x, const Record& y) {
+    if (x.phase != y.phase) return x.phase != InteractionPhase::END;
+    if (x.a->Serial() != y.a->Serial()) return x.a->Serial() < y.a->Serial();
+    if (x.b->Serial() != y.b->Serial()) return x.b->Serial() < y.b->Serial();
+    return x.kind < y.kind;
+  });
   Deliver();  // last: a listener may destroy this space
 }
 

@@ -336,3 +336,46 @@ TEST(PhysInteraction, ClearInsideListenerStopsDeliveryAndKeepsHandles) {
   space.Step(DT);
   EXPECT_EQ(calls, 1);  // its listeners went with the clear
 }
+
+TEST(PhysInteraction, RunsRepeatExactlyWhereverTheBodiesLieInMemory) {
+  auto run = [](size_t padding) {
+    std::vector<std::unique_ptr<char[]>> pad;
+    PhysSpace space;
+    space.SetGravity({0, 588});
+    CbType t = CbType::Make();
+    std::vector<std::shared_ptr<PhysBody>> bodies;
+    for (int i = 0; i < 30; ++i) {
+      pad.emplace_back(new char[padding * (i % 3 + 1)]);  // shift where Chipmunk's shapes land
+      auto b = PhysBody::Make(i < 10 ? BodyKind::STATIC : BodyKind::DYNAMIC);
+      if (i % 2) {
+        b->AddCircle(5);
+      } else {
+        b->AddBox({-6, -6, 12, 12});
+      }
+      b->SetPosition(i < 10 ? PhysVec{i * 12.0, 0} : PhysVec{(i % 10) * 11.0 + 3, -20.0 - (i / 10) * 15});
+      b->AddCbType(t);
+      space.AddBody(b);
+      bodies.push_back(b);
+    }
+    std::string log;
+    auto index = [&](const std::shared_ptr<PhysBody>& b) {
+      return std::to_string(std::find(bodies.begin(), bodies.end(), b) - bodies.begin());
+    };
+    for (InteractionPhase ph : {InteractionPhase::BEGIN, InteractionPhase::END})
+      space.AddListener({ph, InteractionKind::COLLISION, t, t, [&](const InteractionEvent& e) {
+                           log += (e.phase == InteractionPhase::BEGIN ? "B" : "E") + index(e.first) + "-" +
+                                  index(e.second) + " ";
+                         }});
+    for (int i = 0; i < 90; ++i) {
+      if (i == 60)
+        for (int k = 0; k < 10; k += 2) space.RemoveBody(bodies[k].get());  // the floor gives way in part
+      space.Step(1.0 / 60);
+    }
+    for (auto& b : bodies) log += std::to_string(b->Position().x) + "," + std::to_string(b->Position().y) + " ";
+    return log;
+  };
+  std::string first = run(24);
+  EXPECT_EQ(run(1000), first);
+  EXPECT_EQ(run(64 * 1024), first);
+  EXPECT_NE(first.find('E'), std::string::npos);
+}

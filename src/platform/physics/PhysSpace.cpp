@@ -1,0 +1,601 @@
+#include "platform/physics/PhysSpace.h"
+
+#include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
+#include <chipmunk/chipmunk_unsafe.h>
+
+#include <algorithm>
+#include <cmath>
+
+struct PhysSpace::Pair {
+  PairKey key;
+  PhysBody* a;  // the lower serial
+  PhysBody* b;
+  InteractionKind kind;
+  int arbiters = 0;
+  uint64_t stamp = 0;
+  size_t ongoing = 0;  // this step's ONGOING record in the queue
+  bool want_begin = false, want_ongoing = false, want_end = false;
+};
+
+struct PhysSpace::Record {
+  InteractionPhase phase;
+  InteractionKind kind;
+  std::shared_ptr<PhysBody> a, b;
+  PhysVec normal;  // from a to b
+  std::vector<ContactPoint> contacts;
+};
+
+struct PhysSpace::ListenerEntry {
+  int id;
+  InteractionListener l;
+  bool removed = false;
+};
+
+namespace {
+bool Finite(PhysVec v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+PhysShape* ShapeOf(const cpShape* s) { return static_cast<PhysShape*>(cpShapeGetUserData(s)); }
+
+cpShapeFilter QueryFilter(const InteractionFilter& f) {
+  return cpShapeFilterNew(CP_NO_GROUP, f.collision_group, f.collision_mask);
+}
+
+void AddUnique(BodyList& out, PhysBody* b) {
+  for (auto& x : out)
+    if (x.get() == b) return;
+  out.push_back(b->shared_from_this());
+}
+
+// A shape's outline in world coordinates, counter-clockwise in Chipmunk's sense; circles as 24-gons.
+void WorldPolygon(const PhysShape& s, std::vector<PhysVec>& out) {
+  out.clear();
+  const PhysBody* b = s.Body();
+  if (s.Type() == ShapeType::CIRCLE) {
+    PhysVec c = b->LocalToWorld(s.Offset());
+    double r = s.Radius();
+    for (int i = 0; i < 24; ++i) {
+      double a = i * (2 * M_PI / 24);
+      out.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    }
+  } else {
+    for (PhysVec v : s.Vertices()) out.push_back(b->LocalToWorld(v));
+  }
+}
+
+double Cross(PhysVec a, PhysVec b) { return a.x * b.y - a.y * b.x; }
+
+// Sutherland-Hodgman: the part of `subject` inside the convex `clip`.
+void ClipConvex(const std::vector<PhysVec>& subject, const std::vector<PhysVec>& clip, std::vector<PhysVec>& out) {
+  out = subject;
+  std::vector<PhysVec> in;
+  for (size_t i = 0; i < clip.size() && !out.empty(); ++i) {
+    PhysVec c1 = clip[i], c2 = clip[(i + 1) % clip.size()];
+    PhysVec e = c2 - c1;
+    in.swap(out);
+    out.clear();
+    for (size_t j = 0; j < in.size(); ++j) {
+      PhysVec p = in[j], q = in[(j + 1) % in.size()];
+      double dp = Cross(e, p - c1), dq = Cross(e, q - c1);
+      if (dp >= 0) out.push_back(p);
+      if ((dp >= 0) != (dq >= 0)) out.push_back(p + (q - p) * (dp / (dp - dq)));
+    }
+  }
+}
+
+double AreaCentroid(const std::vector<PhysVec>& poly, PhysVec* centroid) {
+  double a2 = 0, cx = 0, cy = 0;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    PhysVec p = poly[i], q = poly[(i + 1) % poly.size()];
+    double k = Cross(p, q);
+    a2 += k;
+    cx += (p.x + q.x) * k;
+    cy += (p.y + q.y) * k;
+  }
+  if (std::fabs(a2) < 1e-12) return 0;
+  *centroid = {cx / (3 * a2), cy / (3 * a2)};
+  return std::fabs(a2) / 2;
+}
+}  // namespace
+
+PhysSpace::PhysSpace() : space_(cpSpaceNew()), alive_(std::make_shared<bool>(true)) {
+  cpCollisionHandler* h = cpSpaceAddDefaultCollisionHandler(space_);
+  h->beginFunc = &PhysSpace::Begin;
+  h->preSolveFunc = &PhysSpace::PreSolve;
+  h->separateFunc = &PhysSpace::Separate;
+  h->userData = this;
+  world_ = PhysBody::Make(BodyKind::STATIC);
+  AddBody(world_);
+}
+
+PhysSpace::~PhysSpace() {
+  *alive_ = false;
+  RemoveAll();
+  cpSpaceFree(space_);
+}
+
+PhysVec PhysSpace::Gravity() const {
+  cpVect g = cpSpaceGetGravity(space_);
+  return {g.x, g.y};
+}
+
+void PhysSpace::SetGravity(PhysVec g) {
+  if (std::isfinite(g.x) && std::isfinite(g.y)) cpSpaceSetGravity(space_, cpv(g.x, g.y));
+}
+
+void PhysSpace::Step(double dt) {
+  if (stepping_ || !(dt > 0) || !std::isfinite(dt)) return;
+  ++stamp_;
+  size_t from = queue_.size();
+  stepping_ = true;
+  cpSpaceStep(space_, dt);
+  stepping_ = false;
+  // Chipmunk reports separations in the order of a hash of shape addresses; ENDs all come after the
+  // step's other events, so sorting them by body serials makes runs repeat exactly.
+  auto ends = std::find_if(queue_.begin() + static_cast<long>(from), queue_.end(),
+                           [](const Record& r) { return r.phase == InteractionPhase::END; });
+  std::stable_sort(ends, queue_.end(), [](const Record& x, const Record& y) {
+    if (x.phase != y.phase) return x.phase != InteractionPhase::END;
+    if (x.a->Serial() != y.a->Serial()) return x.a->Serial() < y.a->Serial();
+    if (x.b->Serial() != y.b->Serial()) return x.b->Serial() < y.b->Serial();
+    return x.kind < y.kind;
+  });
+  Deliver();  // last: a listener may destroy this space
+}
+
+void PhysSpace::AddBody(const std::shared_ptr<PhysBody>& body) {
+  if (!body || body->space_ == this) return;
+  if (body->space_) body->space_->RemoveBody(body.get());
+  if (body->space_) return;  // a listener of the old space put it back there
+  cpSpaceAddBody(space_, body->body_);
+  body->space_ = this;
+  body->space_index_ = bodies_.size();
+  bodies_.push_back(body);
+  for (auto& s : body->shapes_) cpSpaceAddShape(space_, s->shape_);
+  (body->kind_ == BodyKind::STATIC ? static_added_ : moving_added_) += static_cast<int>(body->shapes_.size());
+  body->MassChanged();
+}
+
+void PhysSpace::RemoveBody(PhysBody* body) {
+  if (!body || body->space_ != this || body == world_.get()) return;
+  std::shared_ptr<PhysBody> keep = bodies_[body->space_index_];
+  std::vector<PhysJoint*> joints = body->joints_;
+  for (PhysJoint* j : joints)
+    if (j->space_ == this) RemoveJoint(j);
+  for (auto& s : body->shapes_) cpSpaceRemoveShape(space_, s->shape_);  // raises END events
+  cpSpaceRemoveBody(space_, body->body_);
+  size_t i = body->space_index_;
+  bodies_[i] = std::move(bodies_.back());
+  bodies_[i]->space_index_ = i;
+  bodies_.pop_back();
+  body->space_ = nullptr;
+  Deliver();  // last: a listener may destroy this space
+}
+
+bool PhysSpace::AddJoint(const std::shared_ptr<PhysJoint>& joint) {
+  if (!joint || joint->a_->space_ != this || joint->b_->space_ != this) return false;
+  if (joint->space_ == this) return true;
+  if (joint->space_) joint->space_->RemoveJoint(joint.get());
+  cpSpaceAddConstraint(space_, joint->joint_);
+  joint->space_ = this;
+  joints_.push_back(joint);
+  return true;
+}
+
+void PhysSpace::RemoveJoint(PhysJoint* joint) {
+  if (!joint || joint->space_ != this) return;
+  auto it = std::find_if(joints_.begin(), joints_.end(), [&](auto& j) { return j.get() == joint; });
+  std::shared_ptr<PhysJoint> keep = std::move(*it);
+  joints_.erase(it);
+  cpSpaceRemoveConstraint(space_, joint->joint_);
+  joint->space_ = nullptr;
+}
+
+int PhysSpace::AddListener(InteractionListener listener) {
+  auto e = std::make_shared<ListenerEntry>();
+  e->id = next_listener_++;
+  e->l = std::move(listener);
+  listeners_.push_back(e);
+  return e->id;
+}
+
+void PhysSpace::RemoveListener(int id) {
+  for (auto it = listeners_.begin(); it != listeners_.end(); ++it)
+    if ((*it)->id == id) {
+      (*it)->removed = true;
+      listeners_.erase(it);
+      return;
+    }
+}
+
+void PhysSpace::Clear() {
+  RemoveAll();
+  for (auto& l : listeners_) l->removed = true;
+  listeners_.clear();
+  AddBody(world_);
+}
+
+void PhysSpace::RemoveAll() {
+  silent_ = true;
+  while (!joints_.empty()) RemoveJoint(joints_.back().get());
+  for (auto& b : bodies_) {
+    for (auto& s : b->shapes_) cpSpaceRemoveShape(space_, s->shape_);
+    cpSpaceRemoveBody(space_, b->body_);
+    b->space_ = nullptr;
+  }
+  bodies_.clear();
+  pairs_.clear();
+  if (!delivering_) queue_.clear();
+  silent_ = false;
+}
+
+void PhysSpace::ShapeAdded(PhysShape* s) {
+  cpSpaceAddShape(space_, s->shape_);
+  ++(s->body_->kind_ == BodyKind::STATIC ? static_added_ : moving_added_);
+}
+
+void PhysSpace::TidyTrees() const {
+  // Chipmunk grows its bounding-box trees one insertion at a time; a room's tiles and units come in rows,
+  // which leaves the trees lopsided, and bodies at rest are never reinserted. Rebuilding a tree once after
+  // a batch of additions makes queries many times faster (see docs/PERFORMANCE.md).
+  auto tidy = [](cpSpatialIndex* index, int& added) {
+    if (added < 64) return;
+    if (added * 8 >= cpSpatialIndexCount(index)) cpBBTreeOptimize(index);
+    added = 0;
+  };
+  tidy(space_->staticShapes, static_added_);
+  tidy(space_->dynamicShapes, moving_added_);
+}
+void PhysSpace::ShapeRemoving(PhysShape* s) { cpSpaceRemoveShape(space_, s->shape_); }
+
+bool PhysSpace::Wanted(InteractionKind kind, const PhysBody* a, const PhysBody* b, InteractionPhase phase) const {
+  for (auto& e : listeners_) {
+    const InteractionListener& l = e->l;
+    if (l.kind != kind || l.phase != phase) continue;
+    if ((a->HasCbType(l.first) && b->HasCbType(l.second)) || (b->HasCbType(l.first) && a->HasCbType(l.second)))
+      return true;
+  }
+  return false;
+}
+
+cpBool PhysSpace::Begin(cpArbiter* arb, cpSpace*, void* data) {
+  auto* self = static_cast<PhysSpace*>(data);
+  cpArbiterSetUserData(arb, nullptr);
+  if (self->silent_) return cpFalse;
+  CP_ARBITER_GET_SHAPES(arb, ca, cb);
+  PhysShape* sa = ShapeOf(ca);
+  PhysShape* sb = ShapeOf(cb);
+  InteractionKind kind;
+  bool ok;
+  if (sa->sensor_ || sb->sensor_) {
+    kind = InteractionKind::SENSOR;
+    ok = sa->filter_.ShouldSense(sb->filter_);
+  } else if (sa->fluid_ || sb->fluid_) {
+    kind = InteractionKind::FLUID;
+    ok = sa->filter_.ShouldFlow(sb->filter_);
+  } else {
+    kind = InteractionKind::COLLISION;
+    ok = sa->filter_.ShouldCollide(sb->filter_);
+  }
+  if (!ok) return cpFalse;  // Chipmunk then ignores the pair until it separates
+  PhysBody* ba = sa->body_;
+  PhysBody* bb = sb->body_;
+  bool wb = self->Wanted(kind, ba, bb, InteractionPhase::BEGIN);
+  bool wo = self->Wanted(kind, ba, bb, InteractionPhase::ONGOING);
+  bool we = self->Wanted(kind, ba, bb, InteractionPhase::END);
+  if (!wb && !wo && !we) return cpTrue;
+  if (ba->serial_ > bb->serial_) std::swap(ba, bb);
+  PairKey key{ba->serial_, bb->serial_, static_cast<int>(kind)};
+  auto& slot = self->pairs_[key];
+  if (!slot) {
+    slot = std::make_unique<Pair>();
+    slot->key = key;
+    slot->a = ba;
+    slot->b = bb;
+    slot->kind = kind;
+    slot->want_begin = wb;
+    slot->want_ongoing = wo;
+    slot->want_end = we;
+  }
+  Pair* p = slot.get();
+  if (p->arbiters++ == 0 && p->want_begin)
+    self->queue_.push_back({InteractionPhase::BEGIN, kind, ba->shared_from_this(), bb->shared_from_this(), {}, {}});
+  cpArbiterSetUserData(arb, p);
+  return cpTrue;
+}
+
+cpBool PhysSpace::PreSolve(cpArbiter* arb, cpSpace*, void* data) {
+  auto* self = static_cast<PhysSpace*>(data);
+  CP_ARBITER_GET_SHAPES(arb, ca, cb);
+  PhysShape* sa = ShapeOf(ca);
+  PhysShape* sb = ShapeOf(cb);
+  if (!(sa->sensor_ || sa->fluid_ || sb->sensor_ || sb->fluid_)) {
+    // Static friction: a contact that hardly slides holds with the static coefficients.
+    double stick = sa->stick_root_ * sb->stick_root_;
+    if (stick != sa->slide_root_ * sb->slide_root_ && cpArbiterGetCount(arb) > 0) {
+      cpVect n = cpArbiterGetNormal(arb);
+      cpVect pt = cpArbiterGetPointA(arb, 0);
+      cpVect rv = cpvsub(cpBodyGetVelocityAtWorldPoint(sb->body_->body_, pt),
+                         cpBodyGetVelocityAtWorldPoint(sa->body_->body_, pt));
+      if (std::fabs(cpvcross(rv, n)) < self->sticking_speed_) cpArbiterSetFriction(arb, stick);
+    }
+  } else if (sa->fluid_ != sb->fluid_ && !sa->sensor_ && !sb->sensor_) {
+    // Positions have moved for this step and velocities not yet: forces from the new positions keep
+    // floating bodies from gaining energy.
+    if (sa->fluid_) self->Float(sa, sb, cpSpaceGetCurrentTimeStep(self->space_));
+    else self->Float(sb, sa, cpSpaceGetCurrentTimeStep(self->space_));
+  }
+  auto* p = static_cast<Pair*>(cpArbiterGetUserData(arb));
+  if (p && p->want_ongoing) {
+    if (p->stamp != self->stamp_) {
+      p->stamp = self->stamp_;
+      p->ongoing = self->queue_.size();
+      self->queue_.push_back(
+          {InteractionPhase::ONGOING, p->kind, p->a->shared_from_this(), p->b->shared_from_this(), {}, {}});
+    }
+    Record& r = self->queue_[p->ongoing];
+    cpContactPointSet set = cpArbiterGetContactPointSet(arb);
+    double sign = sa->body_ == p->a ? 1 : -1;
+    r.normal = {set.normal.x * sign, set.normal.y * sign};
+    for (int i = 0; i < set.count; ++i) {
+      cpVect m = cpvlerp(set.points[i].pointA, set.points[i].pointB, 0.5);
+      r.contacts.push_back({{m.x, m.y}, -set.points[i].distance});
+    }
+  }
+  return cpTrue;
+}
+
+void PhysSpace::Separate(cpArbiter* arb, cpSpace*, void* data) {
+  auto* self = static_cast<PhysSpace*>(data);
+  if (self->silent_) return;
+  auto* p = static_cast<Pair*>(cpArbiterGetUserData(arb));
+  if (!p) return;
+  cpArbiterSetUserData(arb, nullptr);
+  if (--p->arbiters > 0) return;
+  if (p->want_end)
+    self->queue_.push_back(
+        {InteractionPhase::END, p->kind, p->a->shared_from_this(), p->b->shared_from_this(), {}, {}});
+  self->pairs_.erase(p->key);
+}
+
+void PhysSpace::Float(PhysShape* fs, PhysShape* os, double dt) {
+  PhysBody* body = os->body_;
+  if (body->kind_ != BodyKind::DYNAMIC) return;
+  thread_local std::vector<PhysVec> subject, clip, part;
+  WorldPolygon(*os, subject);
+  WorldPolygon(*fs, clip);
+  ClipConvex(subject, clip, part);
+  PhysVec c;
+  double area = part.size() < 3 ? 0 : AreaCentroid(part, &c);
+  if (area <= 1e-9) return;
+  const FluidProperties& fp = fs->fluid_props_;
+  // Buoyancy: the weight of the displaced fluid, pushing against gravity at the submerged centroid.
+  cpVect g = cpSpaceGetGravity(space_);
+  double displaced = std::max(0.0, fp.density) / 1000.0 * area;
+  cpBodyApplyForceAtWorldPoint(body->body_, cpvmult(g, -displaced), cpv(c.x, c.y));
+  // Drag: linear in the speed relative to the fluid, growing with viscosity, the submerged part and the
+  // body's size; applied as exact exponential decay so that it stays stable at any step.
+  double size = std::sqrt(std::max(os->Area(), 1e-9));
+  double k = std::max(0.0, fp.viscosity) * area / size;
+  double m = cpBodyGetMass(body->body_);
+  if (!(k > 0) || !(m > 0) || m == INFINITY) return;
+  double keep = std::exp(-k * dt / m);
+  cpVect vf = cpBodyGetVelocityAtWorldPoint(fs->body_->body_, cpv(c.x, c.y));
+  cpVect v = cpBodyGetVelocity(body->body_);
+  cpBodySetVelocity(body->body_, cpvadd(vf, cpvmult(cpvsub(v, vf), keep)));
+  cpBodySetAngularVelocity(body->body_, cpBodyGetAngularVelocity(body->body_) * keep);
+}
+
+void PhysSpace::Deliver() {
+  if (delivering_ || stepping_) return;
+  delivering_ = true;
+  std::shared_ptr<bool> alive = alive_;
+  std::vector<std::shared_ptr<ListenerEntry>> listeners = listeners_;
+  for (size_t i = 0; i < queue_.size(); ++i) {
+    Record r = std::move(queue_[i]);
+    for (auto& e : listeners) {
+      if (e->removed) continue;
+      const InteractionListener& l = e->l;
+      if (l.phase != r.phase || l.kind != r.kind || !l.handler) continue;
+      InteractionEvent ev;
+      if (r.a->HasCbType(l.first) && r.b->HasCbType(l.second)) {
+        ev.first = r.a;
+        ev.second = r.b;
+        ev.normal = r.normal;
+      } else if (r.b->HasCbType(l.first) && r.a->HasCbType(l.second)) {
+        ev.first = r.b;
+        ev.second = r.a;
+        ev.normal = {-r.normal.x, -r.normal.y};
+      } else {
+        continue;
+      }
+      ev.phase = r.phase;
+      ev.kind = r.kind;
+      ev.contacts = r.contacts;
+      std::shared_ptr<ListenerEntry> hold = e;  // the handler may remove its own listener
+      hold->l.handler(ev);
+      if (!*alive) return;  // the space is gone: touch nothing of it
+    }
+  }
+  queue_.clear();
+  delivering_ = false;
+}
+
+namespace {
+struct QueryCtx {
+  const InteractionFilter* filter;
+  BodyList* out;
+};
+}  // namespace
+
+BodyList PhysSpace::BodiesUnderPoint(PhysVec p, const InteractionFilter& filter) const {
+  return BodiesInCircle(p, 0, filter);
+}
+
+BodyList PhysSpace::BodiesInCircle(PhysVec c, double radius, const InteractionFilter& filter) const {
+  BodyList out;
+  if (!Finite(c) || std::isnan(radius)) return out;
+  TidyTrees();
+  QueryCtx ctx{&filter, &out};
+  // Chipmunk counts shapes strictly nearer than the distance; the small margin takes boundaries in.
+  cpSpacePointQuery(
+      space_, cpv(c.x, c.y), std::max(0.0, radius) + 1e-9, QueryFilter(filter),
+      [](cpShape* s, cpVect, cpFloat, cpVect, void* d) {
+        auto* q = static_cast<QueryCtx*>(d);
+        PhysShape* shape = ShapeOf(s);
+        if (q->filter->ShouldCollide(shape->Filter())) AddUnique(*q->out, shape->Body());
+      },
+      &ctx);
+  return out;
+}
+
+BodyList PhysSpace::BodiesInBox(const PhysRect& box, const InteractionFilter& filter, bool containment) const {
+  BodyList out;
+  if (!Finite({box.x, box.y}) || !Finite({box.width, box.height})) return out;
+  TidyTrees();
+  double l = std::min(box.x, box.Right()), r = std::max(box.x, box.Right());
+  double t = std::min(box.y, box.Bottom()), b = std::max(box.y, box.Bottom());
+  cpBody* qb = cpBodyNewStatic();
+  cpVect v[4] = {cpv(l, t), cpv(r, t), cpv(r, b), cpv(l, b)};
+  cpShape* qs = cpPolyShapeNewRaw(qb, 4, v, 0);
+  cpShapeUpdate(qs, cpTransformIdentity);
+  cpShapeSetFilter(qs, QueryFilter(filter));
+  QueryCtx ctx{&filter, &out};
+  cpSpaceShapeQuery(
+      space_, qs,
+      [](cpShape* s, cpContactPointSet* set, void* d) {
+        // Shapes that only touch the box along an edge (depth 0) do not count. Chipmunk's shape query gives
+        // depths with the opposite sign of its arbiters, so only the size is read.
+        bool overlaps = false;
+        for (int i = 0; i < set->count; ++i) overlaps |= std::fabs(set->points[i].distance) > 1e-9;
+        auto* q = static_cast<QueryCtx*>(d);
+        PhysShape* shape = ShapeOf(s);
+        if (overlaps && q->filter->ShouldCollide(shape->Filter())) AddUnique(*q->out, shape->Body());
+      },
+      &ctx);
+  cpShapeFree(qs);
+  cpBodyFree(qb);
+  if (containment) {
+    std::erase_if(out, [&](const std::shared_ptr<PhysBody>& body) {
+      for (auto& s : body->Shapes()) {
+        if (!filter.ShouldCollide(s->Filter())) continue;
+        PhysRect sb = s->Bounds();
+        if (sb.x < l || sb.Right() > r || sb.y < t || sb.Bottom() > b) return true;
+      }
+      return false;
+    });
+  }
+  return out;
+}
+
+std::vector<RayHit> PhysSpace::RayCastAll(PhysVec from, PhysVec to, const InteractionFilter& filter) const {
+  struct Ctx {
+    const InteractionFilter* filter;
+    std::vector<RayHit> inside, hits;
+    PhysVec from;
+    double length;
+  } ctx{&filter, {}, {}, from, std::hypot(to.x - from.x, to.y - from.y)};
+  if (!Finite(from) || !Finite(to)) return {};
+  TidyTrees();
+  cpShapeFilter qf = QueryFilter(filter);
+  cpSpacePointQuery(
+      space_, cpv(from.x, from.y), 0, qf,
+      [](cpShape* s, cpVect, cpFloat dist, cpVect, void* d) {
+        auto* c = static_cast<Ctx*>(d);
+        PhysShape* shape = ShapeOf(s);
+        if (dist < 0 && c->filter->ShouldCollide(shape->Filter()))
+          c->inside.push_back({shape->Body()->shared_from_this(), shape, c->from, {}, 0});
+      },
+      &ctx);
+  cpSpaceSegmentQuery(
+      space_, cpv(from.x, from.y), cpv(to.x, to.y), 0, qf,
+      [](cpShape* s, cpVect p, cpVect n, cpFloat alpha, void* d) {
+        auto* c = static_cast<Ctx*>(d);
+        PhysShape* shape = ShapeOf(s);
+        if (!c->filter->ShouldCollide(shape->Filter())) return;
+        for (auto& h : c->inside)
+          if (h.shape == shape) return;
+        c->hits.push_back({shape->Body()->shared_from_this(), shape, {p.x, p.y}, {n.x, n.y}, alpha * c->length});
+      },
+      &ctx);
+  auto by_serial = [](const RayHit& a, const RayHit& b) { return a.shape->Serial() < b.shape->Serial(); };
+  std::sort(ctx.inside.begin(), ctx.inside.end(), by_serial);
+  std::sort(ctx.hits.begin(), ctx.hits.end(), [&](const RayHit& a, const RayHit& b) {
+    return a.distance != b.distance ? a.distance < b.distance : by_serial(a, b);
+  });
+  ctx.inside.insert(ctx.inside.end(), ctx.hits.begin(), ctx.hits.end());
+  return std::move(ctx.inside);
+}
+
+bool PhysSpace::RayCast(PhysVec from, PhysVec to, const InteractionFilter& filter, RayHit* hit) const {
+  struct Ctx {
+    const InteractionFilter* filter;
+    RayHit best;
+    bool found = false;
+    PhysVec from;
+    double length;
+  } ctx{&filter, {}, false, from, std::hypot(to.x - from.x, to.y - from.y)};
+  if (!Finite(from) || !Finite(to)) return false;
+  TidyTrees();
+  cpShapeFilter qf = QueryFilter(filter);
+  cpSpacePointQuery(
+      space_, cpv(from.x, from.y), 0, qf,
+      [](cpShape* s, cpVect, cpFloat dist, cpVect, void* d) {
+        auto* c = static_cast<Ctx*>(d);
+        PhysShape* shape = ShapeOf(s);
+        if (dist >= 0 || !c->filter->ShouldCollide(shape->Filter())) return;
+        if (c->found && c->best.shape->Serial() < shape->Serial()) return;
+        c->best = {nullptr, shape, c->from, {}, 0};
+        c->found = true;
+      },
+      &ctx);
+  if (!ctx.found) {
+    cpSpaceSegmentQuery(
+        space_, cpv(from.x, from.y), cpv(to.x, to.y), 0, qf,
+        [](cpShape* s, cpVect p, cpVect n, cpFloat alpha, void* d) {
+          auto* c = static_cast<Ctx*>(d);
+          PhysShape* shape = ShapeOf(s);
+          if (!c->filter->ShouldCollide(shape->Filter())) return;
+          double dist = alpha * c->length;
+          if (c->found && (dist > c->best.distance ||
+                           (dist == c->best.distance && c->best.shape->Serial() < shape->Serial())))
+            return;
+          c->best = {nullptr, shape, {p.x, p.y}, {n.x, n.y}, dist};
+          c->found = true;
+        },
+        &ctx);
+  }
+  if (ctx.found && hit) {
+    *hit = ctx.best;
+    hit->body = ctx.best.shape->Body()->shared_from_this();
+  }
+  return ctx.found;
+}
+
+void PhysSpace::DebugDraw(std::vector<DebugLine>& out) const {
+  std::vector<PhysVec> poly;
+  for (auto& body : bodies_) {
+    uint32_t base = body->Kind() == BodyKind::STATIC      ? 0xFF909090u
+                    : body->Kind() == BodyKind::KINEMATIC ? 0xFF60A0FFu
+                                                          : 0xFF40E040u;
+    for (auto& s : body->Shapes()) {
+      uint32_t col = s->Sensor() ? 0xFFFFD000u : s->Fluid() ? 0xFF3090FFu : base;
+      WorldPolygon(*s, poly);
+      if (s->Type() == ShapeType::CIRCLE && !poly.empty()) {
+        // A spoke shows how the circle has turned.
+        PhysVec c = body->LocalToWorld(s->Offset());
+        double a = body->Angle();
+        out.push_back({c, {c.x + s->Radius() * std::cos(a), c.y + s->Radius() * std::sin(a)}, col});
+      }
+      for (size_t i = 0; i < poly.size() && poly.size() > 1; ++i) out.push_back({poly[i], poly[(i + 1) % poly.size()], col});
+    }
+  }
+  for (auto& j : joints_) {
+    PhysVec a = j->BodyA()->LocalToWorld(j->AnchorA());
+    PhysVec b = j->BodyB()->LocalToWorld(j->AnchorB());
+    out.push_back({j->BodyA()->Position(), a, 0xFFFF4040u});
+    out.push_back({j->BodyB()->Position(), b, 0xFFFF4040u});
+    out.push_back({{a.x - 2, a.y}, {a.x + 2, a.y}, 0xFFFF4040u});
+    out.push_back({{a.x, a.y - 2}, {a.x, a.y + 2}, 0xFFFF4040u});
+  }
+}

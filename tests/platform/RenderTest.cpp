@@ -275,3 +275,67 @@ TEST(Render, TexturesSurviveARestart) {
     EXPECT_EQ(tex->native, nullptr);
   }
 }
+
+TEST(Render, DegenerateTransformsDrawNothingAndDoNotCrash) {
+  Headless h(HeadlessOptions{16, 16});
+  ASSERT_TRUE(h.Start());
+  Stage& st = h.GetStage();
+  const double odd[] = {0.0, 1e300, -1e300, std::nan(""), INFINITY, 1e-300};
+  for (double v : odd) {
+    auto img = std::make_shared<Image>(Texture::FromPicture(Picture(4, 4, 0xFFFFFFFF)));
+    img->scale_x = v;
+    img->x = v;
+    img->rotation = (v == 0 ? 0.3 : v);
+    st.AddChild(img);
+  }
+  h.StepFrames(1);
+  PicturePtr p = DrawToPicture(st, 16, 16);
+  EXPECT_EQ(p->width, 16);
+  EXPECT_EQ(h.ReadPixel(8, 8), 0xFF000000u);
+  EXPECT_EQ(st.ObjectAt(1, 1), &st);
+}
+
+#include "platform/display/TiledImage.h"
+
+TEST(Render, TiledFillRepeatsFromItsOffset) {
+  Headless h(HeadlessOptions{20, 10});
+  ASSERT_TRUE(h.Start());
+  Picture tile(4, 2);
+  for (int x = 0; x < 4; ++x) tile.FillRect({x, 0, 1, 2}, 0xFF000000u | uint32_t(x + 1) * 0x202020u);
+  auto t = std::make_shared<TiledImage>(Texture::FromPicture(tile), 10, 3);
+  t->x = 2;
+  h.GetStage().AddChild(t);
+  h.StepFrames(1);
+  for (int x = 0; x < 10; ++x) EXPECT_EQ(h.ReadPixel(2 + x, 2), tile.GetPixel32(x % 4, 0)) << x;
+  EXPECT_EQ(h.ReadPixel(12, 0), 0xFF000000u);  // the area ends at 10
+  t->offset_x = 1;  // the fill moves one pixel right
+  t->offset_y = -7.5;
+  h.StepFrames(1);
+  for (int x = 0; x < 10; ++x) EXPECT_EQ(h.ReadPixel(2 + x, 0), tile.GetPixel32((x + 3) % 4, 0)) << x;
+  EXPECT_EQ(FrameVsCpu(h), 0);
+}
+
+TEST(Render, EraseAndAlphaOnScreenAndInPictures) {
+  Headless h(HeadlessOptions{8, 8});
+  ASSERT_TRUE(h.Start());
+  Stage& st = h.GetStage();
+  auto box = std::make_shared<Sprite>();
+  box->AddChild(Solid(8, 8, 0xFF80C040));
+  auto eraser = Solid(2, 2, 0xFFFFFFFF);
+  eraser->blend = BlendMode::ERASE;
+  auto mask = Solid(2, 2, 0x80FFFFFF);
+  mask->blend = BlendMode::ALPHA;
+  mask->x = 4;
+  box->AddChild(eraser);
+  box->AddChild(mask);
+  st.AddChild(box);
+  h.StepFrames(1);
+  // on the (opaque) screen they darken, as a display shows them
+  EXPECT_EQ(h.ReadPixel(0, 0), 0xFF000000u);
+  EXPECT_LE(MaxDiff(h.ReadPixel(4, 0), 0xFF406020u), 1);
+  EXPECT_EQ(h.ReadPixel(7, 7), 0xFF80C040u);
+  // in a picture they lower the alpha and keep the colour
+  PicturePtr p = DrawToPicture(*box, 8, 8);
+  EXPECT_EQ(p->GetPixel32(0, 0), 0x0080C040u);
+  EXPECT_EQ(p->GetPixel32(4, 0), 0x8080C040u);
+}

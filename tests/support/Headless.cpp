@@ -23,6 +23,7 @@ void Headless::InjectFacts() {
   f.os = opt_.os;
   f.language = opt_.language;
   f.debugger_runtime = opt_.debugger_runtime;
+  f.touchscreen = opt_.touchscreen;
   f.folder_app = opt_.folder_app.empty() ? std::string(GW_TEST_DATA_DIR) : opt_.folder_app;
   f.folder_documents = opt_.folder_documents.empty() ? temp_->path + "documents/" : opt_.folder_documents;
   f.folder_storage = opt_.folder_storage.empty() ? temp_->path + "storage/" : opt_.folder_storage;

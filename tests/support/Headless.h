@@ -32,6 +32,7 @@ struct HeadlessOptions {
   std::string language = "en";
   std::string os = "Linux";
   bool debugger_runtime = false;
+  std::string touchscreen = "none";
   std::string folder_app;        // empty: the source tree's data/
   std::string folder_documents;  // empty: <temp>/documents/
   std::string folder_storage;    // empty: <temp>/storage/

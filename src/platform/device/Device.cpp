@@ -96,6 +96,8 @@ void Device::ReadFromSystem() {
     }
     SDL_free(loc);
   }
+  f.touchscreen = (SDL_GetNumTouchDevices() > 0 || f.platform == "android" || f.platform == "ios") ? "finger" : "none";
+  f.game_controllers = SDL_WasInit(SDL_INIT_JOYSTICK) != 0;
 #ifdef GW_DEVELOPER
   f.debugger_runtime = true;
 #else

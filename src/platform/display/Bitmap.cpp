@@ -37,7 +37,7 @@ DisplayObject* Bitmap::HitTest(Point2 p) {
 bool Bitmap::GetDrawItem(DrawItem& out) {
   TexturePtr t = CachedTexture();
   if (!t || t->width <= 0 || t->height <= 0) return false;
-  out.texture = t;
+  out.texture = t.get();
   out.region = {0, 0, t->width, t->height};
   out.smoothing = smoothing;
   return true;

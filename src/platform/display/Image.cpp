@@ -25,7 +25,7 @@ DisplayObject* Image::HitTest(Point2 p) {
 
 bool Image::GetDrawItem(DrawItem& out) {
   if (!texture || !texture->picture) return false;
-  out.texture = texture;
+  out.texture = texture.get();
   out.region = Region();
   out.smoothing = smoothing || texture->smoothing;
   return out.region.width > 0 && out.region.height > 0;

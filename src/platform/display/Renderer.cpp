@@ -16,6 +16,7 @@ std::unordered_set<Texture*>& Natives() {
 }
 
 void ReleaseNative(Texture* t) {
+  if (t->native && g_renderer) g_renderer->Forget(static_cast<SDL_Texture*>(t->native));
   if (t->native) SDL_DestroyTexture(static_cast<SDL_Texture*>(t->native));
   t->native = nullptr;
   t->native_version = -1;
@@ -69,10 +70,15 @@ Renderer::Renderer(SDL_Renderer* r, SDL_Surface* software_target) : r_(r), surfa
   Texture::release_native = &ReleaseNative;
 }
 
-Renderer::~Renderer() {
+void Renderer::ReleaseAll() {
   auto all = Natives();
   for (Texture* t : all) ReleaseNative(t);
   Natives().clear();
+  last_ = {};
+}
+
+Renderer::~Renderer() {
+  ReleaseAll();
   if (g_renderer == this) {
     g_renderer = nullptr;
     Texture::release_native = nullptr;
@@ -102,6 +108,7 @@ SDL_Texture* Renderer::Upload(Texture& t) {
 
 void Renderer::DrawFrame(Stage& stage) {
   draw_calls_ = 0;
+  last_ = {};
   uint32_t c = stage.Color();
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r_, Uint8(c >> 16), Uint8(c >> 8), Uint8(c), 255);
@@ -115,7 +122,13 @@ void Renderer::DrawTree(DisplayObject& o, const Matrix2& world, const CpuRendere
   CpuRenderer::State st = CpuRenderer::ChildState(parent, o);
   if (st.ct.alpha_mult <= 0 && st.ct.alpha_offset <= 0) return;
   DrawItem item;
-  if (o.GetDrawItem(item)) DrawLeaf(o, item, world, st);
+  if (o.GetDrawItem(item)) {
+    DrawLeaf(o, item, world, st);
+  } else if (o.HasManyItems()) {
+    std::vector<DrawItem> items;
+    o.GetDrawItems(items);
+    for (DrawItem& it : items) DrawLeaf(o, it, world, st);
+  }
   if (o.IsContainer()) {
     const auto& kids = static_cast<DisplayContainer&>(o).Children();
     for (size_t i = 0; i < kids.size(); ++i) {
@@ -129,6 +142,7 @@ void Renderer::CpuFallback(const DrawItem& item, const Matrix2& world, const Cpu
   SDL_RenderFlush(r_);
   if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
   Canvas canvas(static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4);
+  canvas.opaque = true;
   CpuRenderer::DrawItemOf(canvas, item, world, st);
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
   ++draw_calls_;
@@ -143,6 +157,8 @@ void Renderer::DrawLeaf(DisplayObject& o, DrawItem& item, const Matrix2& world, 
     off.ty = item.offset_y;
     m = off.Then(world);
   }
+  for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+    if (!std::isfinite(v) || std::abs(v) > 1e7) return;  // degenerate or far off: nothing to see
   const double eps = 1e-9;
   bool axis = std::abs(m.b) < eps && std::abs(m.c) < eps;
   bool exotic = st.blend == BlendMode::SCREEN || st.blend == BlendMode::ALPHA || st.blend == BlendMode::ERASE;
@@ -151,11 +167,11 @@ void Renderer::DrawLeaf(DisplayObject& o, DrawItem& item, const Matrix2& world, 
     return;
   }
   // Colour transforms that SDL's colour and alpha modulation cannot express get a transformed copy.
-  TexturePtr tex = item.texture;
+  Texture* tex = item.texture;
   IntRect src = item.region;
   if (!SimpleColor(st.ct)) {
     auto cache = std::static_pointer_cast<CtCache>(o.render_cache);
-    if (!cache || !SameCt(cache->ct, st.ct) || cache->src != tex.get() || cache->src_version != tex->version ||
+    if (!cache || !SameCt(cache->ct, st.ct) || cache->src != tex || cache->src_version != tex->version ||
         cache->region.x != src.x || cache->region.y != src.y || cache->region.width != src.width ||
         cache->region.height != src.height) {
       cache = std::make_shared<CtCache>();
@@ -163,13 +179,13 @@ void Renderer::DrawLeaf(DisplayObject& o, DrawItem& item, const Matrix2& world, 
       pic.CopyPixels(*tex->picture, src, 0, 0, false);
       pic.ApplyColorTransform({0, 0, pic.width, pic.height}, st.ct);
       cache->ct = st.ct;
-      cache->src = tex.get();
+      cache->src = tex;
       cache->src_version = tex->version;
       cache->region = src;
       cache->tex = Texture::FromPicture(std::make_shared<Picture>(std::move(pic)));
       o.render_cache = cache;
     }
-    tex = cache->tex;
+    tex = cache->tex.get();
     src = {0, 0, tex->width, tex->height};
     st.ct = ColorTransform{};
   }
@@ -179,17 +195,27 @@ void Renderer::DrawLeaf(DisplayObject& o, DrawItem& item, const Matrix2& world, 
   if (st.blend == BlendMode::SCREEN) {  // no per-pixel alpha in the equation: fold the opacity into the colour
     mr = Uint8(mr * ma / 255), mg = Uint8(mg * ma / 255), mb = Uint8(mb * ma / 255);
   }
-  if (SDL_SetTextureBlendMode(nt, SdlMode(st.blend)) != 0) {
-    if (st.blend == BlendMode::SCREEN) SDL_SetTextureBlendMode(nt, SDL_BLENDMODE_ADD);
-    else if (st.blend == BlendMode::MULTIPLY) SDL_SetTextureBlendMode(nt, SDL_BLENDMODE_MOD);
-    else return;
+  // Texture state is set only when it differs from the last draw's (2,000 images of one atlas in a row).
+  bool same = nt == last_.tex && tex->native_version == last_.version && st.blend == last_.blend &&
+              item.smoothing == last_.smoothing;
+  if (!same) {
+    if (SDL_SetTextureBlendMode(nt, SdlMode(st.blend)) != 0) {
+      if (st.blend == BlendMode::SCREEN) SDL_SetTextureBlendMode(nt, SDL_BLENDMODE_ADD);
+      else if (st.blend == BlendMode::MULTIPLY) SDL_SetTextureBlendMode(nt, SDL_BLENDMODE_MOD);
+      else return;
+    }
+    SDL_SetTextureScaleMode(nt, item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    last_ = {nt, tex->native_version, st.blend, item.smoothing, -1};
   }
-  SDL_SetTextureScaleMode(nt, item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_Rect s{src.x, src.y, src.width, src.height};
   ++draw_calls_;
   if (axis) {
-    SDL_SetTextureColorMod(nt, mr, mg, mb);
-    SDL_SetTextureAlphaMod(nt, ma);
+    int mods = (mr << 24) | (mg << 16) | (mb << 8) | ma;
+    if (mods != last_.mods) {
+      SDL_SetTextureColorMod(nt, mr, mg, mb);
+      SDL_SetTextureAlphaMod(nt, ma);
+      last_.mods = mods;
+    }
     double x0 = m.tx, x1 = m.tx + m.a * src.width, y0 = m.ty, y1 = m.ty + m.d * src.height;
     int flip = SDL_FLIP_NONE;
     if (x1 < x0) std::swap(x0, x1), flip |= SDL_FLIP_HORIZONTAL;
@@ -212,6 +238,7 @@ void Renderer::DrawLeaf(DisplayObject& o, DrawItem& item, const Matrix2& world, 
   // Any other affine transform: two textured triangles.
   SDL_SetTextureColorMod(nt, 255, 255, 255);
   SDL_SetTextureAlphaMod(nt, 255);
+  last_.mods = -1;
   double w = src.width, h = src.height;
   float tw = float(tex->width), th = float(tex->height);
   SDL_Color col{mr, mg, mb, ma};

@@ -18,6 +18,8 @@ class Renderer {
  public:
   Renderer(SDL_Renderer* r, SDL_Surface* software_target);
   ~Renderer();  // frees every native texture it made
+  // The device lost its textures (a driver reset): forget them all; they are uploaded again on use.
+  void ReleaseAll();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
@@ -25,6 +27,9 @@ class Renderer {
   void DrawTree(DisplayObject& o, const Matrix2& world, const CpuRenderer::State& parent);
   SDL_Texture* Upload(Texture& t);
   int DrawCalls() const { return draw_calls_; }
+  void Forget(SDL_Texture* t) {
+    if (last_.tex == t) last_ = {};
+  }
 
  private:
   void DrawLeaf(DisplayObject& o, DrawItem& item, const Matrix2& world, const CpuRenderer::State& st);
@@ -32,4 +37,11 @@ class Renderer {
   SDL_Renderer* r_;
   SDL_Surface* surface_;
   int draw_calls_ = 0;
+  struct Last {
+    SDL_Texture* tex = nullptr;
+    int version = -1;
+    BlendMode blend = BlendMode::NORMAL;
+    bool smoothing = false;
+    int mods = -1;
+  } last_;
 };

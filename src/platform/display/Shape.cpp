@@ -234,7 +234,7 @@ bool Shape::GetDrawItem(DrawItem& out) {
   int ox = 0, oy = 0;
   TexturePtr t = CachedTexture(&ox, &oy);
   if (!t || t->width <= 0 || t->height <= 0) return false;
-  out.texture = t;
+  out.texture = t.get();
   out.region = {0, 0, t->width, t->height};
   out.offset_x = ox;
   out.offset_y = oy;

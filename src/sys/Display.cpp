@@ -32,6 +32,7 @@ Display::Display(Stage* stage) {
 
 Display::~Display() {
   if (resize_timer_ && App::Get().Started()) App::Get().ClearTimer(resize_timer_);
+  if (context_listener_) App::Get().OffAppEvent(context_listener_);
   if (stage_swf) {
     stage_swf->OffResize(resize_listener_);
     if (swf) swf->RemoveFromParent();
@@ -51,8 +52,14 @@ void Display::OnSwfAdded() {
     gpu = gpu_root_.get();
     if (stage_swf) stage_swf->AddChildAt(gpu_root_, 0);
     GpuBounds();
+    // The context-created event: once now that the GPU layer has its device, and again whenever the
+    // device was reset and its textures restored.
     std::string created = "context3DCreate";
     Sys::connector->OnContextCreated(&created);
+    if (App::Get().Started())
+      context_listener_ = App::Get().OnAppEvent([](const std::string& type) {
+        if (type == "context3DCreate" && Sys::connector) Sys::connector->OnContextCreated(&type);
+      });
     gpu->Start();
   } else {
     OnStrAddedToStage();

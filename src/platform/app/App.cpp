@@ -103,7 +103,9 @@ struct App::Impl : public StageHost {
 
   void SendAppEvent(const std::string& name) {
     auto copy = app_listeners;
-    for (auto& [id, fn] : copy) {
+    for (auto& entry : copy) {
+      int id = entry.first;
+      auto& fn = entry.second;
       bool still = std::any_of(app_listeners.begin(), app_listeners.end(), [&](auto& p) { return p.first == id; });
       if (still && fn) fn(name);
     }

@@ -47,4 +47,5 @@ class Display {
   void OnStageResize();
   void ApplyUserResize();
   void GpuBounds();
+  Stage* St() const;  // the stage while it is alive
 };

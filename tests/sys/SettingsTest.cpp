@@ -15,6 +15,7 @@ TEST(SysSettings, EveryKindOfFileStartsSaneAndIsRewrittenWithTheFourKeys) {
     int w, h;
     bool full;
     bool error_logged;
+    const char* device_language = "en";
   } cases[] = {
       {"missing", "pc", false, "", "en", 1344, 756, false, false},
       {"empty", "pc", true, "", "en", 1344, 756, false, false},
@@ -39,10 +40,12 @@ TEST(SysSettings, EveryKindOfFileStartsSaneAndIsRewrittenWithTheFourKeys) {
       {"android always full", "android", true,
        R"({"screen_fullscreen":false,"screen_width":800,"screen_hight":600})", "en", 1920, 1080, true, false},
       {"ios always full", "ios", false, "", "en", 1920, 1080, true, false},
+      {"auto on a Russian device", "pc", true, R"({"language":"auto"})", "ru", 1344, 756, false, false, "ru"},
+      {"auto on a German device", "pc", false, "", "en", 1344, 756, false, false, "de"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SysRun run;
+    SysRun run(1920, 1080, c.device_language);
     bool phone = std::string(c.platform) == "android" || std::string(c.platform) == "ios";
     std::string folder = phone ? run.Phone() : run.User();
     if (c.present) {

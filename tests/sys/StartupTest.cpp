@@ -226,3 +226,22 @@ TEST(Startup, MainRunStartsHeadlessAndTheExitButtonEndsItWithZero) {
   EXPECT_EQ(s["screen_width"], 1344);
   EXPECT_EQ(s["language"], "en");
 }
+
+TEST(Startup, TheFlatLayerIsDrawnOverTheGpuLayer) {
+  SysRun run;
+  run.Start();
+  auto field = std::make_shared<Shape>();
+  field->DrawRect(0, 0, 100, 100, 0xFFFF0000);
+  Sys::screen->str->AddChild(field);
+  auto page = std::make_shared<Shape>();
+  page->DrawRect(50, 0, 100, 100, 0xFF0000FF);
+  Sys::screen->swf->content->AddChild(page);
+  run.h.StepFrames(1);
+  EXPECT_EQ(run.h.ReadPixel(10, 10), 0xFFFF0000u);
+  EXPECT_EQ(run.h.ReadPixel(75, 10), 0xFF0000FFu);
+  EXPECT_EQ(run.h.ReadPixel(200, 10), 0xFF000000u);
+  Game::Clean();  // both layers emptied
+  run.h.StepFrames(1);
+  EXPECT_EQ(run.h.ReadPixel(10, 10), 0xFF000000u);
+  EXPECT_EQ(run.h.ReadPixel(75, 10), 0xFF000000u);
+}

@@ -232,6 +232,7 @@ TEST(Startup, MainRunStartsHeadlessAndTheExitButtonEndsItWithZero) {
 TEST(Startup, TheFlatLayerIsDrawnOverTheGpuLayer) {
   SysRun run;
   run.Start();
+  run.h.StepFrames(30);  // the first screen switch has faded its sheet in, built and removed it
   auto field = std::make_shared<Shape>();
   field->DrawRect(0, 0, 100, 100, 0xFFFF0000);
   Sys::screen->str->AddChild(field);

@@ -48,7 +48,10 @@ TEST(Startup, ChainRunsInOrderAndBuildsBothLayers) {
   EXPECT_TRUE(Sys::disk && Sys::settings && Sys::screen && Sys::hardInput && Sys::codedecode && Sys::connector);
   EXPECT_TRUE(Game::coiner && Game::wp && Game::garderob && Game::skill && Game::uman && Game::user && Game::screen &&
               Game::disk && Game::sound && Game::mp);
-  EXPECT_EQ(Game::user->profile->appruns, 1);
+  // The first start counts one run; the first switch finds fewer than two and runs the first-run reset,
+  // which leaves two so that it does not run again.
+  EXPECT_EQ(run.Count("First run!"), 1);
+  EXPECT_EQ(Game::user->profile->appruns, 2);
   EXPECT_FALSE(Sys::DEBUG);
 
   // Stage: 60 fps, black, GPU layer (child 0) under the flat layer (child 1) with its three sub-layers.

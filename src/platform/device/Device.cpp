@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "platform/files/FileSystem.h"
@@ -69,4 +71,43 @@ void Device::ResolveFolders(const std::string& argv0) {
     f.folder_storage = (d && *d) ? std::string(d) + "/morvane/grubwick" : std::string(home ? home : "/tmp") + "/.local/share/morvane/grubwick";
   }
   f.folder_storage = WithSlash(f.folder_storage);
+}
+
+#include <SDL.h>
+
+namespace {
+bool SdlOpen(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+}  // namespace
+
+bool (*Device::url_opener)(const std::string& url) = &SdlOpen;
+
+void Device::ReadFromSystem() {
+  DeviceFacts& f = Facts();
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+    f.screen_width = mode.w;
+    f.screen_height = mode.h;
+  }
+  if (const char* p = SDL_GetPlatform()) f.os = p;
+  if (SDL_Locale* loc = SDL_GetPreferredLocales()) {
+    if (loc[0].language && std::strlen(loc[0].language) >= 2) {
+      f.language = std::string(loc[0].language, 2);
+      for (char& c : f.language) c = char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    SDL_free(loc);
+  }
+#ifdef GW_DEVELOPER
+  f.debugger_runtime = true;
+#else
+  f.debugger_runtime = false;
+#endif
+}
+
+bool Device::OpenURL(const std::string& url) {
+  // Only web and mail addresses go to the browser: nothing that could start a local program.
+  auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
+  if (!(starts("http://") || starts("https://") || starts("mailto:"))) return false;
+  for (unsigned char c : url)
+    if (c < 0x20 || c == 0x7F) return false;
+  return url_opener && url_opener(url);
 }

@@ -15,6 +15,7 @@ struct DeviceFacts {
   std::string folder_storage;                 // per-application storage folder (phones), ends with "/"
   std::string dev_marker_folder;              // developer marker folder; empty = the default one
   bool headless = false;
+  bool injected = false;                      // set before start: the app keeps these facts as they are
 };
 
 class Device {
@@ -23,4 +24,11 @@ class Device {
   // Fills the folders that are still empty from the environment (data/ beside the executable or the
   // source tree, XDG documents folder, storage folder).
   static void ResolveFolders(const std::string& argv0 = "");
+  // Reads screen resolution, operating system and language from the system (the app does this at start
+  // unless the facts were injected). Needs the video subsystem.
+  static void ReadFromSystem();
+  // Opens an address in the system's browser; false when that failed. Only http, https and mailto.
+  static bool OpenURL(const std::string& url);
+  // Replaced in tests to see what would be opened.
+  static bool (*url_opener)(const std::string& url);
 };

@@ -275,3 +275,22 @@ TEST(Render, TexturesSurviveARestart) {
     EXPECT_EQ(tex->native, nullptr);
   }
 }
+
+TEST(Render, DegenerateTransformsDrawNothingAndDoNotCrash) {
+  Headless h(HeadlessOptions{16, 16});
+  ASSERT_TRUE(h.Start());
+  Stage& st = h.GetStage();
+  const double odd[] = {0.0, 1e300, -1e300, std::nan(""), INFINITY, 1e-300};
+  for (double v : odd) {
+    auto img = std::make_shared<Image>(Texture::FromPicture(Picture(4, 4, 0xFFFFFFFF)));
+    img->scale_x = v;
+    img->x = v;
+    img->rotation = (v == 0 ? 0.3 : v);
+    st.AddChild(img);
+  }
+  h.StepFrames(1);
+  PicturePtr p = DrawToPicture(st, 16, 16);
+  EXPECT_EQ(p->width, 16);
+  EXPECT_EQ(h.ReadPixel(8, 8), 0xFF000000u);
+  EXPECT_EQ(st.ObjectAt(1, 1), &st);
+}

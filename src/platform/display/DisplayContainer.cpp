@@ -134,7 +134,8 @@ DisplayObject* DisplayContainer::HitTest(Point2 local) {
     DisplayObject* c = children_[size_t(i)].get();
     if (!c->visible || !c->touchable) continue;
     Matrix2 m = c->LocalMatrix();
-    if (m.a * m.d - m.b * m.c == 0) continue;
+    double det = m.a * m.d - m.b * m.c;
+    if (det == 0 || !std::isfinite(det) || !std::isfinite(m.tx) || !std::isfinite(m.ty)) continue;
     if (DisplayObject* hit = c->HitTest(m.Inverted().Apply(local))) return hit;
   }
   return nullptr;

@@ -145,6 +145,8 @@ void Renderer::DrawLeaf(DisplayObject& o, DrawItem& item, const Matrix2& world, 
     off.ty = item.offset_y;
     m = off.Then(world);
   }
+  for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+    if (!std::isfinite(v) || std::abs(v) > 1e7) return;  // degenerate or far off: nothing to see
   const double eps = 1e-9;
   bool axis = std::abs(m.b) < eps && std::abs(m.c) < eps;
   bool exotic = st.blend == BlendMode::SCREEN || st.blend == BlendMode::ALPHA || st.blend == BlendMode::ERASE;

@@ -63,7 +63,7 @@ void Canvas::DrawAffine(const Picture& src, IntRect region, const Matrix2& m, co
   int rx1 = std::min(src.width, region.x + region.width), ry1 = std::min(src.height, region.y + region.height);
   if (rx1 <= rx0 || ry1 <= ry0) return;
   double det = m.a * m.d - m.b * m.c;
-  if (det == 0 || !std::isfinite(det)) return;
+  if (det == 0 || !std::isfinite(det) || !std::isfinite(m.tx) || !std::isfinite(m.ty)) return;
   double w = region.width, h = region.height;
   Point2 c[4] = {m.Apply({0, 0}), m.Apply({w, 0}), m.Apply({0, h}), m.Apply({w, h})};
   double minx = c[0].x, maxx = c[0].x, miny = c[0].y, maxy = c[0].y;
@@ -72,8 +72,10 @@ void Canvas::DrawAffine(const Picture& src, IntRect region, const Matrix2& m, co
     miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
   }
   if (!(maxx > 0 && maxy > 0 && minx < width && miny < height)) return;
-  int x0 = std::max(0, int(std::floor(minx))), x1 = std::min(width, int(std::ceil(maxx)));
-  int y0 = std::max(0, int(std::floor(miny))), y1 = std::min(height, int(std::ceil(maxy)));
+  // clamp in doubles first: a huge or non-finite corner must not overflow the conversion
+  auto lim = [](double v, int hi) { return std::isfinite(v) ? std::clamp(v, 0.0, double(hi)) : 0.0; };
+  int x0 = int(std::floor(lim(minx, width))), x1 = int(std::ceil(lim(maxx, width)));
+  int y0 = int(std::floor(lim(miny, height))), y1 = int(std::ceil(lim(maxy, height)));
   Matrix2 inv = m.Inverted();
   bool plain = IsIdentity(ct);
   for (int y = y0; y < y1; ++y) {

@@ -263,6 +263,11 @@ bool Map::IsEmpty() const {
 bool Map::ReadMap(const std::string& text) {
   Sys::Out("Reading map", "AMAP");
   Reset();
+  // The text's settings replace the old ones; a text without them reads with the defaults.
+  last_room = "main";
+  version = 0;
+  saved_at = 0;
+  uid.clear();
   unreadable = false;
   try {
     if (!IsBlank(text)) {
@@ -306,6 +311,9 @@ std::string Map::GetMap() {
   FilterRooms();
   if (PlayerId) uid = PlayerId();
   MapXmlPrinter p;
+  size_t tiles = 0;
+  for (const auto& [key, rp] : rooms) tiles += rp->TileCount();
+  p.Reserve(1024 + rooms.size() * 1024 + tiles * 80);
   p.Open("map");
   p.Open("settings");
   p.Leaf("last_room", last_room);
@@ -329,35 +337,44 @@ std::string Map::GetMap() {
     p.Leaf("scale", NumText::Of(r.scale));
     p.Close();
     p.Open("xgers");
-    for (const TriggerPtr& t : r.triggers)
-      p.Empty("xger", {{"script", t->SaveScript()},
-                       {"x", NumText::Of(t->x)},
-                       {"y", NumText::Of(t->y)},
-                       {"width", std::to_string(t->width)},
-                       {"height", std::to_string(t->height)},
-                       {"u", std::to_string(t->unic)}});
+    for (const TriggerPtr& t : r.triggers) {
+      p.Begin("xger");
+      p.Attr("script", t->SaveScript());
+      p.AttrNum("x", t->x);
+      p.AttrNum("y", t->y);
+      p.AttrInt("width", t->width);
+      p.AttrInt("height", t->height);
+      p.AttrInt("u", t->unic);
+      p.End();
+    }
     p.Close();
     p.Open("lights");
-    for (const LightPtr& l : r.lights)
-      p.Empty("light", {{"type", std::to_string(l->type)},
-                        {"x", NumText::Of(l->x)},
-                        {"y", NumText::Of(l->y)},
-                        {"r", NumText::Of(l->rotation)},
-                        {"sx", NumText::Of(l->scale_x)},
-                        {"sy", NumText::Of(l->scale_y)},
-                        {"a", NumText::Of(l->alpha)},
-                        {"s", NumText::Of(l->softness)},
-                        {"str", l->script},
-                        {"c", std::to_string(l->color)}});
+    for (const LightPtr& l : r.lights) {
+      p.Begin("light");
+      p.AttrInt("type", l->type);
+      p.AttrNum("x", l->x);
+      p.AttrNum("y", l->y);
+      p.AttrNum("r", l->rotation);
+      p.AttrNum("sx", l->scale_x);
+      p.AttrNum("sy", l->scale_y);
+      p.AttrNum("a", l->alpha);
+      p.AttrNum("s", l->softness);
+      p.Attr("str", l->script);
+      p.AttrInt("c", l->color);
+      p.End();
+    }
     p.Close();
     p.Open("units");
-    for (const UnitPtr& u : r.units)
-      p.Empty("u", {{"name", u->name},
-                    {"x", NumText::Of(u->x)},
-                    {"y", NumText::Of(u->y)},
-                    {"db", NumText::Of(u->rotation)},
-                    {"scale", NumText::Of(u->scale)},
-                    {"script", u->script}});
+    for (const UnitPtr& u : r.units) {
+      p.Begin("u");
+      p.Attr("name", u->name);
+      p.AttrNum("x", u->x);
+      p.AttrNum("y", u->y);
+      p.AttrNum("db", u->rotation);
+      p.AttrNum("scale", u->scale);
+      p.Attr("script", u->script);
+      p.End();
+    }
     p.Close();
     p.Open("field");
     for (const auto& [z, cols] : r.field) {
@@ -366,11 +383,13 @@ std::string Map::GetMap() {
         p.Open("x", {{"id", std::to_string(x)}});
         for (const auto& [y, t] : rows) {
           if (!t || !t->bit) continue;
-          p.Empty("y", {{"id", std::to_string(y)},
-                        {"bit", t->bit->name},
-                        {"rotation", NumText::Of(t->rotation)},
-                        {"scale", NumText::Of(t->scale)},
-                        {"script", t->script}});
+          p.Begin("y");
+          p.AttrInt("id", y);
+          p.Attr("bit", t->bit->name);
+          p.AttrNum("rotation", t->rotation);
+          p.AttrNum("scale", t->scale);
+          p.Attr("script", t->script);
+          p.End();
         }
         p.Close();
       }

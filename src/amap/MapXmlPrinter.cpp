@@ -1,7 +1,23 @@
 #include "amap/MapXmlPrinter.h"
 
+#include <charconv>
+
+#include "platform/text/NumText.h"
+
+namespace {
+bool Plain(unsigned char c) { return c >= 0x20 && c != '&' && c != '<' && c != '>' && c != '"' && c != '\''; }
+}  // namespace
+
 void MapXmlPrinter::Escape(std::string& out, std::string_view text, bool attribute) {
-  for (char ch : text) {
+  size_t i = 0, n = text.size();
+  while (i < n) {
+    // Runs of ordinary characters go in whole.
+    size_t j = i;
+    while (j < n && Plain(static_cast<unsigned char>(text[j]))) ++j;
+    out.append(text.data() + i, j - i);
+    if (j == n) break;
+    i = j + 1;
+    char ch = text[j];
     unsigned char c = static_cast<unsigned char>(ch);
     switch (ch) {
       case '&': out += "&amp;"; break;
@@ -88,12 +104,41 @@ void MapXmlPrinter::Leaf(const char* name, std::string_view text) {
   out_ += ">\n";
 }
 
-void MapXmlPrinter::Empty(const char* name, const Attrs& attrs) {
-  Open(name, attrs);
-  Close();
-}
-
 std::string MapXmlPrinter::Take() {
   while (!stack_.empty()) Close();
   return std::move(out_);
+}
+
+void MapXmlPrinter::Begin(const char* name) {
+  FlushPending();
+  Indent();
+  out_ += '<';
+  out_ += name;
+}
+
+void MapXmlPrinter::Attr(const char* key, std::string_view value) {
+  out_ += ' ';
+  out_ += key;
+  out_ += "=\"";
+  Escape(out_, value, true);
+  out_ += '"';
+}
+
+void MapXmlPrinter::AttrNum(const char* key, double value) {
+  if (value == 0 || value == 1) return AttrInt(key, static_cast<long long>(value));
+  out_ += ' ';
+  out_ += key;
+  out_ += "=\"";
+  out_ += NumText::Of(value);
+  out_ += '"';
+}
+
+void MapXmlPrinter::AttrInt(const char* key, long long value) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, value);
+  out_ += ' ';
+  out_ += key;
+  out_ += "=\"";
+  out_.append(buf, r.ptr);
+  out_ += '"';
 }

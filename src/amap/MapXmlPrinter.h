@@ -16,9 +16,14 @@ class MapXmlPrinter {
   void Close();
   // An element holding only text; self-closing when the text is empty.
   void Leaf(const char* name, std::string_view text);
-  // An element with attributes and no content.
-  void Empty(const char* name, const Attrs& attrs);
+  // An element with attributes and no content: Begin, then Attr / AttrNum / AttrInt, then End.
+  void Begin(const char* name);
+  void Attr(const char* key, std::string_view value);
+  void AttrNum(const char* key, double value);
+  void AttrInt(const char* key, long long value);
+  void End() { out_ += "/>\n"; }
   std::string Take();
+  void Reserve(size_t bytes) { out_.reserve(bytes); }
 
   static void Escape(std::string& out, std::string_view text, bool attribute);
 

@@ -1,12 +1,18 @@
 #pragma once
+#include <string>
 
-// Material numbers. The sound reader overwrites them at start-up with the index of each material's
-// sound set (steel 0, meat 1, wood 2, stone 3, dirt 4), before any round or editor reads them.
+// Material numbers of map objects. The values below stand only until the sound reader renumbers them to
+// the order of the material sound sets at start-up, before any round, editor or catalogue reads them.
 class Materials {
  public:
-  static inline int STEEL = 1;
-  static inline int WOOD = 2;
-  static inline int MEAT = 3;
-  static inline int DIRT = 4;
-  static inline int STONE = 5;
+  static int STEEL;
+  static int WOOD;
+  static int MEAT;
+  static int DIRT;
+  static int STONE;
+
+  // The variable named by an upper-cased word ("STEEL"), nullptr when there is none.
+  static int* Named(const std::string& upper);
+  // The number of a material word in any case; -1 when it names no material.
+  static int Find(const std::string& word);
 };

@@ -11,7 +11,7 @@
 #include "amap/MapPoint.h"
 
 class IFieldChild;
-class FzxBody;  // the physics bridge's body handle
+class PhysBody;  // platform/physics: bodies are always held through shared_ptr
 
 // Base of every scriptable map object: bit definitions, units, trigger areas, placed tiles and lights.
 class OnS : public Eon, public std::enable_shared_from_this<OnS> {
@@ -49,7 +49,7 @@ class OnS : public Eon, public std::enable_shared_from_this<OnS> {
   std::string fx_ondeath;
   int fx_ondeath_id = 0;
   bool solid = false;
-  std::shared_ptr<FzxBody> f_body;
+  std::shared_ptr<PhysBody> f_body;
   std::string f_shape;
   std::string f_type = "static";
   int tag_id = 0;

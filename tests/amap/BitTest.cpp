@@ -3,6 +3,7 @@
 #include <set>
 
 #include "amap/Bit.h"
+#include "amap/Map.h"
 #include "amap/Tags.h"
 #include "platform/device/Device.h"
 #include "platform/files/FileSystem.h"
@@ -252,6 +253,19 @@ TEST_F(BitFixture, SpritesCutSheetsIntoSkinsEdgesAndTops) {
   EXPECT_TRUE(Logged("[Map.BitmapReader] Getting all bitmaps"));
 }
 
+TEST_F(BitFixture, SpriteFoldersOfBuiltInUserAndDeveloperBits) {
+  Bit basic, user;
+  basic.pack = "wls";
+  user.pack = "mine";
+  user.basic = false;
+  EXPECT_EQ(BitBitmapReader::SpriteFolder(basic), tmp.path + "app/bits/wls/sprites/");
+  EXPECT_EQ(BitBitmapReader::SpriteFolder(user), Sys::disk->folder_user + "bits/mine/sprites/");
+  Sys::DEBUG = true;
+  Sys::disk->folder_dev = tmp.path + "dev/";
+  EXPECT_EQ(BitBitmapReader::SpriteFolder(basic), tmp.path + "dev/resources/bits/wls/sprites/");
+  EXPECT_EQ(BitBitmapReader::SpriteFolder(user), Sys::disk->folder_user + "bits/mine/sprites/");
+}
+
 TEST_F(BitFixture, ShippedBitsCoverEverySheetTagAndMaterial) {
   Device::Facts().folder_app = GW_TEST_DATA_DIR;
   Sys::ResetForTests();
@@ -279,4 +293,17 @@ TEST_F(BitFixture, ShippedBitsCoverEverySheetTagAndMaterial) {
   EXPECT_EQ(Bit::Find("grf.blds1")->width, 32);
   EXPECT_EQ(Bit::Find("lgc.aaa")->on_load, "map start");
   EXPECT_EQ(Bit::Find("wls.brick")->mass, 1900);
+
+  // The shipped episode places every tile it names from the shipped catalogue.
+  Map m;
+  ASSERT_TRUE(m.ReadMap(Sys::disk->OpenStringFile(std::string(GW_TEST_DATA_DIR) + "maps/zomtober/1.xml")));
+  EXPECT_FALSE(Logged("Bit do not exist"));
+  EXPECT_EQ(m.rooms.size(), 2u);
+  EXPECT_EQ(m.rooms.at("main")->TileCount(), 97u);
+  EXPECT_EQ(m.rooms.at("main")->GetTag(7, 8), Tags::LADDER);
+  EXPECT_EQ(m.rooms.at("main")->GetTag(0, 10), Tags::WALL);
+  // Dirt floor two rows deep: the top row's inner tiles have neighbours right, below and left.
+  m.SwitchRoom("main");
+  EXPECT_EQ(m.GetMapBit(5, 10, 4)->edge, 7);
+  EXPECT_EQ(m.GetMapBit(18, 8, 4)->edge, 15);  // middle of the three-piece pillar
 }

@@ -151,6 +151,7 @@ TEST_F(MapXml, NewMapAndPlayerId) {
 
 TEST_F(MapXml, ReaderDefaultsSkipsAndMoves) {
   Map m;
+  ASSERT_TRUE(m.ReadMap(kFixture));
   ASSERT_TRUE(m.ReadMap(R"(<anything>
     <!-- a comment --><?pi x?>
     <settings><version> 3 </version><other>1</other></settings>
@@ -177,7 +178,9 @@ TEST_F(MapXml, ReaderDefaultsSkipsAndMoves) {
     <room><settings><name>a</name><gravity>1</gravity></settings></room>
     <room><settings><name>b</name></settings></room>
   </anything>)"));
-  EXPECT_EQ(m.uid, "");
+  EXPECT_EQ(m.uid, "");  // an older map without uid, read into a map that had one
+  EXPECT_EQ(m.last_room, "main");
+  EXPECT_EQ(m.saved_at, 0);
   EXPECT_EQ(m.version, 3);
   EXPECT_EQ(m.room->name, "b");
   ASSERT_EQ(m.rooms.size(), 3u);  // main, a (the later), b

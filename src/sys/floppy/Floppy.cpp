@@ -42,6 +42,7 @@ std::string Floppy::OpenMap(const std::string& season, int episode, bool native,
   episode = ClampEpisode(episode);
   Sys::Out(std::string("Loading ") + (native ? "NATIVE" : "USER") + " \"" + season + "\" > " + std::to_string(episode),
            "Game.Floppy");
+  if (!Sys::disk) return "";
   bool dev = native_editor && Sys::DEBUG && Sys::PLATFORM == "pc";
   std::string path = MapPath(season, episode, native, dev);
   if (path.empty()) {
@@ -53,6 +54,7 @@ std::string Floppy::OpenMap(const std::string& season, int episode, bool native,
 }
 
 bool Floppy::SaveMap(Map& map, bool native, const std::string& season, int episode) {
+  if (!Sys::disk) return false;
   bool dev = native && Sys::DEBUG;
   std::string path = MapPath(season, episode, false, dev);
   if (path.empty()) {

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "platform/app/App.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "support/Headless.h"
 
@@ -143,4 +145,21 @@ TEST(App, UserIdleAfterNoInput) {
   EXPECT_EQ(events, std::vector<std::string>{"userIdle"});
   h.StepFrames(10);
   EXPECT_EQ(events.size(), 1u);
+}
+
+TEST(App, DeviceResetRestoresTexturesAndTellsTheSystem) {
+  Headless h(HeadlessOptions{8, 8});
+  ASSERT_TRUE(h.Start());
+  auto tex = Texture::FromPicture(Picture(4, 4, 0xFF336699));
+  h.GetStage().AddChild(std::make_shared<Image>(tex));
+  h.StepFrames(1);
+  ASSERT_NE(tex->native, nullptr);
+  std::vector<std::string> events;
+  App::Get().OnAppEvent([&](const std::string& e) { events.push_back(e); });
+  SDL_Event e{};
+  e.type = SDL_RENDER_DEVICE_RESET;
+  SDL_PushEvent(&e);
+  h.StepFrames(1);
+  EXPECT_EQ(events, std::vector<std::string>{"context3DCreate"});
+  EXPECT_EQ(h.ReadPixel(1, 1), 0xFF336699u);
 }

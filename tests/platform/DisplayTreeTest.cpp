@@ -309,3 +309,87 @@ TEST(DisplayTree, TouchKeepsTheObjectItBeganOn) {
                                    "b" + std::to_string(E) + "#2"};
   EXPECT_EQ(seen, want);
 }
+
+#include "platform/display/SimpleButton.h"
+
+TEST(DisplayTree, SimpleButtonStatesAndHitArea) {
+  auto stage = std::make_shared<Stage>();
+  auto up = Box(10, 10, "up"), over = Box(10, 10, "over"), down = Box(10, 10, "down");
+  auto hit = Box(20, 10, "hit");  // wider than the pictures
+  auto b = std::make_shared<SimpleButton>(up, over, down, hit);
+  b->name = "button";
+  stage->AddChild(b);
+  int clicks = 0;
+  DisplayObject* target = nullptr;
+  b->On(EventType::CLICK, [&](DisplayEvent& e) {
+    ++clicks;
+    target = e.target;
+  });
+  EXPECT_EQ(b->GetChildAt(0), up);
+  stage->PointerMove(15, 5);  // in the hit area only
+  EXPECT_EQ(b->CurrentState(), SimpleButton::State::OVER);
+  EXPECT_EQ(b->GetChildAt(0), over);
+  stage->PointerDown(15, 5);
+  EXPECT_EQ(b->GetChildAt(0), down);
+  stage->PointerUp(15, 5);
+  EXPECT_EQ(b->CurrentState(), SimpleButton::State::OVER);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(target, b.get());
+  stage->PointerMove(50, 50);
+  EXPECT_EQ(b->CurrentState(), SimpleButton::State::UP);
+  b->SetEnabled(false);
+  stage->PointerDown(5, 5);
+  stage->PointerUp(5, 5);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(b->CurrentState(), SimpleButton::State::UP);
+}
+
+TEST(DisplayTree, DragWithinBounds) {
+  auto stage = std::make_shared<Stage>();
+  auto panel = std::make_shared<Sprite>();
+  panel->x = 100;
+  stage->AddChild(panel);
+  auto knob = Box(4, 4, "knob");
+  knob->x = 10;
+  knob->y = 10;
+  panel->AddChild(knob);
+  stage->PointerMove(112, 11);
+  stage->StartDrag(knob.get());
+  EXPECT_DOUBLE_EQ(knob->x, 10);  // keeps its offset from the pointer
+  stage->PointerMove(132, 21);
+  EXPECT_DOUBLE_EQ(knob->x, 30);
+  EXPECT_DOUBLE_EQ(knob->y, 20);
+  Rect2 track{0, 10, 50, 0};  // a horizontal track
+  stage->StartDrag(knob.get(), true, &track);
+  stage->PointerMove(300, 80);
+  EXPECT_DOUBLE_EQ(knob->x, 50);
+  EXPECT_DOUBLE_EQ(knob->y, 10);
+  stage->StopDrag();
+  stage->PointerMove(110, 10);
+  EXPECT_DOUBLE_EQ(knob->x, 50);
+  EXPECT_EQ(stage->Dragged(), nullptr);
+}
+
+TEST(DisplayTree, MouseActsAsTouchZeroWhenAsked) {
+  auto stage = std::make_shared<Stage>();
+  auto a = Box(10, 10, "a");
+  stage->AddChild(a);
+  std::vector<int> phases;
+  for (EventType t : {EventType::TOUCH_BEGIN, EventType::TOUCH_MOVE, EventType::TOUCH_END, EventType::TOUCH_HOVER})
+    a->On(t, [&phases, t](DisplayEvent& e) {
+      EXPECT_EQ(e.touch_id, 0);
+      phases.push_back(int(t));
+    });
+  stage->PointerMove(5, 5);
+  stage->PointerDown(5, 5);
+  EXPECT_TRUE(phases.empty());  // off by default
+  stage->PointerUp(5, 5);
+  stage->SetMouseTouches(true);
+  stage->PointerMove(5, 5);
+  stage->PointerDown(5, 5);
+  stage->PointerMove(6, 6);
+  stage->PointerUp(6, 6);
+  std::vector<int> want = {int(EventType::TOUCH_HOVER), int(EventType::TOUCH_BEGIN), int(EventType::TOUCH_MOVE),
+                           int(EventType::TOUCH_END)};
+  EXPECT_EQ(phases, want);
+}

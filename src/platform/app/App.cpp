@@ -24,6 +24,16 @@ struct Timer {
 };
 }  // namespace
 
+// Turns the stage's mouse-as-touch off for the duration of one synthetic mouse event.
+struct MouseTouchGuard {
+  Stage& st;
+  bool was;
+  MouseTouchGuard(Stage& s, bool synthetic) : st(s), was(s.MouseTouches()) {
+    if (synthetic) st.SetMouseTouches(false);
+  }
+  ~MouseTouchGuard() { st.SetMouseTouches(was); }
+};
+
 struct App::Impl : public StageHost {
   AppOptions opt;
   bool started = false;
@@ -41,6 +51,7 @@ struct App::Impl : public StageHost {
   int64_t clock_frames = 0;
   double clock_fps = 0;
   int64_t frames = 0;
+  int64_t wm_answer_until = -1;
   Uint64 start_ticks = 0;
   // timers
   std::map<int, Timer> timers;
@@ -65,10 +76,16 @@ struct App::Impl : public StageHost {
       if (window) SDL_SetWindowSize(window, w, h);
     } else if (window) {
       SDL_SetWindowSize(window, w, h);
+      // A window manager may answer with a size of its own (a screen too small, tiling); that answer is
+      // recorded but is not the user's resize, or the system would size the window again and again.
+      wm_answer_until = frames + 3;
     }
   }
   void ApplyFullScreen(bool on) override {
-    if (window && !opt.headless) SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (window && !opt.headless) {
+      SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+      wm_answer_until = frames + 3;
+    }
   }
   void ApplyCursor(bool shown) override {
     if (!opt.headless) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
@@ -86,7 +103,9 @@ struct App::Impl : public StageHost {
 
   void SendAppEvent(const std::string& name) {
     auto copy = app_listeners;
-    for (auto& [id, fn] : copy) {
+    for (auto& entry : copy) {
+      int id = entry.first;
+      auto& fn = entry.second;
       bool still = std::any_of(app_listeners.begin(), app_listeners.end(), [&](auto& p) { return p.first == id; });
       if (still && fn) fn(name);
     }
@@ -120,6 +139,12 @@ struct App::Impl : public StageHost {
     Stage& st = *stage;
     switch (e.type) {
       case SDL_QUIT: Exiting(); return;
+      case SDL_RENDER_DEVICE_RESET:
+        // Every texture of the device is gone: upload again from the CPU copies, then tell the system so
+        // that what it baked on the GPU side is baked again.
+        if (renderer) renderer->ReleaseAll();
+        SendAppEvent("context3DCreate");
+        return;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE: Exiting(); return;
@@ -132,23 +157,32 @@ struct App::Impl : public StageHost {
             st.SetSizeFromWindow(w, h);
             if (window && !opt.headless)
               st.SetFullScreenFromWindow((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
+            if (!opt.headless && frames <= wm_answer_until) return;
             st.FireResize();
             return;
           }
           default: return;
         }
-      case SDL_MOUSEMOTION:
+      // Mouse events that SDL makes up from real touches still move the pointer, but must not become
+      // a second touch when the mouse acts as touch 0.
+      case SDL_MOUSEMOTION: {
         Touched();
+        MouseTouchGuard g(st, e.motion.which == SDL_TOUCH_MOUSEID);
         st.PointerMove(e.motion.x, e.motion.y);
         return;
-      case SDL_MOUSEBUTTONDOWN:
+      }
+      case SDL_MOUSEBUTTONDOWN: {
         Touched();
+        MouseTouchGuard g(st, e.button.which == SDL_TOUCH_MOUSEID);
         if (e.button.button == SDL_BUTTON_LEFT) st.PointerDown(e.button.x, e.button.y);
         return;
-      case SDL_MOUSEBUTTONUP:
+      }
+      case SDL_MOUSEBUTTONUP: {
         Touched();
+        MouseTouchGuard g(st, e.button.which == SDL_TOUCH_MOUSEID);
         if (e.button.button == SDL_BUTTON_LEFT) st.PointerUp(e.button.x, e.button.y);
         return;
+      }
       case SDL_MOUSEWHEEL: {
         Touched();
         int dy = e.wheel.y;
@@ -242,6 +276,7 @@ bool App::Start(const AppOptions& options) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the Back key reaches the game instead of leaving
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_JOYSTICK | SDL_INIT_TIMER) != 0) {
     SDL_Log("SDL_Init failed: %s", SDL_GetError());
@@ -254,7 +289,8 @@ bool App::Start(const AppOptions& options) {
 
   int w = options.width > 0 ? options.width : (options.headless ? 640 : 800);
   int h = options.height > 0 ? options.height : (options.headless ? 480 : 600);
-  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.headless ? SDL_WINDOW_HIDDEN : 0);
+  // The window stays hidden until the first frame, by which time the system has given it its size.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
   m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!m.window && !options.headless) {
     SDL_Log("SDL_CreateWindow failed: %s", SDL_GetError());
@@ -289,6 +325,7 @@ bool App::Start(const AppOptions& options) {
   m.exit_code = 0;
   m.now = m.clock_base = 0;
   m.clock_frames = m.frames = 0;
+  m.wm_answer_until = -1;
   m.clock_fps = 0;
   m.last_input = 0;
   m.idle_sent = false;
@@ -317,6 +354,7 @@ bool App::Step() {
     m.renderer->DrawFrame(*m.stage);
     SDL_RenderPresent(m.sdl);
   }
+  if (m.frames == 0 && m.window && !m.opt.headless) SDL_ShowWindow(m.window);
   ++m.frames;
   return !m.quitting;
 }

@@ -42,7 +42,8 @@ class App {
   void Post(std::function<void()> fn);
 
   // Application events: "exiting" (the window was closed; afterwards the app quits with code 0 unless a
-  // listener quit already), "deactivate" and "activate" (focus), "userIdle" (no input for a while).
+  // listener quit already), "deactivate" and "activate" (focus), "userIdle" (no input for a while),
+  // "context3DCreate" (the graphics device was reset and its textures restored from their CPU copies).
   int OnAppEvent(std::function<void(const std::string&)> fn);
   void OffAppEvent(int id);
   void KeepAwake(bool on);

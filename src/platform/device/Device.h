@@ -10,9 +10,12 @@ struct DeviceFacts {
   std::string os = "Linux";                   // operating-system description
   std::string language = "en";                // two-letter device language
   bool debugger_runtime = false;              // the developer build
+  std::string touchscreen = "none";           // touch screen type: "none", "finger" or "stylus"
+  bool game_controllers = true;               // game controllers are supported
   std::string folder_app;                     // application data folder, ends with "/"
   std::string folder_documents;               // documents folder, ends with "/"
   std::string folder_storage;                 // per-application storage folder (phones), ends with "/"
+  std::string folder_desktop;                 // the desktop folder (developer tools), ends with "/"
   std::string dev_marker_folder;              // developer marker folder; empty = the default one
   bool headless = false;
   bool injected = false;                      // set before start: the app keeps these facts as they are

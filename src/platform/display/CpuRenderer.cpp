@@ -40,7 +40,13 @@ void CpuRenderer::Draw(Canvas& canvas, DisplayObject& o, const Matrix2& world, c
   State st = ChildState(parent, o);
   if (st.ct.alpha_mult <= 0 && st.ct.alpha_offset <= 0) return;
   DrawItem item;
-  if (o.GetDrawItem(item)) DrawItemOf(canvas, item, world, st);
+  if (o.GetDrawItem(item)) {
+    DrawItemOf(canvas, item, world, st);
+  } else if (o.HasManyItems()) {
+    std::vector<DrawItem> items;
+    o.GetDrawItems(items);
+    for (DrawItem& it : items) DrawItemOf(canvas, it, world, st);
+  }
   if (o.IsContainer()) {
     // Copy: a draw never changes the tree, but keep the children alive regardless.
     auto kids = static_cast<DisplayContainer&>(o).Children();

@@ -156,6 +156,8 @@ bool DisplayObject::HasListener(EventType type) const {
 }
 
 void DisplayObject::Emit(DisplayEvent& e) {
+  e.current_target = this;
+  OnOwnEvent(e);
   if (listeners_.empty()) return;
   std::vector<int> ids;
   for (auto& l : listeners_)

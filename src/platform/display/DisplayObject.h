@@ -50,6 +50,7 @@ enum class EventType {
   TOUCH_MOVE,
   TOUCH_END,
   RELEASE_OUTSIDE,  // the button went up elsewhere than on the object it went down on (sent to that object)
+  TOUCH_HOVER,      // the mouse acting as touch 0 moved with no button down
 };
 
 class DisplayObject;
@@ -124,11 +125,16 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Delivers to this object only; Dispatch bubbles from this object up through its parents.
   void Emit(DisplayEvent& e);
   void Dispatch(DisplayEvent& e);
+  // Classes that react to their own events (buttons) override this; it runs before the listeners.
+  virtual void OnOwnEvent(DisplayEvent& e) {}
 
   virtual bool IsContainer() const { return false; }
   virtual Stage* AsStage() { return nullptr; }
   // Leaves that show pixels fill `out` and return true; both renderers draw through it.
   virtual bool GetDrawItem(DrawItem& out) { return false; }
+  // Leaves that draw several pieces (tiled fills) set many_items_ and fill the list instead.
+  bool HasManyItems() const { return many_items_; }
+  virtual void GetDrawItems(std::vector<DrawItem>& out) {}
 
   // Opaque per-object slot of the renderer (e.g. a colour-transformed copy of a texture).
   std::shared_ptr<void> render_cache;
@@ -136,6 +142,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  protected:
   friend class DisplayContainer;
   DisplayContainer* parent_ = nullptr;
+  bool many_items_ = false;
   struct Listener {
     int id;
     EventType type;
@@ -280,6 +287,8 @@ class RenderTexture : public Texture {
 };
 
 // Draw-to-picture: renders a display object and its children on the CPU into a new picture, with the
-// object's own transform replaced by `m` (identity when nullptr). Same pixels on every machine.
+// object's own transform replaced by `m` (identity when nullptr) and its own alpha, tint, colour
+// transform and blend mode left out (its children keep theirs). Sampling is always nearest-neighbour, so
+// the pixels are the same on every machine; `smoothing` is accepted and ignored.
 PicturePtr DrawToPicture(DisplayObject& obj, int width, int height, const Matrix2* m = nullptr,
                          uint32_t fill = 0x00000000, bool smoothing = false);

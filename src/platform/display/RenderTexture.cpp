@@ -34,7 +34,13 @@ PicturePtr DrawToPicture(DisplayObject& obj, int width, int height, const Matrix
   // The object's own transform, colour and blend mode are replaced by the arguments; its children keep theirs.
   CpuRenderer::State root;
   DrawItem item;
-  if (obj.GetDrawItem(item)) CpuRenderer::DrawItemOf(canvas, item, world, root);
+  if (obj.GetDrawItem(item)) {
+    CpuRenderer::DrawItemOf(canvas, item, world, root);
+  } else if (obj.HasManyItems()) {
+    std::vector<DrawItem> items;
+    obj.GetDrawItems(items);
+    for (DrawItem& it : items) CpuRenderer::DrawItemOf(canvas, it, world, root);
+  }
   if (obj.IsContainer()) {
     auto kids = static_cast<DisplayContainer&>(obj).Children();
     for (auto& c : kids) CpuRenderer::Draw(canvas, *c, c->LocalMatrix().Then(world), root);

@@ -11,7 +11,7 @@
 namespace {
 Renderer* g_renderer = nullptr;
 std::unordered_set<Texture*>& Natives() {
-  static std::unordered_set<Texture*> s;
+  static auto& s = *new std::unordered_set<Texture*>;  // never destroyed: textures may outlive statics
   return s;
 }
 
@@ -54,8 +54,11 @@ struct CtCache {
   ColorTransform ct;
   const Texture* src = nullptr;
   int src_version = -1;
-  IntRect region;
-  TexturePtr tex;
+  struct Entry {
+    IntRect region;
+    TexturePtr tex;
+  };
+  std::vector<Entry> entries;  // one per region drawn (a tiled fill draws several)
 };
 
 bool SameCt(const ColorTransform& a, const ColorTransform& b) {
@@ -70,10 +73,15 @@ Renderer::Renderer(SDL_Renderer* r, SDL_Surface* software_target) : r_(r), surfa
   Texture::release_native = &ReleaseNative;
 }
 
-Renderer::~Renderer() {
+void Renderer::ReleaseAll() {
   auto all = Natives();
   for (Texture* t : all) ReleaseNative(t);
   Natives().clear();
+  last_ = {};
+}
+
+Renderer::~Renderer() {
+  ReleaseAll();
   if (g_renderer == this) {
     g_renderer = nullptr;
     Texture::release_native = nullptr;
@@ -117,7 +125,13 @@ void Renderer::DrawTree(DisplayObject& o, const Matrix2& world, const CpuRendere
   CpuRenderer::State st = CpuRenderer::ChildState(parent, o);
   if (st.ct.alpha_mult <= 0 && st.ct.alpha_offset <= 0) return;
   DrawItem item;
-  if (o.GetDrawItem(item)) DrawLeaf(o, item, world, st);
+  if (o.GetDrawItem(item)) {
+    DrawLeaf(o, item, world, st);
+  } else if (o.HasManyItems()) {
+    std::vector<DrawItem> items;
+    o.GetDrawItems(items);
+    for (DrawItem& it : items) DrawLeaf(o, it, world, st);
+  }
   if (o.IsContainer()) {
     const auto& kids = static_cast<DisplayContainer&>(o).Children();
     for (size_t i = 0; i < kids.size(); ++i) {
@@ -131,6 +145,7 @@ void Renderer::CpuFallback(const DrawItem& item, const Matrix2& world, const Cpu
   SDL_RenderFlush(r_);
   if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
   Canvas canvas(static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4);
+  canvas.opaque = true;
   CpuRenderer::DrawItemOf(canvas, item, world, st);
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
   ++draw_calls_;
@@ -159,21 +174,26 @@ void Renderer::DrawLeaf(DisplayObject& o, DrawItem& item, const Matrix2& world, 
   IntRect src = item.region;
   if (!SimpleColor(st.ct)) {
     auto cache = std::static_pointer_cast<CtCache>(o.render_cache);
-    if (!cache || !SameCt(cache->ct, st.ct) || cache->src != tex || cache->src_version != tex->version ||
-        cache->region.x != src.x || cache->region.y != src.y || cache->region.width != src.width ||
-        cache->region.height != src.height) {
+    if (!cache || !SameCt(cache->ct, st.ct) || cache->src != tex || cache->src_version != tex->version) {
       cache = std::make_shared<CtCache>();
-      Picture pic(src.width, src.height);
-      pic.CopyPixels(*tex->picture, src, 0, 0, false);
-      pic.ApplyColorTransform({0, 0, pic.width, pic.height}, st.ct);
       cache->ct = st.ct;
       cache->src = tex;
       cache->src_version = tex->version;
-      cache->region = src;
-      cache->tex = Texture::FromPicture(std::make_shared<Picture>(std::move(pic)));
       o.render_cache = cache;
     }
-    tex = cache->tex.get();
+    CtCache::Entry* entry = nullptr;
+    for (auto& en : cache->entries)
+      if (en.region.x == src.x && en.region.y == src.y && en.region.width == src.width && en.region.height == src.height)
+        entry = &en;
+    if (!entry) {
+      if (cache->entries.size() >= 64) cache->entries.clear();
+      Picture pic(src.width, src.height);
+      pic.CopyPixels(*tex->picture, src, 0, 0, false);
+      pic.ApplyColorTransform({0, 0, pic.width, pic.height}, st.ct);
+      cache->entries.push_back({src, Texture::FromPicture(std::make_shared<Picture>(std::move(pic)))});
+      entry = &cache->entries.back();
+    }
+    tex = entry->tex.get();
     src = {0, 0, tex->width, tex->height};
     st.ct = ColorTransform{};
   }

@@ -18,6 +18,8 @@ class Renderer {
  public:
   Renderer(SDL_Renderer* r, SDL_Surface* software_target);
   ~Renderer();  // frees every native texture it made
+  // The device lost its textures (a driver reset): forget them all; they are uploaded again on use.
+  void ReleaseAll();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 

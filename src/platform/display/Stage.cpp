@@ -53,7 +53,9 @@ void Stage::OffResize(int id) {
 void Stage::FireResize() {
   if (resize_muted_) return;
   auto copy = resize_;
-  for (auto& [id, fn] : copy) {
+  for (auto& entry : copy) {
+    int id = entry.first;
+    auto& fn = entry.second;
     bool still = std::any_of(resize_.begin(), resize_.end(), [&](auto& p) { return p.first == id; });
     if (still && fn) fn();
   }
@@ -109,9 +111,46 @@ void Stage::SetOver(DisplayObject* target) {
   }
 }
 
+void Stage::StartDrag(DisplayObject* obj, bool lock_center, const Rect2* bounds) {
+  if (!obj) return;
+  drag_ = obj->weak_from_this();
+  drag_raw_ = obj;
+  drag_bounded_ = bounds != nullptr;
+  if (bounds) drag_bounds_ = *bounds;
+  drag_dx_ = drag_dy_ = 0;
+  if (!lock_center) {
+    Point2 p = obj->Parent() ? obj->Parent()->GlobalToLocal({MouseX(), MouseY()}) : Point2{MouseX(), MouseY()};
+    drag_dx_ = obj->x - p.x;
+    drag_dy_ = obj->y - p.y;
+  }
+  DragTo(MouseX(), MouseY());
+}
+
+void Stage::StopDrag() {
+  drag_.reset();
+  drag_raw_ = nullptr;
+}
+
+DisplayObject* Stage::Dragged() const { return drag_.lock().get(); }
+
+void Stage::DragTo(double px, double py) {
+  auto obj = drag_.lock();
+  if (!obj) return;
+  Point2 p = obj->Parent() ? obj->Parent()->GlobalToLocal({px, py}) : Point2{px, py};
+  double nx = p.x + drag_dx_, ny = p.y + drag_dy_;
+  if (drag_bounded_) {
+    Rect2 b = drag_bounds_;
+    nx = std::clamp(nx, std::min(b.x, b.x + b.width), std::max(b.x, b.x + b.width));
+    ny = std::clamp(ny, std::min(b.y, b.y + b.height), std::max(b.y, b.y + b.height));
+  }
+  obj->x = nx;
+  obj->y = ny;
+}
+
 void Stage::PointerMove(double px, double py) {
   SetMouse(px, py);
   pointer_known_ = true;
+  DragTo(px, py);
   DisplayObject* t = ObjectAt(px, py);
   auto keep = t->weak_from_this().lock();
   SetOver(t);
@@ -120,6 +159,17 @@ void Stage::PointerMove(double px, double py) {
   e.stage_x = px;
   e.stage_y = py;
   t->Dispatch(e);
+  if (mouse_touches_) {
+    if (mouse_pressed_) {
+      Touch(0, TouchPhase::MOVE, px, py);
+    } else {
+      DisplayEvent h{EventType::TOUCH_HOVER};
+      h.target = t;
+      h.stage_x = px;
+      h.stage_y = py;
+      t->Dispatch(h);
+    }
+  }
 }
 
 void Stage::PointerDown(double px, double py) {
@@ -135,6 +185,8 @@ void Stage::PointerDown(double px, double py) {
   e.stage_x = px;
   e.stage_y = py;
   t->Dispatch(e);
+  mouse_pressed_ = true;
+  if (mouse_touches_) Touch(0, TouchPhase::BEGIN, px, py);
 }
 
 void Stage::PointerUp(double px, double py) {
@@ -151,6 +203,8 @@ void Stage::PointerUp(double px, double py) {
   e.stage_x = px;
   e.stage_y = py;
   t->Dispatch(e);
+  if (mouse_touches_ && mouse_pressed_) Touch(0, TouchPhase::END, px, py);
+  mouse_pressed_ = false;
   if (down && down == t) {
     DisplayEvent c{EventType::CLICK};
     c.target = t;

@@ -67,6 +67,15 @@ class Stage : public DisplayContainer {
   // A touch keeps the object it began on: its moves and its end go to that object while it stands on
   // the stage.
   void Touch(int id, TouchPhase phase, double x, double y);
+  // Dragging: the object follows the pointer (keeping its offset from it, or with its origin under the
+  // pointer when lock_center is set), held inside `bounds` (in its parent's space) when given.
+  void StartDrag(DisplayObject* obj, bool lock_center = false, const Rect2* bounds = nullptr);
+  void StopDrag();
+  DisplayObject* Dragged() const;
+  // The mouse also acts as touch 0: TOUCH_BEGIN on press, TOUCH_MOVE while pressed, TOUCH_HOVER while
+  // up, TOUCH_END on release (as the GPU engine's touch handling expects). Off by default.
+  void SetMouseTouches(bool on) { mouse_touches_ = on; }
+  bool MouseTouches() const { return mouse_touches_; }
   // Re-checks what the pointer is over after the tree has changed (once a frame).
   void RefreshOver();
   // The topmost object under a stage point (the stage itself when nothing is hit).
@@ -80,6 +89,14 @@ class Stage : public DisplayContainer {
   std::weak_ptr<DisplayObject> down_;
   DisplayObject* down_raw_ = nullptr;
   bool pointer_known_ = false;
+  bool mouse_touches_ = false;
+  bool mouse_pressed_ = false;
+  void DragTo(double px, double py);
+  std::weak_ptr<DisplayObject> drag_;
+  DisplayObject* drag_raw_ = nullptr;
+  double drag_dx_ = 0, drag_dy_ = 0;
+  bool drag_bounded_ = false;
+  Rect2 drag_bounds_;
   struct TouchState {
     int id;
     std::weak_ptr<DisplayObject> target;

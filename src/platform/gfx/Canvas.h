@@ -13,6 +13,9 @@ class Canvas {
   uint32_t* pixels = nullptr;
   int width = 0, height = 0;
   int stride = 0;  // pixels per row
+  // An opaque target (the screen): the alpha and erase modes darken the colour, as on a display, instead
+  // of lowering the alpha.
+  bool opaque = false;
 
   Canvas() = default;
   Canvas(uint32_t* px, int w, int h, int stride_px) : pixels(px), width(w), height(h), stride(stride_px) {}

@@ -193,11 +193,11 @@ void LightMapCreator::DrawLight(Picture& pic, Light& l, double ox, double oy, do
       case Light::rect_lg: any = slab(u0, du, -32, 32, t0, t1) && slab(v0, dv, -32, 32, t0, t1); break;
       default: break;
     }
-    if (!any) continue;
+    if (!any || !(t0 <= t1)) continue;
     // One pixel of slack on each side; the per-pixel tests below stay exact.
-    int xs = px0 + int(std::max(0.0, std::floor(std::max(-1.0, t0) - 1)));
-    double end = std::min(double(px1 - px0), std::ceil(t1) + 1);
-    int xe = px0 + int(std::max(0.0, end));
+    const double row_len = px1 - px0;
+    int xs = px0 + int(std::clamp(std::floor(t0) - 1, 0.0, row_len));
+    int xe = px0 + int(std::clamp(std::ceil(t1) + 1, 0.0, row_len));
     if (xs >= xe) continue;
     double off = xs - px0;
     float u = float(u0 + du * off), v = float(v0 + dv * off);

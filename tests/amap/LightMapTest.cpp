@@ -211,7 +211,17 @@ TEST_F(LightMap, HostileValuesDrawNothingOrClamp) {
   Add(room, Light::omni, 10, 10, 0xFFFFFF, NAN, 1, 1, INFINITY);
   Add(room, Light::omni, 10, 10, 0xFFFFFF, 0, 1, 1, 0, -1);
   Add(room, Light::omni, 20, 20, 0xFFFFFF, 2, 1, 1, 0, 9);  // softness and alpha clamp to 1
+  // Sizes set after the clamp by a behaviour, and far-off positions, stay inside the picture.
+  auto huge = Add(room, Light::spot_rg, 1e12, 30, 0x0000FF);
+  huge->scale_x = 1e13;
+  auto tiny = Add(room, Light::rect_lg, 40, 60, 0x0000FF);
+  tiny->scale_y = 1e-12;
   PicturePtr p = LightMapCreator(64, 64).Draw(0, 0, room, true);
+  for (const LightPtr& l : room.lights) LightMapCreator::DrawLight(*p, *l, 0, 0, 1);
+  auto wide = std::make_shared<Light>(Light::omni, 32, 32, 0, 0x000010);
+  wide->scale_x = wide->scale_y = 1e9;  // covers everything
+  LightMapCreator::DrawLight(*p, *wide, 0, 0, 1);
+  EXPECT_EQ(p->GetPixel32(0, 63), 0xFF000010u);
   EXPECT_EQ(p->GetPixel32(20, 20), 0xFFFFFFFFu);
-  EXPECT_EQ(p->GetPixel32(63, 63), 0xFF000000u);
+  EXPECT_EQ(p->GetPixel32(63, 63), 0xFF000010u);
 }

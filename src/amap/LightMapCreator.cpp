@@ -146,8 +146,11 @@ void LightMapCreator::DrawLight(Picture& pic, Light& l, double ox, double oy, do
     Point2 q = m.Apply(p);
     minx = std::min(minx, q.x), maxx = std::max(maxx, q.x), miny = std::min(miny, q.y), maxy = std::max(maxy, q.y);
   }
-  int px0 = int(std::max(0.0, std::floor(minx))), py0 = int(std::max(0.0, std::floor(miny)));
-  int px1 = int(std::min(double(pic.width), std::ceil(maxx))), py1 = int(std::min(double(pic.height), std::ceil(maxy)));
+  if (!(minx <= maxx) || !(miny <= maxy)) return;  // not a number anywhere
+  // Clamped in doubles first: a shape far off or huge must not overflow the conversion.
+  const double W = pic.width, H = pic.height;
+  int px0 = int(std::clamp(std::floor(minx), 0.0, W)), py0 = int(std::clamp(std::floor(miny), 0.0, H));
+  int px1 = int(std::clamp(std::ceil(maxx), 0.0, W)), py1 = int(std::clamp(std::ceil(maxy), 0.0, H));
   if (px0 >= px1 || py0 >= py1) return;
   Matrix2 inv = m.Inverted();
   uint32_t colour = type == Light::ray_lt ? 0xFFFFFF : (l.color & 0xFFFFFF);

@@ -313,7 +313,10 @@ TEST_F(ShippedGenerator, EveryRoomIsReachableFromMainAndTheLastRoomWins) {
       SCOPED_TRACE(std::string(seed) + " size " + std::to_string(size));
       Map m;
       ASSERT_TRUE(m.ReadMap(Make(seed, "rogue", size)));
-      ASSERT_GE(m.rooms.size(), size_t((size + 1) * 2 + 1));
+      // (size + 1) x 2 rooms and one or two more (twelve blocks are enough for any size), plus the empty end.
+      size_t made = m.rooms.size() - 1;
+      ASSERT_GE(made, size_t((size + 1) * 2 + 1));
+      ASSERT_LE(made, size_t((size + 1) * 2 + 2));
       auto links = Links(m);
       std::set<std::string> seen = {"main"};
       std::deque<std::string> todo = {"main"};

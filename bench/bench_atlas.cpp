@@ -45,6 +45,8 @@ void BM_AtlasPackDrawXml2000(benchmark::State& st) {
     auto doc = p.xml();
     benchmark::DoNotOptimize(doc.get());
     st.counters["pages"] = double(pages.size());
+    st.counters["height0"] = double(pages[0]->height);
+    st.counters["width0"] = double(pages[0]->width);
   }
 }
 

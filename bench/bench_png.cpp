@@ -28,7 +28,7 @@ Picture Art(int w, int h, uint32_t seed) {
 
 // Written by libpng (level 6, adaptive filters), as an image tool would write them.
 std::string LibpngFile(const Picture& p) {
-  png_oracle::Spec s;
+  png_oracle::ImageInfo s;
   s.width = p.width, s.height = p.height;
   std::vector<uint8_t> rows(size_t(p.width) * p.height * 4);
   for (size_t i = 0; i < p.pixels.size(); ++i) {

@@ -266,7 +266,6 @@ PicturePtr ReadPng::decodeImage(const uint8_t* data, size_t size) {
     return Fail("picture too large: " + std::to_string(h.width) + "x" + std::to_string(h.height));
 
   std::vector<Zlib::Piece> idat;
-  uint64_t idat_total = 0;
   for (auto& p : cv.pal.argb) p = 0xFF000000u;  // indices past the palette show opaque black
   const Chunk* plte = nullptr;
   const Chunk* trns = nullptr;
@@ -275,7 +274,6 @@ PicturePtr ReadPng::decodeImage(const uint8_t* data, size_t size) {
     if (c.type == IHDR) return Fail("second IHDR");
     if (c.type == IDAT) {
       if (c.len) idat.push_back({c.data, c.len});
-      idat_total += c.len;
     } else if (c.type == PLTE && !plte) {
       plte = &c;
     } else if (c.type == tRNS && !trns) {

@@ -12,7 +12,7 @@
 
 namespace png_oracle {
 
-struct Spec {
+struct ImageInfo {
   int width = 1, height = 1;
   int color_type = PNG_COLOR_TYPE_RGBA;
   int depth = 8;
@@ -33,10 +33,10 @@ inline int Channels(int ct) {
     default: return 1;
   }
 }
-inline size_t RowBytes(const Spec& s) { return (size_t(s.width) * Channels(s.color_type) * s.depth + 7) / 8; }
+inline size_t RowBytes(const ImageInfo& s) { return (size_t(s.width) * Channels(s.color_type) * s.depth + 7) / 8; }
 
 // setjmp lives in a function without C++ objects, so that nothing is clobbered by libpng's longjmp.
-inline bool WriteRaw(const Spec* s, png_bytepp rows, std::string* out) {
+inline bool WriteRaw(const ImageInfo* s, png_bytepp rows, std::string* out) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   if (setjmp(png_jmpbuf(png))) {
@@ -66,7 +66,7 @@ inline bool WriteRaw(const Spec* s, png_bytepp rows, std::string* out) {
 }
 
 // Writes packed, unfiltered rows (RowBytes(s) each, 16-bit samples big-endian) as a PNG file.
-inline std::string Write(const Spec& s, const std::vector<uint8_t>& rows) {
+inline std::string Write(const ImageInfo& s, const std::vector<uint8_t>& rows) {
   std::string out;
   std::vector<png_bytep> ptrs(size_t(s.height));
   for (int y = 0; y < s.height; ++y) ptrs[size_t(y)] = const_cast<png_bytep>(rows.data() + size_t(y) * RowBytes(s));

@@ -83,7 +83,7 @@ TEST_P(ReadPngOracle, MatchesLibpng) {
   const Case c = GetParam();
   std::mt19937 rng(1234);
   for (auto [w, h] : std::vector<std::pair<int, int>>{{1, 1}, {3, 2}, {7, 9}, {33, 17}, {64, 5}}) {
-    png_oracle::Spec s;
+    png_oracle::ImageInfo s;
     s.width = w, s.height = h, s.color_type = c.ct, s.depth = c.depth, s.interlace = c.interlace;
     int maxv = c.depth == 16 ? 65535 : (1 << c.depth) - 1;
     if (c.ct == PNG_COLOR_TYPE_PALETTE) {

@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include "amap/MapGenerator.h"
+
 #include "game_core/GrubwickTheGame.h"
 #include "map_editor/MapEditor.h"
 #include "menu/SmallMenu.h"
@@ -62,7 +64,7 @@ void Game::InitGame() {
 }
 
 // What the screen switcher needs of the managers: the first-run reset, the music, the player's season
-// list and the map store. A hook that is already set (a stand-in of a headless test) is kept.
+// list, the map generator and the map store. A hook that is already set (a stand-in of a headless test) is kept.
 void Game::WireScreenSwitch() {
   Executer::Services& s = Executer::services;
   if (!s.first_run) s.first_run = [] { FirstRun(); };
@@ -83,6 +85,9 @@ void Game::WireScreenSwitch() {
       }
     }
     return false;
+  };
+  if (!s.generate_map) s.generate_map = [](const std::string& seed, const std::string& world, int size) {
+    return MapGenerator(seed, world, size).GetMap();
   };
   if (!s.open_map) s.open_map = [](const std::string& season, int episode, bool native_pack) {
     return disk ? disk->OpenMap(season, episode, native_pack) : std::string();

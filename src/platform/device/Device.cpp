@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "platform/files/FileSystem.h"
@@ -26,8 +28,8 @@ std::string ExeFolder() {
   return FileSystem::Parent(buf);
 }
 
-// XDG documents folder from user-dirs.dirs, else ~/Documents.
-std::string DocumentsFolder() {
+// An XDG user folder from user-dirs.dirs (key "XDG_DOCUMENTS_DIR"), else ~/ + fallback.
+std::string UserDir(const std::string& key_name, const std::string& fallback) {
   const char* home = std::getenv("HOME");
   std::string h = home ? home : "/tmp";
   const char* cfg = std::getenv("XDG_CONFIG_HOME");
@@ -35,7 +37,7 @@ std::string DocumentsFolder() {
   std::ifstream in(dirs);
   std::string line;
   while (std::getline(in, line)) {
-    const std::string key = "XDG_DOCUMENTS_DIR=";
+    const std::string key = key_name + "=";
     if (line.rfind(key, 0) != 0) continue;
     std::string v = line.substr(key.size());
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
@@ -43,8 +45,10 @@ std::string DocumentsFolder() {
     if (pos != std::string::npos) v.replace(pos, 5, h);
     if (!v.empty() && v != h) return v;
   }
-  return h + "/Documents";
+  return h + "/" + fallback;
 }
+
+std::string DocumentsFolder() { return UserDir("XDG_DOCUMENTS_DIR", "Documents"); }
 }  // namespace
 
 void Device::ResolveFolders(const std::string& argv0) {
@@ -62,6 +66,8 @@ void Device::ResolveFolders(const std::string& argv0) {
   }
   f.folder_app = WithSlash(f.folder_app);
   if (f.folder_documents.empty()) f.folder_documents = DocumentsFolder();
+  if (f.folder_desktop.empty()) f.folder_desktop = UserDir("XDG_DESKTOP_DIR", "Desktop");
+  f.folder_desktop = WithSlash(f.folder_desktop);
   f.folder_documents = WithSlash(f.folder_documents);
   if (f.folder_storage.empty()) {
     const char* d = std::getenv("XDG_DATA_HOME");
@@ -69,4 +75,45 @@ void Device::ResolveFolders(const std::string& argv0) {
     f.folder_storage = (d && *d) ? std::string(d) + "/morvane/grubwick" : std::string(home ? home : "/tmp") + "/.local/share/morvane/grubwick";
   }
   f.folder_storage = WithSlash(f.folder_storage);
+}
+
+#include <SDL.h>
+
+namespace {
+bool SdlOpen(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+}  // namespace
+
+bool (*Device::url_opener)(const std::string& url) = &SdlOpen;
+
+void Device::ReadFromSystem() {
+  DeviceFacts& f = Facts();
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+    f.screen_width = mode.w;
+    f.screen_height = mode.h;
+  }
+  if (const char* p = SDL_GetPlatform()) f.os = p;
+  if (SDL_Locale* loc = SDL_GetPreferredLocales()) {
+    if (loc[0].language && std::strlen(loc[0].language) >= 2) {
+      f.language = std::string(loc[0].language, 2);
+      for (char& c : f.language) c = char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    SDL_free(loc);
+  }
+  f.touchscreen = (SDL_GetNumTouchDevices() > 0 || f.platform == "android" || f.platform == "ios") ? "finger" : "none";
+  f.game_controllers = SDL_WasInit(SDL_INIT_JOYSTICK) != 0;
+#ifdef GW_DEVELOPER
+  f.debugger_runtime = true;
+#else
+  f.debugger_runtime = false;
+#endif
+}
+
+bool Device::OpenURL(const std::string& url) {
+  // Only web and mail addresses go to the browser: nothing that could start a local program.
+  auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
+  if (!(starts("http://") || starts("https://") || starts("mailto:"))) return false;
+  for (unsigned char c : url)
+    if (c < 0x20 || c == 0x7F) return false;
+  return url_opener && url_opener(url);
 }

@@ -49,9 +49,19 @@ enum class EventType {
   TOUCH_BEGIN,
   TOUCH_MOVE,
   TOUCH_END,
+  RELEASE_OUTSIDE,  // the button went up elsewhere than on the object it went down on (sent to that object)
+  TOUCH_HOVER,      // the mouse acting as touch 0 moved with no button down
 };
 
 class DisplayObject;
+
+// What a leaf draws: a region of a texture, placed at an offset in the object's own space.
+struct DrawItem {
+  Texture* texture = nullptr;  // owned by the object (or whoever set it on the object)
+  IntRect region{0, 0, -1, -1};
+  double offset_x = 0, offset_y = 0;
+  bool smoothing = false;
+};
 
 struct DisplayEvent {
   EventType type;
@@ -115,12 +125,24 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Delivers to this object only; Dispatch bubbles from this object up through its parents.
   void Emit(DisplayEvent& e);
   void Dispatch(DisplayEvent& e);
+  // Classes that react to their own events (buttons) override this; it runs before the listeners.
+  virtual void OnOwnEvent(DisplayEvent& e) {}
 
   virtual bool IsContainer() const { return false; }
+  virtual Stage* AsStage() { return nullptr; }
+  // Leaves that show pixels fill `out` and return true; both renderers draw through it.
+  virtual bool GetDrawItem(DrawItem& out) { return false; }
+  // Leaves that draw several pieces (tiled fills) set many_items_ and fill the list instead.
+  bool HasManyItems() const { return many_items_; }
+  virtual void GetDrawItems(std::vector<DrawItem>& out) {}
+
+  // Opaque per-object slot of the renderer (e.g. a colour-transformed copy of a texture).
+  std::shared_ptr<void> render_cache;
 
  protected:
   friend class DisplayContainer;
   DisplayContainer* parent_ = nullptr;
+  bool many_items_ = false;
   struct Listener {
     int id;
     EventType type;
@@ -169,10 +191,14 @@ class Texture {
   bool smoothing = false;
   PicturePtr picture;      // CPU copy
   void* native = nullptr;  // renderer's texture; owned by the renderer
+  int native_version = -1;  // the version the native texture holds
   int version = 0;         // bumped when the picture changes; the renderer re-uploads
   void Update(const Picture& pic);  // replaces the pixels (same or new size)
-  void Dispose();
-  ~Texture();
+  void Changed() { ++version; }     // the CPU picture was changed in place
+  void Dispose();                   // frees the pixels and the native texture
+  virtual ~Texture();
+  // Set by the renderer while it lives: frees a native texture.
+  static void (*release_native)(Texture*);
 };
 
 // An image of a texture, or of a region of it (atlas sub-texture). Width and height are the region's.
@@ -187,6 +213,7 @@ class Image : public DisplayObject {
   IntRect Region() const;
   Rect2 LocalBounds() const override;
   DisplayObject* HitTest(Point2 local) override;
+  bool GetDrawItem(DrawItem& out) override;
 };
 
 // A CPU picture shown on screen (the flat layer's bitmaps). Changing the picture's pixels and calling
@@ -202,6 +229,7 @@ class Bitmap : public DisplayObject {
   TexturePtr CachedTexture();  // used by the renderer
   Rect2 LocalBounds() const override;
   DisplayObject* HitTest(Point2 local) override;
+  bool GetDrawItem(DrawItem& out) override;
 
  private:
   TexturePtr tex_;
@@ -240,6 +268,7 @@ class Shape : public DisplayObject {
   DisplayObject* HitTest(Point2 local) override;
   // The rasterised picture (origin at LocalBounds().x/y floored) and its texture; used by the renderer.
   TexturePtr CachedTexture(int* origin_x, int* origin_y);
+  bool GetDrawItem(DrawItem& out) override;
 
  private:
   std::vector<Cmd> cmds_;
@@ -258,6 +287,8 @@ class RenderTexture : public Texture {
 };
 
 // Draw-to-picture: renders a display object and its children on the CPU into a new picture, with the
-// object's own transform replaced by `m` (identity when nullptr). Same pixels on every machine.
+// object's own transform replaced by `m` (identity when nullptr) and its own alpha, tint, colour
+// transform and blend mode left out (its children keep theirs). Sampling is always nearest-neighbour, so
+// the pixels are the same on every machine; `smoothing` is accepted and ignored.
 PicturePtr DrawToPicture(DisplayObject& obj, int width, int height, const Matrix2* m = nullptr,
                          uint32_t fill = 0x00000000, bool smoothing = false);

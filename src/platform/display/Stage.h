@@ -4,6 +4,17 @@
 
 #include "platform/display/DisplayObject.h"
 
+// What the stage asks of the window (the app layer implements it; without one the stage only records).
+class StageHost {
+ public:
+  virtual ~StageHost() = default;
+  virtual void ApplySize(int w, int h) = 0;
+  virtual void ApplyFullScreen(bool on) = 0;
+  virtual void ApplyCursor(bool shown) = 0;
+};
+
+enum class TouchPhase { BEGIN, MOVE, END };
+
 // The root of the display tree: the window's content. Two layers stand on it, the GPU layer below and the
 // flat layer above (children 0 and 1 once the system has built them). Sizes are in screen pixels.
 class Stage : public DisplayContainer {
@@ -37,8 +48,62 @@ class Stage : public DisplayContainer {
 
   Stage();
   ~Stage() override;
+  Stage* AsStage() override { return this; }
+
+  // Wiring of the app layer.
+  static void SetCurrent(Stage* s);
+  void SetHost(StageHost* host) { host_ = host; }
+  // The window's size changed from outside: records it (the app layer then calls FireResize).
+  void SetSizeFromWindow(int w, int h) { width_ = w; height_ = h; }
+  void SetFullScreenFromWindow(bool on) { fullscreen_ = on; }
+
+  // Pointer and touch input in stage pixels, found by hit testing from the top. Events go to the object
+  // hit (or the stage when none is) and bubble up to the stage. Only the primary (left) button makes
+  // MOUSE_DOWN, MOUSE_UP and CLICK; CLICK needs down and up on the same object.
+  void PointerMove(double x, double y);
+  void PointerDown(double x, double y);
+  void PointerUp(double x, double y);
+  void Wheel(int delta);
+  // A touch keeps the object it began on: its moves and its end go to that object while it stands on
+  // the stage.
+  void Touch(int id, TouchPhase phase, double x, double y);
+  // Dragging: the object follows the pointer (keeping its offset from it, or with its origin under the
+  // pointer when lock_center is set), held inside `bounds` (in its parent's space) when given.
+  void StartDrag(DisplayObject* obj, bool lock_center = false, const Rect2* bounds = nullptr);
+  void StopDrag();
+  DisplayObject* Dragged() const;
+  // The mouse also acts as touch 0: TOUCH_BEGIN on press, TOUCH_MOVE while pressed, TOUCH_HOVER while
+  // up, TOUCH_END on release (as the GPU engine's touch handling expects). Off by default.
+  void SetMouseTouches(bool on) { mouse_touches_ = on; }
+  bool MouseTouches() const { return mouse_touches_; }
+  // Re-checks what the pointer is over after the tree has changed (once a frame).
+  void RefreshOver();
+  // The topmost object under a stage point (the stage itself when nothing is hit).
+  DisplayObject* ObjectAt(double x, double y);
 
  private:
+  void SetOver(DisplayObject* target);
+  StageHost* host_ = nullptr;
+  std::vector<std::weak_ptr<DisplayObject>> over_chain_;  // the pointer's object and its parents
+  DisplayObject* over_raw_ = nullptr;
+  std::weak_ptr<DisplayObject> down_;
+  DisplayObject* down_raw_ = nullptr;
+  bool pointer_known_ = false;
+  bool mouse_touches_ = false;
+  bool mouse_pressed_ = false;
+  void DragTo(double px, double py);
+  std::weak_ptr<DisplayObject> drag_;
+  DisplayObject* drag_raw_ = nullptr;
+  double drag_dx_ = 0, drag_dy_ = 0;
+  bool drag_bounded_ = false;
+  Rect2 drag_bounds_;
+  struct TouchState {
+    int id;
+    std::weak_ptr<DisplayObject> target;
+    DisplayObject* raw;
+  };
+  std::vector<TouchState> touches_;
+
   int width_ = 0, height_ = 0;
   bool fullscreen_ = false;
   double frame_rate_ = 60;

@@ -127,3 +127,32 @@ std::string FileSystem::Parent(const std::string& path) {
   size_t cut = p.find_last_of("/\\");
   return cut == std::string::npos ? std::string() : p.substr(0, cut);
 }
+
+std::vector<std::string> FileSystem::ListRecursive(const std::string& path, size_t max_entries) {
+  std::vector<std::string> out;
+  if (!IsDir(path)) return out;
+  std::error_code ec;
+  fs::path root(path);
+  for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    if (it->is_symlink(ec)) {
+      if (it->is_directory(ec)) it.disable_recursion_pending();
+      continue;
+    }
+    if (!it->is_regular_file(ec)) continue;
+    out.push_back(fs::relative(it->path(), root, ec).generic_string());
+    if (out.size() >= max_entries) break;
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool FileSystem::CopyTree(const std::string& from, const std::string& to) {
+  if (!IsDir(from)) return false;
+  bool ok = MakeDirs(to);
+  for (const std::string& rel : ListRecursive(from)) {
+    auto bytes = ReadBytes(Join(from, rel));
+    ok = bytes && WriteAtomic(Join(to, rel), *bytes) && ok;
+  }
+  return ok;
+}

@@ -22,6 +22,11 @@ class FileSystem {
   static bool Remove(const std::string& path);
   // Entry names of a folder in a stable (sorted) order; empty when not a folder.
   static std::vector<std::string> List(const std::string& path);
+  // Every file under a folder, as paths relative to it ("a/b.png"), sorted; symbolic links are not
+  // followed and at most max_entries are returned.
+  static std::vector<std::string> ListRecursive(const std::string& path, size_t max_entries = 100000);
+  // Copies a folder tree (files through atomic writes) into `to`, creating it; false when anything failed.
+  static bool CopyTree(const std::string& from, const std::string& to);
   // Joins a folder and a name with exactly one "/".
   static std::string Join(const std::string& folder, const std::string& name);
   static std::string FileName(const std::string& path);   // last element

@@ -1,0 +1,107 @@
+// One frame of 2,000 images from one texture drawn through the display tree, beside the same 2,000 raw
+// SDL_RenderCopy calls, both on the headless software renderer over a surface.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "platform/app/App.h"
+#include "platform/device/Device.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
+
+namespace {
+constexpr int kW = 800, kH = 600, kN = 2000, kTex = 32;
+
+struct Scene {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<Renderer> renderer;
+  std::shared_ptr<Stage> stage;
+  TexturePtr tex;
+  std::vector<SDL_Rect> rects;
+  Scene() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_Init(SDL_INIT_VIDEO);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl = SDL_CreateSoftwareRenderer(surface);
+    renderer = std::make_unique<Renderer>(sdl, surface);
+    Picture pic(kTex, kTex);
+    for (int y = 0; y < kTex; ++y)
+      for (int x = 0; x < kTex; ++x) pic.SetPixel32(x, y, ((x ^ y) & 4) ? 0xFFE0A040 : 0x80204080);
+    tex = Texture::FromPicture(pic);
+    stage = std::make_shared<Stage>();
+    stage->SetSizeFromWindow(kW, kH);
+    std::mt19937 rng(7);
+    auto layer = std::make_shared<Sprite>();
+    stage->AddChild(layer);
+    for (int i = 0; i < kN; ++i) {
+      int x = int(rng() % (kW - kTex)), y = int(rng() % (kH - kTex));
+      auto img = std::make_shared<Image>(tex);
+      img->x = x;
+      img->y = y;
+      layer->AddChild(img);
+      rects.push_back({x, y, kTex, kTex});
+    }
+  }
+  ~Scene() {
+    stage.reset();
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    SDL_Quit();
+  }
+};
+}  // namespace
+
+static void BM_TreeFrame2000Images(benchmark::State& state) {
+  Scene s;
+  for (auto _ : state) {
+    s.renderer->DrawFrame(*s.stage);
+    SDL_RenderFlush(s.sdl);
+  }
+  state.SetItemsProcessed(state.iterations() * kN);
+}
+BENCHMARK(BM_TreeFrame2000Images)->Unit(benchmark::kMillisecond);
+
+static void BM_RawRenderCopy2000(benchmark::State& state) {
+  Scene s;
+  SDL_Texture* t = s.renderer->Upload(*s.tex);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_Rect src{0, 0, kTex, kTex};
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(s.sdl, 0, 0, 0, 255);
+    SDL_RenderClear(s.sdl);
+    for (const SDL_Rect& r : s.rects) SDL_RenderCopy(s.sdl, t, &src, &r);
+    SDL_RenderFlush(s.sdl);
+  }
+  state.SetItemsProcessed(state.iterations() * kN);
+}
+BENCHMARK(BM_RawRenderCopy2000)->Unit(benchmark::kMillisecond);
+
+// The whole headless frame of the app (events, timers, frame events, drawing) with the same scene.
+static void BM_AppStep2000Images(benchmark::State& state) {
+  Device::Facts().injected = true;
+  AppOptions ao;
+  ao.headless = true;
+  ao.width = kW;
+  ao.height = kH;
+  App::Get().Start(ao);
+  Stage* st = App::Get().GetStage();
+  auto tex = Texture::FromPicture(Picture(kTex, kTex, 0xFFE0A040));
+  std::mt19937 rng(7);
+  for (int i = 0; i < kN; ++i) {
+    auto img = std::make_shared<Image>(tex);
+    img->x = int(rng() % (kW - kTex));
+    img->y = int(rng() % (kH - kTex));
+    st->AddChild(img);
+  }
+  for (auto _ : state) App::Get().Step();
+  App::Get().Shutdown();
+  state.SetItemsProcessed(state.iterations() * kN);
+}
+BENCHMARK(BM_AppStep2000Images)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/app/App.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
+#include "support/Headless.h"
+
+namespace {
+std::shared_ptr<Image> Solid(int w, int h, uint32_t argb) {
+  return std::make_shared<Image>(Texture::FromPicture(Picture(w, h, argb)));
+}
+
+// A small picture where every pixel differs, so that a wrong sample shows.
+Picture Checker(int w, int h) {
+  Picture p(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) p.SetPixel32(x, y, 0xFF000000u | uint32_t(x * 40) << 16 | uint32_t(y * 40) << 8 | uint32_t((x + y) * 17));
+  return p;
+}
+
+int MaxDiff(uint32_t a, uint32_t b) {
+  int d = 0;
+  for (int s = 0; s < 32; s += 8) d = std::max(d, std::abs(int((a >> s) & 255) - int((b >> s) & 255)));
+  return d;
+}
+
+// Compares what the headless renderer drew with the CPU draw of the same stage content.
+int FrameVsCpu(Headless& h, int* bad_x = nullptr, int* bad_y = nullptr) {
+  Stage& st = h.GetStage();
+  h.StepFrames(1);
+  Picture frame = h.Snapshot();
+  PicturePtr cpu = DrawToPicture(st, st.StageWidth(), st.StageHeight(), nullptr, 0xFF000000u | st.Color());
+  int worst = 0;
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x) {
+      int d = MaxDiff(frame.GetPixel32(x, y), cpu->GetPixel32(x, y));
+      if (d > worst) {
+        worst = d;
+        if (bad_x) *bad_x = x, *bad_y = y;
+      }
+    }
+  return worst;
+}
+}  // namespace
+
+TEST(Render, StageColourImagesAndRegions) {
+  Headless h(HeadlessOptions{64, 48});
+  ASSERT_TRUE(h.Start());
+  Stage& st = h.GetStage();
+  st.SetColor(0x102030);
+  auto atlas = Texture::FromPicture(Checker(6, 6));
+  auto part = std::make_shared<Image>(atlas, IntRect{2, 3, 2, 2});  // atlas region
+  part->x = 10;
+  part->y = 20;
+  st.AddChild(part);
+  h.StepFrames(1);
+  EXPECT_EQ(h.ReadPixel(0, 0), 0xFF102030u);
+  EXPECT_EQ(h.ReadPixel(10, 20), atlas->picture->GetPixel32(2, 3));
+  EXPECT_EQ(h.ReadPixel(11, 21), atlas->picture->GetPixel32(3, 4));
+  EXPECT_EQ(h.ReadPixel(12, 20), 0xFF102030u);
+  EXPECT_DOUBLE_EQ(part->Width(), 2);
+  part->visible = false;
+  h.StepFrames(1);
+  EXPECT_EQ(h.ReadPixel(10, 20), 0xFF102030u);
+}
+
+TEST(Render, BlendModesTintAndAlphaReadBack) {
+  struct Case {
+    BlendMode mode;
+    uint32_t tint;
+    double alpha;
+    uint32_t want;
+  };
+  const uint32_t bg = 0xFF806040, fg = 0xFF40C0FF;
+  const Case cases[] = {
+      {BlendMode::NORMAL, 0xFFFFFF, 1, 0xFF40C0FF},
+      {BlendMode::ADD, 0xFFFFFF, 1, 0xFFC0FFFF},
+      {BlendMode::MULTIPLY, 0xFFFFFF, 1, 0xFF204840},  // b * f / 255
+      {BlendMode::SCREEN, 0xFFFFFF, 1, 0xFF9FD7FF},    // b + f - b * f / 255
+      {BlendMode::NORMAL, 0xFF0000, 1, 0xFF400000},    // tint keeps only red
+      {BlendMode::NORMAL, 0xFFFFFF, 0.5, 0xFF608F9F},  // half over the background
+      {BlendMode::NORMAL, 0xFFFFFF, 0, 0xFF806040},
+  };
+  for (const Case& c : cases) {
+    Headless h(HeadlessOptions{16, 16});
+    ASSERT_TRUE(h.Start());
+    Stage& st = h.GetStage();
+    st.AddChild(Solid(16, 16, bg));
+    auto top = Solid(8, 8, fg);
+    top->blend = c.mode;
+    top->tint = c.tint;
+    top->alpha = c.alpha;
+    st.AddChild(top);
+    h.StepFrames(1);
+    uint32_t got = h.ReadPixel(2, 2);
+    EXPECT_LE(MaxDiff(got, c.want), 1) << "mode " << int(c.mode) << std::hex << " got " << got << " want " << c.want;
+    EXPECT_EQ(h.ReadPixel(12, 12), bg);
+    // SDL's blitters round partial alpha a little differently; opaque pixels match exactly
+    EXPECT_LE(FrameVsCpu(h), c.alpha == 1 ? 0 : 2) << "mode " << int(c.mode);
+  }
+}
+
+TEST(Render, ColourTransformWithOffsetsAndInheritance) {
+  Headless h(HeadlessOptions{16, 16});
+  ASSERT_TRUE(h.Start());
+  Stage& st = h.GetStage();
+  auto box = std::make_shared<Sprite>();
+  box->tint = 0x808080;  // halves the children's colour
+  auto img = Solid(4, 4, 0xFF804020);
+  img->color_transform.red_offset = 100;
+  img->color_transform.blue_mult = 2;
+  box->AddChild(img);
+  st.AddChild(box);
+  h.StepFrames(1);
+  // own transform first: r 0x80+100=228, g 0x40, b 0x40; then the parent's halving
+  uint32_t got = h.ReadPixel(1, 1);
+  EXPECT_LE(MaxDiff(got, 0xFF722020), 1) << std::hex << got;
+  EXPECT_LE(FrameVsCpu(h), 1);
+}
+
+TEST(Render, SdlAndCpuAgreeForScaledFlippedAndRotated) {
+  Headless h(HeadlessOptions{96, 64});
+  ASSERT_TRUE(h.Start());
+  Stage& st = h.GetStage();
+  st.SetColor(0x000010);
+  auto tex = Texture::FromPicture(Checker(5, 4));
+  auto a = std::make_shared<Image>(tex);
+  a->x = 3;
+  a->y = 2;
+  a->scale_x = 3;
+  a->scale_y = 2;
+  auto b = std::make_shared<Image>(tex);
+  b->x = 40;
+  b->y = 10;
+  b->scale_x = -2;  // flipped
+  b->scale_y = 3;
+  auto holder = std::make_shared<Sprite>();
+  holder->x = 50;
+  holder->y = 4;
+  holder->scale_x = holder->scale_y = 2;
+  auto c = std::make_shared<Image>(tex);
+  c->x = 5;
+  c->y = 3;
+  holder->AddChild(c);
+  st.AddChild(a);
+  st.AddChild(b);
+  st.AddChild(holder);
+  int bx = 0, by = 0;
+  EXPECT_EQ(FrameVsCpu(h, &bx, &by), 0) << bx << "," << by;
+  EXPECT_EQ(h.ReadPixel(3 + 2 * 3, 2 + 1 * 2), tex->picture->GetPixel32(2, 1));
+  EXPECT_EQ(h.ReadPixel(39, 10), tex->picture->GetPixel32(0, 0));  // flipped: the first column ends at x 39
+  // rotation about the pivot
+  auto r = std::make_shared<Image>(tex);
+  r->pivot_x = 2.5;
+  r->pivot_y = 2;
+  r->x = 80;
+  r->y = 40;
+  r->rotation = 0.6;
+  r->scale_x = 2;
+  r->scale_y = 2;
+  st.AddChild(r);
+  EXPECT_EQ(FrameVsCpu(h, &bx, &by), 0) << bx << "," << by;
+  r->rotation = M_PI / 2;
+  h.StepFrames(1);
+  // a quarter turn: the texture's top-left corner lands right of the pivot, top
+  EXPECT_EQ(h.ReadPixel(80 + 3, 40 - 5), tex->picture->GetPixel32(0, 0));
+}
+
+TEST(Render, ShapesRasterisedOnTheCpu) {
+  Headless h(HeadlessOptions{80, 60});
+  ASSERT_TRUE(h.Start());
+  Stage& st = h.GetStage();
+  auto s = std::make_shared<Shape>();
+  s->DrawRect(2, 2, 10, 6, 0xFFFF0000, 0xFF00FF00, 2);
+  s->DrawCircle(30, 10, 6, 0xFF0000FF);
+  s->DrawEllipse(40, 2, 20, 10, 0xFFFFFF00);
+  s->DrawPolygon({{2, 20}, {20, 20}, {2, 38}}, 0xFF00FFFF);
+  s->DrawLine(30, 30, 70, 30, 0xFFFFFFFF, 1);
+  s->DrawLinearGradientRect(2, 44, 64, 4, {0xFF000000, 0xFFFFFFFF}, {0, 1});
+  s->DrawRadialGradient(70, 10, 8, {0xFFFF00FF, 0xFFFF00FF, 0x00FF00FF}, {0, 0.5, 1});
+  st.AddChild(s);
+  h.StepFrames(1);
+  EXPECT_EQ(h.ReadPixel(6, 5), 0xFFFF0000u);   // fill inside
+  EXPECT_EQ(h.ReadPixel(2, 5), 0xFF00FF00u);   // the stroke straddles the edge
+  EXPECT_EQ(h.ReadPixel(1, 5), 0xFF00FF00u);
+  EXPECT_EQ(h.ReadPixel(30, 10), 0xFF0000FFu);
+  EXPECT_EQ(h.ReadPixel(30, 17), 0xFF000000u);  // outside the circle
+  EXPECT_EQ(h.ReadPixel(50, 7), 0xFFFFFF00u);
+  EXPECT_EQ(h.ReadPixel(41, 2), 0xFF000000u);  // ellipse corner left empty
+  EXPECT_EQ(h.ReadPixel(4, 22), 0xFF00FFFFu);
+  EXPECT_EQ(h.ReadPixel(17, 35), 0xFF000000u);  // beyond the hypotenuse
+  EXPECT_EQ(h.ReadPixel(50, 30), 0xFFFFFFFFu);
+  uint32_t left = h.ReadPixel(2, 45), right = h.ReadPixel(65, 45), mid = h.ReadPixel(34, 45);
+  EXPECT_LT(left & 255, 8u);
+  EXPECT_GT(right & 255, 247u);
+  EXPECT_NEAR(double(mid & 255), 128, 6);
+  EXPECT_EQ(h.ReadPixel(70, 10), 0xFFFF00FFu);  // radial centre
+  Rect2 b = s->LocalBounds();
+  EXPECT_DOUBLE_EQ(b.x, 1);  // stroke half outside
+  EXPECT_LE(FrameVsCpu(h), 2);  // the gradient's partial alpha rounds a little differently in SDL
+  s->Clear();
+  h.StepFrames(1);
+  EXPECT_EQ(h.ReadPixel(6, 5), 0xFF000000u);
+}
+
+TEST(Render, RenderTexturesAndBitmapsUpdate) {
+  Headless h(HeadlessOptions{32, 32});
+  ASSERT_TRUE(h.Start());
+  Stage& st = h.GetStage();
+  auto rt = RenderTexture::Create(16, 16, 0x00000000);
+  auto stamp = Solid(4, 4, 0xFF00FF00);
+  stamp->x = 2;
+  stamp->y = 2;
+  rt->Draw(*stamp);
+  Matrix2 shift;
+  shift.tx = 8;
+  rt->Draw(*stamp, &shift, 0.5);
+  auto view = std::make_shared<Image>(rt);
+  st.AddChild(view);
+  h.StepFrames(1);
+  EXPECT_EQ(h.ReadPixel(3, 3), 0xFF00FF00u);
+  EXPECT_LE(MaxDiff(h.ReadPixel(11, 3), 0xFF008000u), 2);
+  EXPECT_EQ(h.ReadPixel(7, 3), 0xFF000000u);
+  // erase punches a hole in the render texture
+  auto eraser = Solid(2, 2, 0xFFFFFFFF);
+  eraser->blend = BlendMode::ERASE;
+  eraser->x = 3;
+  eraser->y = 3;
+  rt->Draw(*eraser);
+  EXPECT_EQ(rt->picture->GetPixel32(3, 3) >> 24, 0u);
+  EXPECT_EQ(rt->picture->GetPixel32(2, 2), 0xFF00FF00u);
+  h.StepFrames(1);
+  EXPECT_EQ(h.ReadPixel(3, 3), 0xFF000000u);
+  // a bitmap shows its picture's changes once told
+  auto pic = std::make_shared<Picture>(4, 4, 0xFFFF0000);
+  auto bmp = std::make_shared<Bitmap>(pic);
+  bmp->x = 20;
+  st.AddChild(bmp);
+  h.StepFrames(1);
+  EXPECT_EQ(h.ReadPixel(21, 1), 0xFFFF0000u);
+  pic->SetPixel32(1, 1, 0xFF0000FF);
+  bmp->Changed();
+  h.StepFrames(1);
+  EXPECT_EQ(h.ReadPixel(21, 1), 0xFF0000FFu);
+}
+
+TEST(Render, DrawToPictureReplacesTheRootTransform) {
+  auto box = std::make_shared<Sprite>();
+  box->x = 1000;  // ignored
+  box->alpha = 0.1;  // ignored too: the root's own colour is replaced
+  auto img = std::make_shared<Image>(Texture::FromPicture(Checker(3, 3)));
+  img->x = 1;
+  box->AddChild(img);
+  Matrix2 m;
+  m.a = m.d = 2;
+  PicturePtr p = DrawToPicture(*box, 8, 8, &m);
+  EXPECT_EQ(p->GetPixel32(0, 0), 0u);
+  EXPECT_EQ(p->GetPixel32(2, 0), img->texture->picture->GetPixel32(0, 0));
+  EXPECT_EQ(p->GetPixel32(7, 5), img->texture->picture->GetPixel32(2, 2));
+  // the same draw twice gives the same pixels
+  EXPECT_EQ(DrawToPicture(*box, 8, 8, &m)->pixels, p->pixels);
+}
+
+TEST(Render, TexturesSurviveARestart) {
+  auto tex = Texture::FromPicture(Picture(2, 2, 0xFF123456));
+  for (int run = 0; run < 2; ++run) {
+    Headless h(HeadlessOptions{8, 8});
+    ASSERT_TRUE(h.Start());
+    h.GetStage().AddChild(std::make_shared<Image>(tex));
+    h.StepFrames(1);
+    EXPECT_EQ(h.ReadPixel(1, 1), 0xFF123456u);
+    h.Stop();
+    EXPECT_EQ(tex->native, nullptr);
+  }
+}
+
+TEST(Render, DegenerateTransformsDrawNothingAndDoNotCrash) {
+  Headless h(HeadlessOptions{16, 16});
+  ASSERT_TRUE(h.Start());
+  Stage& st = h.GetStage();
+  const double odd[] = {0.0, 1e300, -1e300, std::nan(""), INFINITY, 1e-300};
+  for (double v : odd) {
+    auto img = std::make_shared<Image>(Texture::FromPicture(Picture(4, 4, 0xFFFFFFFF)));
+    img->scale_x = v;
+    img->x = v;
+    img->rotation = (v == 0 ? 0.3 : v);
+    st.AddChild(img);
+  }
+  h.StepFrames(1);
+  PicturePtr p = DrawToPicture(st, 16, 16);
+  EXPECT_EQ(p->width, 16);
+  EXPECT_EQ(h.ReadPixel(8, 8), 0xFF000000u);
+  EXPECT_EQ(st.ObjectAt(1, 1), &st);
+}
+
+#include "platform/display/TiledImage.h"
+
+TEST(Render, TiledFillRepeatsFromItsOffset) {
+  Headless h(HeadlessOptions{20, 10});
+  ASSERT_TRUE(h.Start());
+  Picture tile(4, 2);
+  for (int x = 0; x < 4; ++x) tile.FillRect({x, 0, 1, 2}, 0xFF000000u | uint32_t(x + 1) * 0x202020u);
+  auto t = std::make_shared<TiledImage>(Texture::FromPicture(tile), 10, 3);
+  t->x = 2;
+  h.GetStage().AddChild(t);
+  h.StepFrames(1);
+  for (int x = 0; x < 10; ++x) EXPECT_EQ(h.ReadPixel(2 + x, 2), tile.GetPixel32(x % 4, 0)) << x;
+  EXPECT_EQ(h.ReadPixel(12, 0), 0xFF000000u);  // the area ends at 10
+  t->offset_x = 1;  // the fill moves one pixel right
+  t->offset_y = -7.5;
+  h.StepFrames(1);
+  for (int x = 0; x < 10; ++x) EXPECT_EQ(h.ReadPixel(2 + x, 0), tile.GetPixel32((x + 3) % 4, 0)) << x;
+  EXPECT_EQ(FrameVsCpu(h), 0);
+}
+
+TEST(Render, EraseAndAlphaOnScreenAndInPictures) {
+  Headless h(HeadlessOptions{8, 8});
+  ASSERT_TRUE(h.Start());
+  Stage& st = h.GetStage();
+  auto box = std::make_shared<Sprite>();
+  box->AddChild(Solid(8, 8, 0xFF80C040));
+  auto eraser = Solid(2, 2, 0xFFFFFFFF);
+  eraser->blend = BlendMode::ERASE;
+  auto mask = Solid(2, 2, 0x80FFFFFF);
+  mask->blend = BlendMode::ALPHA;
+  mask->x = 4;
+  box->AddChild(eraser);
+  box->AddChild(mask);
+  st.AddChild(box);
+  h.StepFrames(1);
+  // on the (opaque) screen they darken, as a display shows them
+  EXPECT_EQ(h.ReadPixel(0, 0), 0xFF000000u);
+  EXPECT_LE(MaxDiff(h.ReadPixel(4, 0), 0xFF406020u), 1);
+  EXPECT_EQ(h.ReadPixel(7, 7), 0xFF80C040u);
+  // in a picture they lower the alpha and keep the colour
+  PicturePtr p = DrawToPicture(*box, 8, 8);
+  EXPECT_EQ(p->GetPixel32(0, 0), 0x0080C040u);
+  EXPECT_EQ(p->GetPixel32(4, 0), 0x8080C040u);
+}

@@ -4,9 +4,22 @@
 #include "map_editor/MapEditor.h"
 #include "menu/SmallMenu.h"
 #include "microgames/MicroGame.h"
+#include "multiplayer/Multiplayer.h"
+#include "netco/NetQv.h"
+#include "parts/coins/Coiner.h"
+#include "parts/skills/Skills.h"
+#include "parts/uman/Garderob.h"
+#include "parts/uman/Umanity.h"
+#include "parts/weapons/FinishWeapons.h"
+#include "parts/weapons/WeArePons.h"
 #include "playerdata/User.h"
+#include "snd/SounDuck.h"
+#include "sys/Display.h"
+#include "sys/Executer.h"
+#include "sys/HardInput.h"
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
+#include "sys/floppy/Floppy.h"
 
 ScreenGame* Game::screen = nullptr;
 User* Game::user = nullptr;
@@ -23,7 +36,26 @@ MapEditor* Game::editor = nullptr;
 GrubwickTheGame* Game::g = nullptr;
 MicroGame* Game::microgame = nullptr;
 
-void Game::InitGame() { Clean(true); }
+void Game::InitGame() {
+  Clean(true);
+  // Each manager enters itself into the registry from its own constructor; the order matters
+  // (User reads the wallet, wardrobe, guns, skills and heroes; ScreenGame reads the user's GUI scale).
+  new Coiner();
+  new WeArePons();
+  new Garderob();
+  new Skills();
+  new Umanity();
+  new User();
+  new ScreenGame();
+  new Floppy();
+  new SounDuck();
+  FinishWeapons();
+  new Multiplayer();
+  if (user && user->profile) user->profile->appruns += 1;
+  Sys::Out("Grubwick is ready for PEW PEW PEW!", "Game");
+  NetQv().DevSender("first_run");
+  (new Executer())->RunMainMenu(Sys::DEBUG ? 2 : 4);
+}
 
 void Game::Clean(bool total) {
   if (mainMenu) {
@@ -54,8 +86,39 @@ void Game::Clean(bool total) {
       delete screen;
       screen = nullptr;
     }
+    // The map store is dropped with the user; the next InitGame makes a new one.
+    delete disk;
     disk = nullptr;
+  }
+  if (Sys::hardInput) Sys::hardInput->UnsetHardInputObject();
+  if (Sys::screen) {
+    Sys::screen->color_stage();
+    Sys::screen->CleanStages();
   }
   Sys::Out("Full game cleaning", "Good bye! :*");
   Sys::Clean();
+}
+
+void Game::ResetForTests() {
+  Clean(false);
+  delete user;
+  user = nullptr;
+  delete screen;
+  screen = nullptr;
+  delete disk;
+  disk = nullptr;
+  delete coiner;
+  coiner = nullptr;
+  delete wp;
+  wp = nullptr;
+  delete garderob;
+  garderob = nullptr;
+  delete skill;
+  skill = nullptr;
+  delete uman;
+  uman = nullptr;
+  delete sound;
+  sound = nullptr;
+  delete mp;
+  mp = nullptr;
 }

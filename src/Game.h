@@ -40,4 +40,6 @@ class Game {
 
   static void InitGame();
   static void Clean(bool total = false);
+  // Frees every manager; used between headless runs in one process.
+  static void ResetForTests();
 };

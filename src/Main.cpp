@@ -1,8 +1,33 @@
 #include "Main.h"
 
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/app/App.h"
+#include "platform/device/Device.h"
+#include "sys/QvConnector.h"
 #include "sys/Sys.h"
 
+void Main::Start(const std::string& platform) { Sys::Init(new QvConnector(), platform); }
+
 int Main::Run(int argc, char** argv) {
-  Sys::Out("starting", "Main");
-  return 0;
+  const char* hl = std::getenv("GW_HEADLESS");
+  bool headless = hl && std::strcmp(hl, "1") == 0;
+  DeviceFacts& facts = Device::Facts();
+  facts.headless = headless;
+#ifdef GW_DEVELOPER
+  facts.debugger_runtime = true;
+#endif
+  Device::ResolveFolders(argc > 0 ? argv[0] : "");
+  AppOptions options;
+  options.headless = headless;
+  App& app = App::Get();
+  if (!app.Start(options)) {
+    Sys::Out("The window could not be opened", "Main");
+    return 1;
+  }
+  Start(GW_PLATFORM_STRING);
+  int code = app.Run();
+  app.Shutdown();
+  return code;
 }

@@ -55,12 +55,7 @@ DiskItem Disk::Open(const std::string& path, bool native) {
     return item;
   }
   if (ext == "xml") {
-    if (!FileSystem::IsFile(full)) {
-      // A missing file parses to an empty document.
-      item.kind = DiskItem::XML;
-      item.xml = std::make_shared<pugi::xml_document>();
-      return item;
-    }
+    // A missing or empty file parses to an empty document.
     std::string text = OpenStringFile(full);
     auto doc = std::make_shared<pugi::xml_document>();
     if (!text.empty()) {

@@ -2,8 +2,21 @@
 
 #include <cstdio>
 
+#include "Game.h"
+#include "platform/app/App.h"
+#include "platform/device/Device.h"
+#include "platform/display/Stage.h"
+#include "platform/files/FileSystem.h"
+#include "sys/Connector.h"
 #include "sys/Disk.h"
+#include "sys/Display.h"
+#include "sys/HardInput.h"
+#include "sys/Lan.h"
+#include "sys/NativeSetter.h"
+#include "sys/Ratt.h"
+#include "sys/SysSettingsSaver.h"
 #include "sys/WriteInErrorLog.h"
+#include "sys/fonts/FontLauncher.h"
 
 std::string Sys::name;
 std::string Sys::name_tech;
@@ -15,6 +28,9 @@ Display* Sys::screen = nullptr;
 HardInput* Sys::hardInput = nullptr;
 Disk* Sys::disk = nullptr;
 Ratt* Sys::codedecode = nullptr;
+Stage* Sys::stage_ = nullptr;
+NativeSetter* Sys::native_ = nullptr;
+bool Sys::exited_ = false;
 std::function<void(const std::string&)> Sys::log_sink;
 
 std::string Sys::TechName(const std::string& n) {
@@ -22,6 +38,11 @@ std::string Sys::TechName(const std::string& n) {
   size_t blank = t.find(' ');
   if (blank != std::string::npos) t[blank] = '_';
   return t;
+}
+
+std::string Sys::DevMarkerFolder() {
+  const std::string& m = Device::Facts().dev_marker_folder;
+  return m.empty() ? DEFAULT_DEV_MARKER : m;
 }
 
 void Sys::Out(const std::string& line, const std::string& sender, bool console) {
@@ -39,30 +60,85 @@ void Sys::ErrorCatcher(const SysError& error, const std::string& line, const std
 }
 
 void Sys::Clean() {
+  // Memory is freed as it goes; what matters here is releasing the shared picture cache.
   if (disk) disk->CleanStorages();
 }
 
-void Sys::Init(Connector* c, const std::string& platform) {
+void Sys::Init(Connector* c, const std::string& platform, Stage* stage) {
   Clean();
+  stage_ = stage ? stage : Stage::Current();
   connector = c;
+  exited_ = false;
+  if (stage_) {
+    stage_->SetFrameRate(60);
+    stage_->SetColor(0);
+  }
+  name = connector->ApplicationName();
+  name_tech = TechName(name);
   PLATFORM = platform;
+  Out(name + " (" + name_tech + ") is starting now!", "Sys");
+  // Developer mode: a developer build on a desktop with the marker folder present. The file layer
+  // switches it off again when the connector names no developer folder.
+  bool desktop = PLATFORM == Platforms::PC || PLATFORM == Platforms::MACOS;
+  DEBUG = Device::Facts().debugger_runtime && desktop && FileSystem::IsDir(DevMarkerFolder());
+  Main();
 }
 
-void Sys::Main() {}
-void Sys::InitOnScreenDone() {}
-void Sys::OnExit() { Out("App closing", "System"); }
-void Sys::Exit() { OnExit(); }
+void Sys::Main() {
+  new Disk();
+  codedecode = new Ratt();
+  native_ = new NativeSetter();
+  new SysSettingsSaver();
+  Lan::SetLaguage();
+  FontLauncher fonts(true);
+  new Display(stage_);
+}
+
+void Sys::InitOnScreenDone() {
+  Out("Screen is inited", "System");
+  hardInput = new HardInput();
+  Out("All System parts is inited", "System");
+  Clean();
+  if (screen) screen->color_stage(0);
+  connector->OnSysInited();
+}
+
+void Sys::OnExit() {
+  // The exit button and the window's close may both arrive; the records are saved once.
+  if (exited_) return;
+  exited_ = true;
+  Out("App closing", "System");
+  if (settings) settings->Save();
+  if (connector) connector->OnExit();
+}
+
+void Sys::Exit() {
+  OnExit();
+  App::Get().Quit(0);
+}
 
 void Sys::ResetForTests() {
+  Game::ResetForTests();
+  delete screen;
+  screen = nullptr;
+  delete hardInput;
+  hardInput = nullptr;
+  delete native_;
+  native_ = nullptr;
+  delete settings;
+  settings = nullptr;
+  delete codedecode;
+  codedecode = nullptr;
+  delete connector;
+  connector = nullptr;
   delete disk;
   disk = nullptr;
-  settings = nullptr;
-  connector = nullptr;
-  screen = nullptr;
-  hardInput = nullptr;
-  codedecode = nullptr;
+  stage_ = nullptr;
+  exited_ = false;
   DEBUG = false;
+  PLATFORM = "pc";
   name.clear();
   name_tech.clear();
   log_sink = nullptr;
+  Lan::ResetForTests();
 }

@@ -10,6 +10,16 @@ class Display;
 class HardInput;
 class Disk;
 class Ratt;
+class NativeSetter;
+class Stage;
+
+// Platform names, compared by value everywhere.
+struct Platforms {
+  static constexpr const char* PC = "pc";
+  static constexpr const char* ANDROID = "android";
+  static constexpr const char* IOS = "ios";
+  static constexpr const char* MACOS = "macos";
+};
 
 // The system registry: the system parts, logging, error reporting, cleaning and exit. Static only.
 class Sys {
@@ -26,7 +36,8 @@ class Sys {
   static Disk* disk;
   static Ratt* codedecode;
 
-  static void Init(Connector* connector, const std::string& platform);
+  // The start-up chain. The stage is the running app's stage unless one is given.
+  static void Init(Connector* connector, const std::string& platform, Stage* stage = nullptr);
   static void Main();
   static void InitOnScreenDone();
 
@@ -36,10 +47,21 @@ class Sys {
   static void OnExit();
   static void Exit();
 
+  static bool IsPhone() { return PLATFORM == Platforms::ANDROID || PLATFORM == Platforms::IOS; }
+  // The developer marker folder: a setting (Device facts) whose default is the one below.
+  static std::string DevMarkerFolder();
+  static constexpr const char* DEFAULT_DEV_MARKER = "Q:/000_Tamblix/src/sys";
+
   // Every line that Out prints also goes here when set (tests read the start-up order from it).
   static std::function<void(const std::string&)> log_sink;
-  // Drops every registry entry; used between headless runs in one process.
+  // Drops every registry entry (system and game); used between headless runs in one process.
   static void ResetForTests();
 
   static std::string TechName(const std::string& name);
+  static Stage* GetStage() { return stage_; }
+
+ private:
+  static Stage* stage_;
+  static NativeSetter* native_;
+  static bool exited_;
 };

@@ -1,0 +1,39 @@
+#include "sys/QvConnector.h"
+
+#include "Game.h"
+#include "sys/ScreenGame.h"
+#include "sys/Sys.h"
+#include "sys/dev/DevOnLoad.h"
+
+std::string QvConnector::dev_folder = QvConnector::DEFAULT_DEV_FOLDER;
+
+QvConnector::QvConnector() : Connector("Qv Connector") {}
+
+void QvConnector::OnSysInited() {
+  if (Sys::DEBUG) DevOnLoad();
+  Game::InitGame();
+}
+
+void QvConnector::OnExit() { Game::Clean(true); }
+
+void QvConnector::OnResize() {
+  if (Game::screen) Game::screen->SetSizes();
+}
+
+void QvConnector::NativeApplicationEvent(const std::string& type) {
+  if (type == "deactivate") {
+    // The round's pause on deactivation joins here once the round exists (its logic's BackButton).
+    Sys::Out("Deactivated", "SysEvents");
+  } else if (type == "activate") {
+    Sys::Out("Welcome back!", "SysEvents");
+  } else if (type == "userIdle") {
+    Sys::Out("User is spleeping", "SysEvent");
+  }
+}
+
+void QvConnector::OnContextCreated(const std::string* event_type) {
+  if (event_type) Sys::Out(*event_type, "QvConnector");
+  // A running round re-bakes its field's static layer here once the round and its field exist.
+}
+
+std::string QvConnector::PadId() { return ""; }

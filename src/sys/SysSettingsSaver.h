@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+// The system settings, kept in "settings.dat" of the user folder: language and window.
+class SysSettingsSaver {
+ public:
+  std::string language = "auto";
+  int screen_width = 0;
+  int screen_hight = 0;
+  bool screen_fullscreen = false;
+
+  SysSettingsSaver();  // enters itself as Sys.settings and loads the file
+  void Save();
+  void Load();
+  std::string ToJson() const;
+  // Reads a settings text into the fields; false when it is not JSON (the fields keep their values).
+  bool FromJson(const std::string& text, std::string* error = nullptr);
+};

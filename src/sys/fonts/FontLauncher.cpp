@@ -1,0 +1,3 @@
+#include "sys/fonts/FontLauncher.h"
+
+FontLauncher::FontLauncher(bool) {}

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "Game.h"
+#include "SysRun.h"
+#include "playerdata/User.h"
+#include "sys/Display.h"
+#include "sys/GpuInitClass.h"
+#include "sys/GpuStage.h"
+#include "sys/SwfStage.h"
+#include "sys/SysSettingsSaver.h"
+
+namespace {
+// Each expected line must appear after the one before it (lines of other parts may come between).
+void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& expected) {
+  size_t at = 0;
+  for (const std::string& e : expected) {
+    auto it = std::find(log.begin() + at, log.end(), e);
+    ASSERT_NE(it, log.end()) << "missing or out of order: " << e;
+    at = size_t(it - log.begin()) + 1;
+  }
+}
+}  // namespace
+
+TEST(Startup, ChainRunsInOrderAndBuildsBothLayers) {
+  SysRun run;
+  run.Start("pc");
+  ExpectInOrder(run.log, {
+                             "[Connector SYS: Qv Connector] Connector Qv Connector is ready",
+                             "[Sys] Grubwick (grubwick) is starting now!",
+                             "[Disk] User folder: " + run.User(),
+                             "[Disk] App folder: " + run.tmp.path + "app/",
+                             "[TechSettings] Settings file DNE",
+                             "[Lan] EN",
+                             "[Display] Screen resolution 1344 x 756, windowed.",
+                             "[QvConnector] context3DCreate",
+                             "[System] Screen is inited",
+                             "[System] All System parts is inited",
+                             "[Game] Full game cleaning",
+                             "[HardInput] Unsetted all inputs",
+                             "[Good bye! :*] Full game cleaning",
+                             "[Game] Grubwick is ready for PEW PEW PEW!",
+                             "[Game.Executer] Starting EXECUTER for code 4",
+                         });
+  EXPECT_EQ(run.Count("is starting now!"), 1);
+  EXPECT_EQ(run.Count("Dev Game On Starting"), 0);
+
+  // Registries filled, the run counted once.
+  EXPECT_TRUE(Sys::disk && Sys::settings && Sys::screen && Sys::hardInput && Sys::codedecode && Sys::connector);
+  EXPECT_TRUE(Game::coiner && Game::wp && Game::garderob && Game::skill && Game::uman && Game::user && Game::screen &&
+              Game::disk && Game::sound && Game::mp);
+  EXPECT_EQ(Game::user->profile->appruns, 1);
+  EXPECT_FALSE(Sys::DEBUG);
+
+  // Stage: 60 fps, black, GPU layer (child 0) under the flat layer (child 1) with its three sub-layers.
+  Stage* st = run.GetStage();
+  EXPECT_EQ(st->FrameRate(), 60);
+  EXPECT_EQ(st->Color(), 0u);
+  EXPECT_EQ(st->StageWidth(), 1344);
+  EXPECT_EQ(st->StageHeight(), 756);
+  ASSERT_EQ(st->NumChildren(), 2);
+  EXPECT_EQ(st->GetChildAt(0).get(), static_cast<DisplayObject*>(Sys::screen->gpu));
+  EXPECT_EQ(st->GetChildAt(1).get(), static_cast<DisplayObject*>(Sys::screen->swf.get()));
+  ASSERT_TRUE(Sys::screen->str);
+  EXPECT_EQ(Sys::screen->str->Parent(), Sys::screen->gpu);
+  SwfStage& swf = *Sys::screen->swf;
+  ASSERT_EQ(swf.NumChildren(), 3);
+  EXPECT_EQ(swf.GetChildAt(0), swf.back);
+  EXPECT_EQ(swf.GetChildAt(1), swf.content);
+  EXPECT_EQ(swf.GetChildAt(2).get(), static_cast<DisplayObject*>(swf.Loader()));
+
+  // settings.dat: exactly the four keys.
+  nlohmann::json s = run.Settings(run.User());
+  EXPECT_EQ(s, nlohmann::json::parse(
+                   R"({"language":"en","screen_width":1344,"screen_hight":756,"screen_fullscreen":false})"));
+}
+
+TEST(Startup, TechNameTurnsOnlyTheFirstBlank) {
+  EXPECT_EQ(Sys::TechName("Grubwick"), "grubwick");
+  EXPECT_EQ(Sys::TechName("My Big Game"), "my_big game");
+}
+
+TEST(Startup, DeveloperModeNeedsDeveloperBuildDesktopMarkerAndFolder) {
+  struct Case {
+    bool debugger;
+    const char* platform;
+    bool marker;
+    bool dev_folder;
+    bool expect;
+  } cases[] = {
+      {true, "pc", true, true, true},     {false, "pc", true, true, false}, {true, "android", true, true, false},
+      {true, "pc", false, true, false},   {true, "pc", true, false, false}, {true, "macos", true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.platform) + (c.debugger ? " debugger" : "") + (c.marker ? " marker" : "") +
+                 (c.dev_folder ? " devfolder" : ""));
+    SysRun run;
+    run.h.Options().debugger_runtime = c.debugger;
+    if (c.marker) FileSystem::MakeDirs(run.tmp.path + "marker/");
+    if (!c.dev_folder) QvConnector::dev_folder = "";
+    run.Start(c.platform);
+    EXPECT_EQ(Sys::DEBUG, c.expect);
+    EXPECT_EQ(run.Count("Dev Game On Starting"), c.expect ? 1 : 0);
+    EXPECT_EQ(run.Count("[Disk] DEV folder: "), c.expect ? 1 : 0);
+  }
+}
+
+TEST(Startup, OnExitSavesSettingsAndCleansGameOnce) {
+  SysRun run;
+  run.Start();
+  FileSystem::Remove(run.User() + "settings.dat");
+  Sys::settings->screen_width = 1000;
+  Sys::settings->screen_hight = 600;
+  Sys::OnExit();
+  nlohmann::json s = run.Settings(run.User());
+  EXPECT_EQ(s["screen_width"], 1000);
+  EXPECT_TRUE(run.Has("[System] App closing"));
+  EXPECT_EQ(Game::user, nullptr);
+  EXPECT_EQ(Game::screen, nullptr);
+  EXPECT_EQ(Game::disk, nullptr);
+  EXPECT_EQ(run.Count("[Game] Full game cleaning"), 2);  // InitGame's and the exit's
+  // A second exit request (the window's close after the exit button) saves nothing more.
+  Sys::Exit();
+  EXPECT_EQ(run.Count("App closing"), 1);
+  EXPECT_TRUE(App::Get().Quitting());
+  EXPECT_EQ(App::Get().ExitCode(), 0);
+}
+
+TEST(Startup, ExitButtonSavesAndQuitsWithZero) {
+  SysRun run;
+  run.Start();
+  FileSystem::Remove(run.User() + "settings.dat");
+  Sys::Exit();
+  EXPECT_TRUE(FileSystem::IsFile(run.User() + "settings.dat"));
+  EXPECT_EQ(Game::user, nullptr);
+  EXPECT_TRUE(App::Get().Quitting());
+  EXPECT_EQ(App::Get().ExitCode(), 0);
+}
+
+TEST(Startup, GameCleanWithNothingShownStillEmptiesLayersAndColour) {
+  SysRun run;
+  run.Start();
+  Sys::screen->swf->content->AddChild(std::make_shared<DisplayContainer>());
+  Sys::screen->str->AddChild(std::make_shared<DisplayContainer>());
+  Sys::screen->swf->AddToLoader(std::make_shared<DisplayContainer>());
+  Sys::screen->color_stage(0x2276BF);
+  Game::Clean();
+  EXPECT_EQ(Sys::screen->swf->content->NumChildren(), 0);
+  EXPECT_EQ(Sys::screen->str->NumChildren(), 0);
+  EXPECT_EQ(Sys::screen->swf->Loader()->NumChildren(), 1);  // the loading sheet stays
+  EXPECT_EQ(run.GetStage()->Color(), 0u);
+  EXPECT_NE(Game::user, nullptr);  // not a total clean
+}
+
+TEST(Startup, ClosingTheWindowSavesCleansAndExitsWithZero) {
+  SysRun run;
+  run.Start();
+  FileSystem::Remove(run.User() + "settings.dat");
+  run.h.StepFrames(2);
+  run.h.CloseWindow();
+  EXPECT_FALSE(run.h.StepFrames(3));  // the loop ends
+  EXPECT_EQ(run.Count("[System] App closing"), 1);
+  EXPECT_TRUE(run.Settings(run.User()).is_object());
+  EXPECT_EQ(Game::user, nullptr);
+  EXPECT_TRUE(App::Get().Quitting());
+  EXPECT_EQ(App::Get().ExitCode(), 0);
+}
+
+TEST(Startup, FocusEventsOnlyLogAndTheDeviceIsKeptAwake) {
+  SysRun run;
+  run.Start();
+  EXPECT_TRUE(App::Get().KeptAwake());
+  run.h.Focus(false);
+  run.h.StepFrames(1);
+  run.h.Focus(true);
+  run.h.StepFrames(1);
+  ExpectInOrder(run.log, {"[SysEvents] Deactivated", "[SysEvents] Welcome back!"});
+  EXPECT_EQ(run.Count("App closing"), 0);
+  EXPECT_NE(Game::user, nullptr);
+}
+
+TEST(Startup, FirstFrameIsDrawnInTheStageColourAtTheWindowSize) {
+  SysRun run;
+  run.Start();
+  run.h.StepFrames(1);
+  Picture frame = run.h.Snapshot();
+  EXPECT_EQ(frame.width, 1344);
+  EXPECT_EQ(frame.height, 756);
+  EXPECT_EQ(frame.GetPixel32(10, 10), 0xFF000000u);
+  Sys::screen->color_stage(0x2276BF);
+  run.h.StepFrames(1);
+  EXPECT_EQ(run.h.ReadPixel(1343, 755), 0xFF2276BFu);
+}

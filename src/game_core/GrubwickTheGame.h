@@ -1,9 +1,13 @@
 #pragma once
+#include <string>
 
-// Placeholder: holds only what the start-up chain needs until its own work fills it.
+// Placeholder: holds only what the start-up chain and the screen switch need until its own work fills it.
 class GrubwickTheGame {
  public:
   GrubwickTheGame() = default;
+  GrubwickTheGame(const std::string& map, int round_type) : map_text(map), type(round_type) {}
   virtual ~GrubwickTheGame() = default;
+  std::string map_text;
+  int type = 0;
   void Clean() {}
 };

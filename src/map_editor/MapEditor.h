@@ -1,9 +1,10 @@
 #pragma once
 
-// Placeholder: holds only what the start-up chain needs until its own work fills it.
+// Placeholder: holds only what the start-up chain and the screen switch need until its own work fills it.
 class MapEditor {
  public:
-  MapEditor() = default;
+  explicit MapEditor(bool editor_debug = false) : debug(editor_debug) {}
   virtual ~MapEditor() = default;
+  bool debug = false;
   void Clean() {}
 };

@@ -141,12 +141,13 @@ TEST(Startup, GameCleanWithNothingShownStillEmptiesLayersAndColour) {
   run.Start();
   Sys::screen->swf->content->AddChild(std::make_shared<DisplayContainer>());
   Sys::screen->str->AddChild(std::make_shared<DisplayContainer>());
+  int sheets = Sys::screen->swf->Loader()->NumChildren();  // the start-up switch's sheet
   Sys::screen->swf->AddToLoader(std::make_shared<DisplayContainer>());
   Sys::screen->color_stage(0x2276BF);
   Game::Clean();
   EXPECT_EQ(Sys::screen->swf->content->NumChildren(), 0);
   EXPECT_EQ(Sys::screen->str->NumChildren(), 0);
-  EXPECT_EQ(Sys::screen->swf->Loader()->NumChildren(), 1);  // the loading sheet stays
+  EXPECT_EQ(Sys::screen->swf->Loader()->NumChildren(), sheets + 1);  // the loading sheets stay
   EXPECT_EQ(run.GetStage()->Color(), 0u);
   EXPECT_NE(Game::user, nullptr);  // not a total clean
 }
@@ -186,6 +187,7 @@ TEST(Startup, FirstFrameIsDrawnInTheStageColourAtTheWindowSize) {
   EXPECT_EQ(frame.width, 1344);
   EXPECT_EQ(frame.height, 756);
   EXPECT_EQ(frame.GetPixel32(10, 10), 0xFF000000u);
+  run.h.StepFrames(11);  // the start-up switch's loading sheet fades in and is taken off
   Sys::screen->color_stage(0x2276BF);
   run.h.StepFrames(1);
   EXPECT_EQ(run.h.ReadPixel(1343, 755), 0xFF2276BFu);

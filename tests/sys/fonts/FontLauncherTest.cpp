@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "platform/device/Device.h"
+#include "platform/files/FileSystem.h"
+#include "support/TempFolder.h"
+#include "sys/Disk.h"
+#include "sys/QvConnector.h"
+#include "sys/ReadPng.h"
+#include "sys/Sys.h"
+#include "sys/fonts/FontLauncher.h"
+#include "sys/fonts/PngWriter.h"
+#include "sys/fonts/RastTextField.h"
+
+namespace {
+struct Baking : ::testing::Test {
+  TempFolder tmp;
+  std::string dev;
+  std::vector<std::string> log;
+  void SetUp() override {
+    Sys::ResetForTests();
+    RastTextField::ResetForTests();
+    Sys::name_tech = "grubwick";
+    Sys::log_sink = [this](const std::string& l) { log.push_back(l); };
+    dev = tmp.path + "dev/";
+    QvConnector::dev_folder = dev;
+    // The game reads ready fonts from the build folder that the baker also writes.
+    Device::Facts().folder_app = dev + "platforms/pc/bin-debug/";
+    Device::Facts().folder_documents = tmp.path + "docs/";
+    Sys::connector = new QvConnector();
+    new Disk();
+  }
+  void TearDown() override {
+    QvConnector::dev_folder = QvConnector::DEFAULT_DEV_FOLDER;
+    RastTextField::ResetForTests();
+    Sys::ResetForTests();
+  }
+  void Put(const std::string& rel, const std::string& bytes) { ASSERT_TRUE(FileSystem::WriteAtomic(dev + rel, bytes)); }
+  static Picture Pic(int w, int h, uint32_t c) { return Picture(w, h, c); }
+};
+}  // namespace
+
+TEST(PngWriterTest, RoundTripsThroughTheDecoder) {
+  Picture p(300, 230, 0);
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) p.SetPixel32(x, y, uint32_t((x * 7) ^ (y * 13)) * 0x01030507u);
+  PicturePtr back = ReadPng::decodeImage(PngWriter::Encode(p));  // more than one stored block
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width, 300);
+  EXPECT_EQ(back->pixels, p.pixels);
+}
+
+TEST_F(Baking, ColdFolderOfPreSheetCssAndPngGlyphs) {
+  const std::string cold = "_sys/fonts/tessock/";
+  Picture pre(8, 4, 0);
+  pre.FillRect({0, 0, 2, 3}, 0xFF00FF00);   // B in pre.png, replaced by B.png below
+  pre.FillRect({4, 0, 3, 4}, 0x80FFFFFF);   // D, kept
+  Put(cold + "pre.png", PngWriter::Encode(pre));
+  Put(cold + "pre.xml", R"(<pre><char id="66" x="0" y="0" w="2" h="3"/><char id="68" x="4" y="0" w="3" h="4"/></pre>)");
+  Put(cold + "css.txt", "caps=true\r\nspace=4\nletter_spacing=0\n=junk\nnoequals\naccords=AB.C=ignored\nother=1\n");
+  Put(cold + "65.png", PngWriter::Encode(Pic(3, 3, 0xFFFF0000)));
+  Put(cold + "a.png", PngWriter::Encode(Pic(1, 2, 0xFF0000FF)));
+  Put(cold + "B.png", PngWriter::Encode(Pic(2, 5, 0xFFFFFFFF)));
+  Put(cold + "notes.txt", "not a glyph");
+
+  FontLauncher baker(false);
+  baker.GenerateFonts();
+
+  for (const char* out : {"resources/textures/fonts/", "platforms/pc/bin-debug/textures/fonts/"}) {
+    std::string xml = Sys::disk->OpenStringFile(dev + out + "tessock.xml");
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(xml.c_str())) << out;
+    EXPECT_NE(xml.find("\n  <info"), std::string::npos);  // indented
+    pugi::xml_node info = doc.child("font").child("info");
+    EXPECT_STREQ(info.attribute("face").value(), "tessock");
+    EXPECT_STREQ(info.attribute("size").value(), "0");
+    EXPECT_STREQ(info.attribute("space").value(), "4");
+    EXPECT_STREQ(info.attribute("ls").value(), "0");
+    EXPECT_STREQ(info.attribute("caps").value(), "true");
+    EXPECT_STREQ(doc.child("font").child("accords").text().get(), "AB.C");
+    EXPECT_STREQ(doc.child("font").child("kernings").text().get(), "ha-ha..");
+    EXPECT_NE(std::string(doc.child("font").child("pages").text().get()).find("whant use tessock.png"), std::string::npos);
+    std::vector<int> ids;
+    for (pugi::xml_node c : doc.child("font").child("chars").children("char")) ids.push_back(c.attribute("id").as_int());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<int>{65, 66, 68, 97}));
+    EXPECT_TRUE(FileSystem::IsFile(dev + out + "tessock.png"));
+    // a font without cold material still gets its files
+    EXPECT_TRUE(FileSystem::IsFile(dev + out + "grubwick.xml"));
+  }
+
+  // The new font was read back and replaced the table's entry.
+  ASSERT_TRUE(RastTextField::FONTS.count("tessock"));
+  const Font& f = *RastTextField::FONTS.at("tessock");
+  EXPECT_TRUE(f.caps);
+  EXPECT_EQ(f.space, 4);
+  EXPECT_EQ(f.letter_spacing, 0);
+  ASSERT_NE(f.Glyph(u'B'), nullptr);
+  EXPECT_EQ(f.Glyph(u'B')->height, 5);  // the PNG glyph won over pre.xml's
+  EXPECT_EQ(f.Glyph(u'B')->GetPixel32(1, 4), 0xFFFFFFFFu);
+  EXPECT_EQ(f.Glyph(u'D')->GetPixel32(2, 3), 0x80FFFFFFu);
+  EXPECT_EQ(f.glyphs.at(u'a')->GetPixel32(0, 1), 0xFF0000FFu);
+  EXPECT_EQ(f.Glyph(u'C')->height, 5);  // accords: C draws as B
+  EXPECT_EQ(f.Glyph(u'A')->GetPixel32(2, 2), 0xFFFF0000u);
+  EXPECT_EQ(RastTextField::FONTS.at("grubwick")->glyphs.size(), 0u);
+  bool order = false;
+  for (size_t i = 0; i + 1 < log.size(); ++i)
+    order |= log[i].find("Cold font tessock") != std::string::npos &&
+             log[i + 1].find("Ready font tessock is uploading to main folder!") != std::string::npos;
+  EXPECT_TRUE(order);
+}
+
+TEST_F(Baking, StartModeLoadsActiveFontsAndReportsMissingOnes) {
+  FontLauncher start(true);
+  EXPECT_TRUE(RastTextField::FONTS.empty());
+  int dne = 0;
+  for (auto& l : log) dne += l.find(" DNE!") != std::string::npos;
+  EXPECT_EQ(dne, 2);
+  EXPECT_EQ(log.front().find("Initing fonts: tessock,grubwick") != std::string::npos ||
+                std::find_if(log.begin(), log.end(), [](const std::string& l) {
+                  return l.find("Initing fonts: tessock,grubwick") != std::string::npos;
+                }) != log.end(),
+            true);
+}

@@ -16,6 +16,7 @@
 #include "snd/SounDuck.h"
 #include "sys/Display.h"
 #include "sys/Executer.h"
+#include "hard_inputs/FakeMouse.h"
 #include "sys/HardInput.h"
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
@@ -54,6 +55,7 @@ void Game::InitGame() {
   if (user && user->profile) user->profile->appruns += 1;
   Sys::Out("Grubwick is ready for PEW PEW PEW!", "Game");
   NetQv().DevSender("first_run");
+  FakeMouse::Install();
   (new Executer())->RunMainMenu(Sys::DEBUG ? 2 : 4);
 }
 

@@ -104,7 +104,7 @@ struct App::Impl : public StageHost {
   void SendAppEvent(const std::string& name) {
     auto copy = app_listeners;
     for (auto& [id, fn] : copy) {
-      bool still = std::any_of(app_listeners.begin(), app_listeners.end(), [&](auto& p) { return p.first == id; });
+      bool still = std::any_of(app_listeners.begin(), app_listeners.end(), [&, idv = id](auto& p) { return p.first == idv; });
       if (still && fn) fn(name);
     }
   }

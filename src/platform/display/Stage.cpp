@@ -54,7 +54,7 @@ void Stage::FireResize() {
   if (resize_muted_) return;
   auto copy = resize_;
   for (auto& [id, fn] : copy) {
-    bool still = std::any_of(resize_.begin(), resize_.end(), [&](auto& p) { return p.first == id; });
+    bool still = std::any_of(resize_.begin(), resize_.end(), [&, idv = id](auto& p) { return p.first == idv; });
     if (still && fn) fn();
   }
 }

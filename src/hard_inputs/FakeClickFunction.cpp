@@ -16,10 +16,18 @@ FakeClickFunction::FakeClickFunction(DisplayContainer* root, double x, double y)
 
 void FakeClickFunction::Run(DisplayContainer* root, double x, double y) {
   if (!root) return;
+  // A hidden layer hides its controls from the cursor as from the pointer.
+  for (const DisplayObject* o = root; o; o = o->Parent())
+    if (!o->visible) return;
   double px = std::trunc(x), py = std::trunc(y);
-  target = Find(root, px, py);
+  DisplayObject* hit = root->HitTest(root->GlobalToLocal({px, py}));
+  for (DisplayObject* o = hit; o && o != root; o = o->Parent())
+    if (dynamic_cast<Clickable*>(o)) {
+      target = o;
+      break;
+    }
   if (!target) return;
-  auto keep = target->shared_from_this();  // the click may take the control off its page
+  auto keep = target->weak_from_this().lock();  // the click may take the control off its page
   DisplayEvent e{EventType::CLICK};
   e.target = e.current_target = target;
   e.stage_x = px;
@@ -28,16 +36,4 @@ void FakeClickFunction::Run(DisplayContainer* root, double x, double y) {
   e.local_x = l.x;
   e.local_y = l.y;
   dynamic_cast<Clickable*>(target)->Click(e);
-}
-
-DisplayObject* FakeClickFunction::Find(DisplayContainer* c, double x, double y) {
-  // Copy: a child's bounds never change the list, but stay safe against odd overrides.
-  std::vector<DisplayObjectPtr> kids = c->Children();
-  for (const DisplayObjectPtr& child : kids) {
-    if (!child->GetBounds(nullptr).Contains(x, y)) continue;
-    if (dynamic_cast<Clickable*>(child.get())) return child.get();
-    if (child->IsContainer())
-      if (DisplayObject* t = Find(static_cast<DisplayContainer*>(child.get()), x, y)) return t;
-  }
-  return nullptr;
 }

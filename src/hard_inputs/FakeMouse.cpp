@@ -80,7 +80,8 @@ void FakeMouse::Recompute() {
 void FakeMouse::Click() {
   if (!cursor_ || cooldown_ != 0 || !Enabled()) return;
   auto c = cursor_;
-  FakeClickFunction(c->x, c->y);
+  Point2 at = c->OnStage() ? c->LocalToGlobal({0, 0}) : Point2{c->x, c->y};
+  FakeClickFunction(at.x, at.y);
   cooldown_ = CLICK_COOLDOWN;
   idle_ = IDLE_TICKS;
 }

@@ -14,6 +14,8 @@ HardInput::HardInput() {
   if (in.PadsSupported()) {
     gameInput = &in;
     pad_listener_ = in.OnPad([this](const PadEvent& e) { OnPad(e); });
+    // Pads attached before the hub stood follow the same rule as pads added later.
+    SetAllControllers(false);
   }
 }
 

@@ -98,7 +98,7 @@ TEST_F(Cursor, HeldDirectionsMoveTwoUnitsATickAndStopAtTheEdges) {
   EXPECT_FALSE(Shown());
 }
 
-TEST_F(Cursor, ClicksTheLowerOfTwoButtonsWithACoolDownAndHidesWhenIdle) {
+TEST_F(Cursor, ClicksTheTopButtonWithACoolDownAndHidesWhenIdle) {
   FakeMouse::On();
   FakeMouse::Click();  // hidden: nothing
   FakeMouse::Move(2, true);
@@ -111,7 +111,7 @@ TEST_F(Cursor, ClicksTheLowerOfTwoButtonsWithACoolDownAndHidesWhenIdle) {
   ButtonAt("elsewhere", cx + 40, cy + 40);
 
   FakeMouse::Click();
-  EXPECT_EQ(clicks, (std::vector<std::string>{"below"}));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"above"}));  // as a real pointer: the one drawn on top
   EXPECT_EQ(FakeMouse::ClickCooldown(), 10);
   for (int f = 1; f < 10; ++f) {
     run.h.StepFrames(1);
@@ -139,15 +139,19 @@ TEST_F(Cursor, ClicksTheLowerOfTwoButtonsWithACoolDownAndHidesWhenIdle) {
   EXPECT_FALSE(Shown());
 }
 
-TEST_F(Cursor, TheSearchTakesTheFirstClickableDepthFirstIgnoringVisibility) {
+TEST_F(Cursor, TheClickFindsWhatAPointerWouldHitAndItsClickableParent) {
   auto root = std::make_shared<DisplayContainer>();
   auto group = std::make_shared<DisplayContainer>();
   group->x = 100;
   root->AddChild(group);
   std::vector<std::string> got;
-  auto hidden = std::make_shared<ButtonX>("hidden", [&](const std::string& n) { got.push_back(n); }, 10, 10, "a");
-  hidden->visible = false;
+  auto record = [&](const std::string& n) { got.push_back(n); };
+  auto shown = std::make_shared<ButtonX>("shown", record, 10, 10, "a");
+  shown->x = 5;
+  group->AddChild(shown);
+  auto hidden = std::make_shared<ButtonX>("hidden", record, 10, 10, "a");  // above it, but not shown
   hidden->x = 5;
+  hidden->visible = false;
   group->AddChild(hidden);
   auto sw = std::make_shared<OnOffSwitcher>("snd", [&](bool on, const std::string& n) {
     got.push_back(n + (on ? " on" : " off"));
@@ -155,10 +159,16 @@ TEST_F(Cursor, TheSearchTakesTheFirstClickableDepthFirstIgnoringVisibility) {
   sw->y = 50;
   root->AddChild(sw);
 
-  EXPECT_EQ(FakeClickFunction(root.get(), 105.9, 9.9).target, hidden.get());  // cut to whole pixels
+  EXPECT_EQ(FakeClickFunction(root.get(), 105.9, 9.9).target, shown.get());  // cut to whole pixels
   EXPECT_EQ(FakeClickFunction(root.get(), 115, 5).target, nullptr);  // right edge excluded
-  FakeClickFunction(root.get(), 60, 52);  // the switcher is found before its own button
-  EXPECT_EQ(got, (std::vector<std::string>{"hidden", "snd on"}));
+  FakeClickFunction(root.get(), 2, 52);  // the switcher's label area belongs to the switcher
+  FakeClickFunction(root.get(), 70, 53);  // its button flips it as well
+  EXPECT_EQ(got, (std::vector<std::string>{"shown", "snd on", "snd off"}));
+  shown->SetEnabled(false);  // a disabled button is not hit: nothing under the point can be clicked
+  EXPECT_EQ(FakeClickFunction(root.get(), 106, 5).target, nullptr);
+  group->visible = false;
+  shown->SetEnabled(true);
+  EXPECT_EQ(FakeClickFunction(root.get(), 106, 5).target, nullptr);
 }
 
 TEST(AllCharsTest, NamesKeyCodesAsTheKeyboardConstantsDo) {

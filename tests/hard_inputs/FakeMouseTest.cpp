@@ -164,8 +164,9 @@ TEST_F(Cursor, TheClickFindsWhatAPointerWouldHitAndItsClickableParent) {
   FakeClickFunction(root.get(), 2, 52);  // the switcher's label area belongs to the switcher
   FakeClickFunction(root.get(), 70, 53);  // its button flips it as well
   EXPECT_EQ(got, (std::vector<std::string>{"shown", "snd on", "snd off"}));
-  shown->SetEnabled(false);  // a disabled button is not hit: nothing under the point can be clicked
-  EXPECT_EQ(FakeClickFunction(root.get(), 106, 5).target, nullptr);
+  shown->SetEnabled(false);  // a disabled button is found, and its click does nothing
+  EXPECT_EQ(FakeClickFunction(root.get(), 106, 5).target, shown.get());
+  EXPECT_EQ(got.size(), 3u);
   group->visible = false;
   shown->SetEnabled(true);
   EXPECT_EQ(FakeClickFunction(root.get(), 106, 5).target, nullptr);

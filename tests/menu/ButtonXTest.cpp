@@ -186,13 +186,16 @@ TEST_F(Kit, PointerEventsDriveTheStatesAndTheSounds) {
   EXPECT_EQ(b->CurrentState(), SimpleButton::State::OVER);
   (void)st;
 
-  // A disabled button is not hit: a click calls nothing.
+  // Disabled: the pointer coming over it still plays the hover sound, but it stays on its up face and a
+  // click plays and calls nothing.
   sounds.clear();
   run.h.PointerMove(5, 5);
   run.h.StepFrames(1);
   b->SetEnabled(false);
   run.h.Click(inside.x, inside.y);
+  EXPECT_EQ(b->CurrentState(), SimpleButton::State::UP);
   EXPECT_EQ(got.size(), 1u);
+  EXPECT_EQ(sounds, (std::vector<std::pair<std::string, double>>{{"latch_click", 0.2}}));
 }
 
 TEST_F(Kit, PlainButtonCentresItsFacesAndCallsWithoutSounds) {

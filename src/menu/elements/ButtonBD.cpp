@@ -50,3 +50,11 @@ void ButtonBD::Click(DisplayEvent&) {
   Function fn = function;
   fn(name);
 }
+
+DisplayObject* ButtonBD::HitTest(Point2 local) {
+  if (Enabled()) return SimpleButton::HitTest(local);
+  if (!visible || !touchable) return nullptr;
+  DisplayObject* area = hit_area ? hit_area.get() : up_state.get();
+  if (!area) return nullptr;
+  return area->HitTest(area->LocalMatrix().Inverted().Apply(local)) ? this : nullptr;
+}

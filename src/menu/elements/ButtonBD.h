@@ -18,6 +18,9 @@ class ButtonBD : public SimpleButton, public Clickable {
 
   void Click(DisplayEvent& e) override;
   void Click();
+  // A disabled button is still hit (it stays on its up face and its click does nothing), so it keeps the
+  // pointer from what lies beneath it and still hears the pointer come over it.
+  DisplayObject* HitTest(Point2 local) override;
   bool Listening() const { return listening_; }
 
  private:

@@ -74,3 +74,11 @@ void ButtonX::Click(DisplayEvent&) {
   Function fn = function;
   fn(name);
 }
+
+DisplayObject* ButtonX::HitTest(Point2 local) {
+  if (Enabled()) return SimpleButton::HitTest(local);
+  if (!visible || !touchable) return nullptr;
+  DisplayObject* area = hit_area ? hit_area.get() : up_state.get();
+  if (!area) return nullptr;
+  return area->HitTest(area->LocalMatrix().Inverted().Apply(local)) ? this : nullptr;
+}

@@ -102,6 +102,7 @@ void Game::Clean(bool total) {
 }
 
 void Game::ResetForTests() {
+  FakeMouse::ResetForTests();
   Clean(false);
   delete user;
   user = nullptr;

@@ -186,3 +186,29 @@ TEST(Shapes, CornersAreCutAsTheFlagsSay) {
   StrokedCornerRect filled(3, 2, 0xFFFFFF, false);
   EXPECT_EQ(Mask(*BitmapDataFromDo(filled).picture), (std::vector<std::string>{"###", "###"}));
 }
+
+TEST_F(Widgets, APageOfTheKitDrawsTheSamePixelsEveryTime) {
+  // A golden hash of the kit's look: any change of the frames, faces, icons, fonts or layout shows here.
+  auto page = std::make_shared<DisplayContainer>();
+  auto bar = std::make_shared<LevelBar>("sound", nullptr, 6);
+  auto sw = std::make_shared<ValSwitcher>("v", nullptr, 120, 1, std::vector<std::string>{"x1", "x2", "x3"},
+                                          std::vector<std::string>{}, true);
+  sw->y = 20;
+  auto onoff = std::make_shared<OnOffSwitcher>("zz_music", nullptr, 90, true);
+  onoff->y = 40;
+  auto keys = std::make_shared<NineNums>(nullptr);
+  keys->x = 130;
+  auto ok = std::make_shared<ButtonX>("ok", nullptr, 0, 0, "Ok!", 0xFFFFFF, 0xFFD400, 0x3D0300, 0x808080);
+  ok->y = 60;
+  for (auto& o : std::vector<DisplayObjectPtr>{bar, sw, onoff, keys, ok}) page->AddChild(o);
+  PicturePtr p = DrawToPicture(*page, 180, 80, nullptr, 0xFF202020);
+  uint64_t hash = 1469598103934665603ull;
+  for (uint32_t px : p->pixels) hash = (hash ^ px) * 1099511628211ull;
+  // Spot checks that say what the hash covers: a level mark, the switcher's plate, a keypad frame corner.
+  EXPECT_EQ(p->GetPixel32(19 + 4 * 5 + 1, 5), 0xFFFFD400u);
+  EXPECT_EQ(p->GetPixel32(19 + 4 * 6 + 1, 5), 0xFF000000u);
+  EXPECT_EQ(p->GetPixel32(20, 30), 0xFF3D0300u);
+  EXPECT_EQ(p->GetPixel32(130, 0), 0xFF202020u);
+  EXPECT_EQ(p->GetPixel32(131, 0), 0xFF000000u);
+  EXPECT_EQ(hash, 13756832740243801752ull);
+}

@@ -45,6 +45,14 @@ bool Headless::Start() {
   return App::Get().Start(ao);
 }
 
+bool Headless::Start(int width, int height, const std::string& platform, const std::string& language) {
+  opt_.width = width;
+  opt_.height = height;
+  opt_.platform = platform;
+  opt_.language = language;
+  return Start();
+}
+
 void Headless::Stop() {
   if (App::Get().Started()) App::Get().Shutdown();
   Device::Facts() = DeviceFacts{};

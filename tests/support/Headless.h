@@ -51,6 +51,8 @@ class Headless {
   // way (the game's own entry point) calls it first.
   void InjectFacts();
   bool Start();
+  // The same with the usual options set in one go (folders stay temporary).
+  bool Start(int width, int height, const std::string& platform = "pc", const std::string& language = "en");
   void Stop();
   bool Started() const;
   Stage& GetStage();

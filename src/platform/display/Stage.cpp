@@ -53,8 +53,10 @@ void Stage::OffResize(int id) {
 void Stage::FireResize() {
   if (resize_muted_) return;
   auto copy = resize_;
-  for (auto& [id, fn] : copy) {
-    bool still = std::any_of(resize_.begin(), resize_.end(), [&, idv = id](auto& p) { return p.first == idv; });
+  for (auto& entry : copy) {
+    int id = entry.first;
+    auto& fn = entry.second;
+    bool still = std::any_of(resize_.begin(), resize_.end(), [&](auto& p) { return p.first == id; });
     if (still && fn) fn();
   }
 }

@@ -8,7 +8,7 @@
 #include "platform/input/KeyTable.h"
 
 Input& Input::Get() {
-  static Input in;
+  static Input& in = *new Input;  // never destroyed: the app may shut down during static destruction
   return in;
 }
 

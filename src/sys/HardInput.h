@@ -1,9 +1,50 @@
 #pragma once
+#include <memory>
+#include <string>
 
-// Placeholder of the key and game-pad hub: holds only what the start-up chain and the clean call.
+#include "sys/HardBoard.h"
+
+class Input;
+struct KeyEvent;
+struct PadEvent;
+
+// The key and game-pad hub (Sys::hardInput): every key event and every change of a listened pad's
+// control goes to the one current input object. The hub itself knows only the back keys, the text-focus
+// rule and which pad is listened to (the one whose id is the connector's PadId, in lower case).
 class HardInput {
  public:
+  Input* gameInput = nullptr;  // the game-controller service where the platform has one
+  bool infocus = true;         // false while an editor text field has the keyboard focus
+  std::string last_gid;        // the pad control that changed last
+
   HardInput();
   virtual ~HardInput();
+  HardInput(const HardInput&) = delete;
+  HardInput& operator=(const HardInput&) = delete;
+
+  void SetInputObject(std::shared_ptr<HardBoard> object);
   void UnsetHardInputObject();
+  HardBoard* Current() const { return current_.get(); }
+  bool InputOn() const { return input_on_; }
+
+  void SetBackFunction(HardBoard::BackFn fn);
+  void SetTunnelFunction(HardBoard::ThroughFn fn);
+  void SetPadFunction(HardBoard::PadFn fn);
+  void BackFunction();
+  void ManualInput(KeyEvent& e);
+
+  void SetAllControllers(bool force = true);
+  void UnsetAllControllers();
+
+  // The pad id that is listened to: the connector's PadId in lower case ("" listens to none).
+  static std::string WantedPadId();
+  static bool IsBackKey(int key_code);
+
+ private:
+  void OnKey(KeyEvent& e);
+  void OnPad(const PadEvent& e);
+  std::shared_ptr<HardBoard> current_;
+  bool input_on_ = false;
+  int key_listener_ = 0;
+  int pad_listener_ = 0;
 };

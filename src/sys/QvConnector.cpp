@@ -1,6 +1,7 @@
 #include "sys/QvConnector.h"
 
 #include "Game.h"
+#include "playerdata/User.h"
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
 #include "sys/dev/DevOnLoad.h"
@@ -36,4 +37,5 @@ void QvConnector::OnContextCreated(const std::string* event_type) {
   // A running round re-bakes its field's static layer here once the round and its field exist.
 }
 
-std::string QvConnector::PadId() { return ""; }
+// The one game pad the player bound; "" (no pad) until the records are loaded.
+std::string QvConnector::PadId() { return Game::user ? Game::user->pad.pad_id : ""; }

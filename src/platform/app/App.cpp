@@ -214,8 +214,11 @@ struct App::Impl : public StageHost {
 
   void RunTimers() {
     std::vector<std::pair<double, int>> due;
+    // A microsecond of slack: an interval of the frame period re-armed by addition drifts by rounding
+    // and would otherwise skip a frame now and then.
+    const double at = now + 1e-3;
     for (auto& [id, t] : timers)
-      if (t.due <= now) due.push_back({t.due, id});
+      if (t.due <= at) due.push_back({t.due, id});
     std::sort(due.begin(), due.end());
     for (auto& [when, id] : due) {
       auto it = timers.find(id);

@@ -1,0 +1,84 @@
+#include "menu/elements/ButtonX.h"
+
+#include <memory>
+
+#include "Game.h"
+#include "menu/elements/FilledRect.h"
+#include "menu/sw_parts/PixelFrameAndDo.h"
+#include "snd/SounDuck.h"
+#include "sys/BitmapDataFromDo.h"
+#include "sys/fonts/RastTextField.h"
+
+std::function<void(const std::string&, double)> ButtonX::menu_sound;
+
+void ButtonX::PlayMenuSound(const std::string& sound, double volume) {
+  if (menu_sound) return menu_sound(sound, volume);
+  if (Game::sound) Game::sound->MenuSound(sound, volume);
+}
+
+ButtonX::ButtonX(const std::string& nm, Function fn, int bw, int bh, const std::string& text, uint32_t up,
+                 uint32_t over, uint32_t text_colour, uint32_t border) {
+  auto field = RastTextField::Make(text, 0, 0, RastFontStyle("", text_colour));
+  Build(nm, std::move(fn), bw, bh, field, up, over, border);
+}
+
+ButtonX::ButtonX(const std::string& nm, Function fn, int bw, int bh, const DisplayObjectPtr& face, uint32_t up,
+                 uint32_t over, uint32_t, uint32_t border) {
+  Build(nm, std::move(fn), bw, bh, face, up, over, border);
+}
+
+void ButtonX::Build(const std::string& nm, Function fn, int bw, int bh, const DisplayObjectPtr& face,
+                    uint32_t up, uint32_t over, uint32_t border) {
+  name = nm;
+  function = std::move(fn);
+  if (face) face_picture = BitmapDataFromDo(*face).picture;
+  if (!face_picture) face_picture = std::make_shared<Picture>(1, 1, 0xFF000000u | NO_FACE);
+  w = bw == 0 ? face_picture->width + 2 : bw;
+  h = bh == 0 ? face_picture->height + 2 : bh;
+  auto up_s = std::make_shared<PixelFrameAndDo>(std::make_shared<Bitmap>(face_picture), w, h, up, border);
+  auto over_s = std::make_shared<PixelFrameAndDo>(std::make_shared<Bitmap>(face_picture), w, h, over, 0);
+  auto down_s =
+      std::make_shared<PixelFrameAndDo>(std::make_shared<Bitmap>(face_picture), w - 2, h - 2, up, border, 1, 1);
+  auto hit = std::make_shared<FilledRect>(w, h, 0, 0);
+  SetStates(up_s, over_s, down_s, hit);
+  if (!function) return;
+  listening_ = true;
+  over_id_ = On(EventType::MOUSE_OVER, [this](DisplayEvent& e) {
+    if (e.target == this) PlayMenuSound("latch_click", 0.2);
+  });
+  click_id_ = On(EventType::CLICK, [this](DisplayEvent& e) {
+    if (e.target == this) Click(e);
+  });
+  removed_id_ = On(EventType::REMOVED_FROM_STAGE, [this](DisplayEvent& e) {
+    if (e.target == this) StopListening();
+  });
+}
+
+void ButtonX::StopListening() {
+  listening_ = false;
+  Off(over_id_);
+  Off(click_id_);
+  Off(removed_id_);
+}
+
+void ButtonX::Click() {
+  DisplayEvent e{EventType::CLICK};
+  e.target = e.current_target = this;
+  Click(e);
+}
+
+void ButtonX::Click(DisplayEvent&) {
+  if (!Enabled() || !listening_ || !function) return;
+  PlayMenuSound("latch_lock", 0.5);
+  auto keep = weak_from_this().lock();  // the function may take the button off its page
+  Function fn = function;
+  fn(name);
+}
+
+DisplayObject* ButtonX::HitTest(Point2 local) {
+  if (Enabled()) return SimpleButton::HitTest(local);
+  if (!visible || !touchable) return nullptr;
+  DisplayObject* area = hit_area ? hit_area.get() : up_state.get();
+  if (!area) return nullptr;
+  return area->HitTest(area->LocalMatrix().Inverted().Apply(local)) ? this : nullptr;
+}

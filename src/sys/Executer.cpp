@@ -50,8 +50,8 @@ void Executer::RunGameFromString(const std::string& map, int type) {
 }
 
 void Executer::StartLoading() {
-  if (Game::user && Game::user->profile &&
-      (Game::user->profile->appruns < 2 || Game::user->profile->data_version != DATA_VERSION) && services.first_run)
+  // A profile of a newer format is kept as it is; only few runs or an older format ask for the reset.
+  if (Game::user && Game::user->profile && Game::user->profile->NeedsFirstRun() && services.first_run)
     services.first_run();
   if (Sys::hardInput) Sys::hardInput->UnsetHardInputObject();
   if (services.cursor) services.cursor(false);

@@ -4,6 +4,7 @@
 
 #include "Game.h"
 #include "parts/coins/Coiner.h"
+#include "sys/Display.h"
 #include "sys/Sys.h"
 
 void Settings::Describe(RecordFields& t) {
@@ -42,6 +43,7 @@ void Settings::Describe(RecordFields& t) {
 void Settings::ChekMe() {
   // The round's fixed step is built on 60 frames a second whatever was stored.
   fps = 60;
+  if (Sys::screen) Sys::screen->SetFPS(fps);
   if (light_quality < 1) light_quality = Sys::PLATFORM == "macos" ? 1 : 2;
   if (light_quality > 16) light_quality = 16;
   if (!(gui_scale >= 1)) gui_scale = 1;

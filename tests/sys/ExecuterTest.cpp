@@ -221,3 +221,13 @@ TEST_F(Switcher, FirstRunOnlyForFewRunsOrAnOlderFormat) {
     ASSERT_EQ(StepUntilBuilt(), 11);
   }
 }
+
+TEST_F(Switcher, SettingsRepairSetsTheStageFrameRate) {
+  ASSERT_EQ(StepUntilBuilt(), 11);
+  Sys::screen->SetFPS(30);
+  ASSERT_EQ(App::Get().GetStage()->FrameRate(), 30);
+  Game::user->settings.ReadJson(nlohmann::json{{"fps", 24}});
+  Game::user->settings.ChekMe();
+  EXPECT_EQ(Game::user->settings.fps, 60);
+  EXPECT_EQ(App::Get().GetStage()->FrameRate(), 60);
+}

@@ -4,12 +4,17 @@
 #include <filesystem>
 
 #include "Game.h"
+#include "amap/Map.h"
 #include "menu/SmallMenu.h"
 #include "netco/NetQv.h"
 #include "netco/PostMan.h"
 #include "platform/files/FileSystem.h"
+#include "snd/SounDuck.h"
 #include "sys/Disk.h"
+#include "sys/Executer.h"
+#include "sys/FirstRun.h"
 #include "sys/Ratt.h"
+#include "sys/ScreenGame.h"
 #include "sys/Sys.h"
 
 namespace {
@@ -27,6 +32,7 @@ std::string User::RecordPath(const std::string& name) {
 User::User() {
   Sys::Out("Loading User profile", "Game.User", true);
   Game::user = this;
+  InstallHooks();
   ReadRecord("editor", editor, false);
   ReadRecord("settings", settings, false);
   ReadRecord("keyboard", keyboard, false);
@@ -37,7 +43,30 @@ User::User() {
 }
 
 User::~User() {
-  if (Game::user == this) Game::user = nullptr;
+  if (Game::user == this) {
+    SounDuck::volumes = {};
+    Game::user = nullptr;
+  }
+}
+
+void User::InstallHooks() {
+  // These look the user up at each call, so they stay safe after it is dropped.
+  ScreenGame::player_setting = [](const std::string& field) -> double* {
+    return Game::user ? Game::user->settings.NumberField(field) : nullptr;
+  };
+  Map::PlayerId = [] { return Game::user ? Game::user->profile->myid : std::string(); };
+  // A switcher hook set by someone else (a test's stand-in) stays.
+  if (!Executer::services.first_run) Executer::services.first_run = [] { FirstRun(); };
+  if (!Executer::services.find_season)
+    Executer::services.find_season = [](const std::string& name, bool* native_pack) {
+      if (!Game::user) return false;
+      auto it = Game::user->seasons.seasons.find(name);
+      if (it == Game::user->seasons.seasons.end()) return false;
+      if (native_pack) *native_pack = it->second->native_pack;
+      return true;
+    };
+  SounDuck::volumes.sound = [this]() -> int& { return settings.sound; };
+  SounDuck::volumes.music = [this]() -> int& { return settings.music; };
 }
 
 void User::ReadRecord(const std::string& name, PlayerRecord& record, bool scrambled) {

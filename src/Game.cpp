@@ -16,6 +16,9 @@
 #include "snd/SounDuck.h"
 #include "sys/Display.h"
 #include "sys/Executer.h"
+#include "sys/FirstRun.h"
+#include "snd/MouseBox.h"
+#include "playerdata/Season.h"
 #include "sys/HardInput.h"
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
@@ -54,7 +57,36 @@ void Game::InitGame() {
   if (user && user->profile) user->profile->appruns += 1;
   Sys::Out("Grubwick is ready for PEW PEW PEW!", "Game");
   NetQv().DevSender("first_run");
+  WireScreenSwitch();
   (new Executer())->RunMainMenu(Sys::DEBUG ? 2 : 4);
+}
+
+// What the screen switcher needs of the managers: the first-run reset, the music, the player's season
+// list and the map store. A hook that is already set (a stand-in of a headless test) is kept.
+void Game::WireScreenSwitch() {
+  Executer::Services& s = Executer::services;
+  if (!s.first_run) s.first_run = [] { FirstRun(); };
+  if (!s.music) s.music = [](bool play) {
+    if (!sound || !sound->music) return;
+    if (play) {
+      sound->music->Play();
+    } else {
+      sound->music->Stop();
+    }
+  };
+  if (!s.find_season) s.find_season = [](const std::string& name, bool* native_pack) {
+    if (!user) return false;
+    for (const auto& season : user->seasons.AllSeasons()) {
+      if (season && season->name == name) {
+        *native_pack = season->native_pack;
+        return true;
+      }
+    }
+    return false;
+  };
+  if (!s.open_map) s.open_map = [](const std::string& season, int episode, bool native_pack) {
+    return disk ? disk->OpenMap(season, episode, native_pack) : std::string();
+  };
 }
 
 void Game::Clean(bool total) {

@@ -39,6 +39,7 @@ class Game {
   static MicroGame* microgame;
 
   static void InitGame();
+  static void WireScreenSwitch();
   static void Clean(bool total = false);
   // Frees every manager; used between headless runs in one process.
   static void ResetForTests();

@@ -14,10 +14,8 @@ int Main::Run(int argc, char** argv) {
   const char* hl = std::getenv("GW_HEADLESS");
   bool headless = hl && std::strcmp(hl, "1") == 0;
   DeviceFacts& facts = Device::Facts();
+  // The app reads the screen, language and developer build from the system unless a test injected them.
   facts.headless = headless;
-#ifdef GW_DEVELOPER
-  facts.debugger_runtime = true;
-#endif
   Device::ResolveFolders(argc > 0 ? argv[0] : "");
   AppOptions options;
   options.headless = headless;

@@ -7,7 +7,9 @@ class SmallMenu {
   SmallMenu() = default;
   virtual ~SmallMenu() = default;
   int now = 0;  // the page on screen
-  void GoToPage(int page) { now = page; }
+  // Shows a page; a server profile that arrived while a round, the editor or a shop was open is applied
+  // now, on the way back to the menu.
+  void GoToPage(int page);
   void Clean() {}
   void Console(const std::string& line) {}
 };

@@ -9,10 +9,7 @@
 #include "netco/NetQv.h"
 #include "netco/PostMan.h"
 #include "platform/files/FileSystem.h"
-#include "snd/SounDuck.h"
 #include "sys/Disk.h"
-#include "sys/Executer.h"
-#include "sys/FirstRun.h"
 #include "sys/Ratt.h"
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
@@ -43,10 +40,7 @@ User::User() {
 }
 
 User::~User() {
-  if (Game::user == this) {
-    SounDuck::volumes = {};
-    Game::user = nullptr;
-  }
+  if (Game::user == this) Game::user = nullptr;
 }
 
 void User::InstallHooks() {
@@ -55,18 +49,6 @@ void User::InstallHooks() {
     return Game::user ? Game::user->settings.NumberField(field) : nullptr;
   };
   Map::PlayerId = [] { return Game::user ? Game::user->profile->myid : std::string(); };
-  // A switcher hook set by someone else (a test's stand-in) stays.
-  if (!Executer::services.first_run) Executer::services.first_run = [] { FirstRun(); };
-  if (!Executer::services.find_season)
-    Executer::services.find_season = [](const std::string& name, bool* native_pack) {
-      if (!Game::user) return false;
-      auto it = Game::user->seasons.seasons.find(name);
-      if (it == Game::user->seasons.seasons.end()) return false;
-      if (native_pack) *native_pack = it->second->native_pack;
-      return true;
-    };
-  SounDuck::volumes.sound = [this]() -> int& { return settings.sound; };
-  SounDuck::volumes.music = [this]() -> int& { return settings.music; };
 }
 
 void User::ReadRecord(const std::string& name, PlayerRecord& record, bool scrambled) {

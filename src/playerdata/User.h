@@ -44,8 +44,7 @@ class User {
 
  private:
   // Points the other parts' hooks at these records: the screen scales and the touch-pad defaults at the
-  // settings, the sound at the volumes, saved maps at the player id, the screen switcher at the first-run
-  // reset and the season table.
+  // settings, saved maps at the player id.
   void InstallHooks();
   void ReadRecord(const std::string& name, PlayerRecord& record, bool scrambled);
   void WriteRecord(const std::string& name, PlayerRecord& record, bool scrambled);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "platform/device/Device.h"
@@ -155,13 +157,16 @@ std::vector<std::string> SplitComma(const std::string& s) {
 }
 
 void Walk(const std::string& folder, const std::string& filter, const std::vector<std::string>& except,
-          std::vector<std::string>& out, int depth) {
-  if (depth > 64) return;  // a link loop cannot hang the walk
+          std::vector<std::string>& out, std::set<std::string>& seen, int depth) {
+  // Linked folders that lead back into the tree are walked once, so no link pattern can hang the walk.
+  std::error_code ec;
+  std::string real = std::filesystem::canonical(folder, ec).string();
+  if (depth > 64 || (!ec && !seen.insert(real).second)) return;
   for (const std::string& n : FileSystem::List(folder)) {
     std::string full = FileSystem::Join(folder, n);
     if (FileSystem::IsDir(full)) {
       if (std::find(except.begin(), except.end(), Disk::Lower(n)) != except.end()) continue;
-      Walk(full, filter, except, out, depth + 1);
+      Walk(full, filter, except, out, seen, depth + 1);
     } else if (filter.empty() || Disk::Lower(FileSystem::Extension(n)) == filter) {
       if (!filter.empty() && n.find('.') == std::string::npos) continue;
       out.push_back(full);
@@ -174,7 +179,8 @@ std::vector<std::string> Disk::GetAllFilesInDirAndSubDir(const std::string& path
                                                          const std::string& except) {
   std::vector<std::string> out;
   if (!FileSystem::IsDir(path)) return out;
-  Walk(path, Lower(extension), SplitComma(Lower(except)), out, 0);
+  std::set<std::string> seen;
+  Walk(path, Lower(extension), SplitComma(Lower(except)), out, seen, 0);
   return out;
 }
 

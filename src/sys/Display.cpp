@@ -30,12 +30,21 @@ Display::Display(Stage* stage) {
   if (!swf_added_ && swf->OnStage()) OnSwfAdded();
 }
 
+Stage* Display::St() const {
+  // After the app has shut down, its stage is gone; the system parts may outlive it.
+  return stage_swf && Stage::Current() == stage_swf ? stage_swf : nullptr;
+}
+
 Display::~Display() {
-  if (resize_timer_ && App::Get().Started()) App::Get().ClearTimer(resize_timer_);
-  if (stage_swf) {
-    stage_swf->OffResize(resize_listener_);
-    if (swf) swf->RemoveFromParent();
-    if (gpu_root_) gpu_root_->RemoveFromParent();
+  bool live = App::Get().Started() && St();
+  if (live) {
+    if (resize_timer_) App::Get().ClearTimer(resize_timer_);
+    if (context_listener_) App::Get().OffAppEvent(context_listener_);
+    if (stage_swf) {
+      stage_swf->OffResize(resize_listener_);
+      if (swf) swf->RemoveFromParent();
+      if (gpu_root_) gpu_root_->RemoveFromParent();
+    }
   }
   if (Sys::screen == this) Sys::screen = nullptr;
 }
@@ -49,10 +58,16 @@ void Display::OnSwfAdded() {
     gpu_root_ = std::make_shared<GpuInitClass>();
     gpu_root_->name = "GpuInitClass";
     gpu = gpu_root_.get();
-    if (stage_swf) stage_swf->AddChildAt(gpu_root_, 0);
+    if (St()) St()->AddChildAt(gpu_root_, 0);
     GpuBounds();
+    // The context-created event: once now that the GPU layer has its device, and again whenever the
+    // device was reset and its textures restored.
     std::string created = "context3DCreate";
     Sys::connector->OnContextCreated(&created);
+    if (App::Get().Started())
+      context_listener_ = App::Get().OnAppEvent([](const std::string& type) {
+        if (type == "context3DCreate" && Sys::connector) Sys::connector->OnContextCreated(&type);
+      });
     gpu->Start();
   } else {
     OnStrAddedToStage();
@@ -78,16 +93,16 @@ void Display::WindowSize(int stored_w, int stored_h, int screen_w, int screen_h,
 }
 
 void Display::SetScreen(bool safe) {
-  if (safe && stage_swf) stage_swf->MuteResize(true);
+  if (safe && St()) St()->MuteResize(true);
   SysSettingsSaver* s = Sys::settings;
   const DeviceFacts& facts = Device::Facts();
   bool full = (s && s->screen_fullscreen) || Sys::IsPhone();
   if (full) {
     if (s) s->screen_fullscreen = true;
-    if (stage_swf) {
-      stage_swf->SetFullScreen(true);
+    if (St()) {
+      St()->SetFullScreen(true);
       if (!(Sys::DEBUG && Sys::PLATFORM == Platforms::ANDROID))
-        stage_swf->SetSize(facts.screen_width, facts.screen_height);
+        St()->SetSize(facts.screen_width, facts.screen_height);
     }
   } else {
     int w = 0, h = 0;
@@ -96,14 +111,14 @@ void Display::SetScreen(bool safe) {
       s->screen_width = w;
       s->screen_hight = h;
     }
-    if (stage_swf) {
-      stage_swf->SetFullScreen(false);
-      stage_swf->SetSize(w, h);
+    if (St()) {
+      St()->SetFullScreen(false);
+      St()->SetSize(w, h);
     }
   }
-  if (stage_swf) {
-    width = stage_swf->StageWidth();
-    hight = stage_swf->StageHeight();
+  if (St()) {
+    width = St()->StageWidth();
+    hight = St()->StageHeight();
   } else {
     width = full ? facts.screen_width : (s ? s->screen_width : 0);
     hight = full ? facts.screen_height : (s ? s->screen_hight : 0);
@@ -114,7 +129,7 @@ void Display::SetScreen(bool safe) {
   GpuBounds();
   if (Sys::connector) Sys::connector->OnResize();
   if (s) s->Save();
-  if (safe && stage_swf) stage_swf->MuteResize(false);
+  if (safe && St()) St()->MuteResize(false);
 }
 
 void Display::GpuBounds() {
@@ -138,26 +153,26 @@ void Display::OnStageResize() {
 
 void Display::ApplyUserResize() {
   resize_timer_ = 0;
-  if (!stage_swf) return;
+  if (!St()) return;
   SysSettingsSaver* s = Sys::settings;
   const DeviceFacts& facts = Device::Facts();
   bool full = (s && s->screen_fullscreen) || Sys::IsPhone();
   int want_w = full ? facts.screen_width : (s ? s->screen_width : 0);
   int want_h = full ? facts.screen_height : (s ? s->screen_hight : 0);
   // The echo of our own sizing: nothing changed, nothing to write.
-  if (stage_swf->StageWidth() == want_w && stage_swf->StageHeight() == want_h && stage_swf->FullScreen() == full &&
+  if (St()->StageWidth() == want_w && St()->StageHeight() == want_h && St()->FullScreen() == full &&
       width == want_w && hight == want_h)
     return;
   SetScreen(true);
 }
 
 void Display::SetFPS(double fps) {
-  if (stage_swf) stage_swf->SetFrameRate(fps);
+  if (St()) St()->SetFrameRate(fps);
 }
 
 void Display::color_stage(uint32_t colour) {
   // The GPU stage shares the one stage colour.
-  if (stage_swf) stage_swf->SetColor(colour);
+  if (St()) St()->SetColor(colour);
 }
 
 void Display::CleanStages() {

@@ -41,9 +41,11 @@ class Display {
   int swf_listener_ = 0;
   bool swf_added_ = false;
   int resize_timer_ = 0;
+  int context_listener_ = 0;
   std::shared_ptr<GpuInitClass> gpu_root_;
   void OnSwfAdded();
   void OnStageResize();
   void ApplyUserResize();
   void GpuBounds();
+  Stage* St() const;  // the stage while it is alive
 };

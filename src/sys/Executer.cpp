@@ -50,7 +50,7 @@ void Executer::RunGameFromString(const std::string& map, int type) {
 }
 
 void Executer::StartLoading() {
-  // A profile of a newer format is kept as it is; only few runs or an older format ask for the reset.
+  // Fewer than two runs or an older data version; a profile of a newer version is kept as it is.
   if (Game::user && Game::user->profile && Game::user->profile->NeedsFirstRun() && services.first_run)
     services.first_run();
   if (Sys::hardInput) Sys::hardInput->UnsetHardInputObject();

@@ -16,4 +16,6 @@ NativeSetter::NativeSetter(bool) {
   });
 }
 
-NativeSetter::~NativeSetter() { App::Get().OffAppEvent(listener_); }
+NativeSetter::~NativeSetter() {
+  if (App::Get().Started()) App::Get().OffAppEvent(listener_);
+}

@@ -1,6 +1,7 @@
 #include "sys/SysSettingsSaver.h"
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -102,6 +103,15 @@ bool SysSettingsSaver::FromJson(const std::string& text, std::string* error) {
 
 void SysSettingsSaver::Load() {
   if (!Sys::connector || !Sys::connector->SaveSysSettings() || !Sys::disk) return;
+  // Four small values: a file far larger than that is not ours and is not read into memory.
+  std::error_code ec;
+  auto size = std::filesystem::file_size(Sys::disk->settings_file, ec);
+  if (!ec && size > MAX_FILE_BYTES) {
+    Sys::ErrorCatcher(SysError::Make("File too large: " + std::to_string(size) + " bytes", "RangeError", 2006),
+                      "Bad settings file, will be resaved", "TechSettings");
+    Save();
+    return;
+  }
   std::string text = Sys::disk->OpenStringFile(Sys::disk->settings_file);
   if (text.empty()) {
     Sys::Out("Settings file DNE", "TechSettings");

@@ -9,6 +9,8 @@ class SysSettingsSaver {
   int screen_hight = 0;
   bool screen_fullscreen = false;
 
+  static constexpr unsigned long long MAX_FILE_BYTES = 1 << 20;
+
   SysSettingsSaver();  // enters itself as Sys.settings and loads the file
   void Save();
   void Load();

@@ -21,7 +21,12 @@ std::string WriteInErrorLog::DateText(long long unix_ms) {
 }
 
 WriteInErrorLog::WriteInErrorLog(const std::string& message, const SysError& error) {
-  if (writing || !Sys::disk) return;
+  if (writing) return;
+  if (!Sys::disk) {
+    // Before the file layer stands there is no user folder to write into.
+    std::fprintf(stderr, "[WriteInErrorLog] no user folder yet: %s\n", message.c_str());
+    return;
+  }
   writing = true;
   std::string path = Sys::disk->folder_user + "errorlog.txt";
   std::string text;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/device/Device.h"
 #include "platform/files/FileSystem.h"
 #include "support/TempFolder.h"
@@ -49,4 +51,22 @@ TEST_F(DiskFixture, AppendCreatesAndFailedWriteKeepsOldFile) {
   Sys::disk->SaveStringFile("three", p);
   FileSystem::fail_writes_for_tests = false;
   EXPECT_EQ(Sys::disk->OpenStringFile(p), "onetwo");
+}
+
+TEST_F(DiskFixture, FolderTreeWalksDepthFirstAndSurvivesLinkLoops) {
+  Put("app/t/a/1.xml", "");
+  Put("app/t/a/b/2.XML", "");
+  Put("app/t/c.xml", "");
+  Put("app/t/d.txt", "");
+  Put("app/t/xml", "");
+  std::string t = tmp.path + "app/t/";
+  std::vector<std::string> all = Sys::disk->GetAllFilesInDirAndSubDir(t, "XML");
+  EXPECT_EQ(all, (std::vector<std::string>{t + "a/1.xml", t + "a/b/2.XML", t + "c.xml"}));
+  EXPECT_TRUE(Sys::disk->GetAllFilesInDirAndSubDir(t + "c.xml").empty());
+  // Two links back to the top in every folder would make 2^64 walks without the guard.
+  std::filesystem::create_directory_symlink(t, t + "a/loop1");
+  std::filesystem::create_directory_symlink(t, t + "a/loop2");
+  std::filesystem::create_directory_symlink(t + "a", t + "a/b/up");
+  std::vector<std::string> looped = Sys::disk->GetAllFilesInDirAndSubDir(t, "xml");
+  EXPECT_EQ(looped.size(), 3u);
 }

@@ -15,10 +15,12 @@ TEST(SysSettings, EveryKindOfFileStartsSaneAndIsRewrittenWithTheFourKeys) {
     int w, h;
     bool full;
     bool error_logged;
+    const char* device_language = "en";
   } cases[] = {
       {"missing", "pc", false, "", "en", 1344, 756, false, false},
       {"empty", "pc", true, "", "en", 1344, 756, false, false},
       {"broken json", "pc", true, "{\"screen_width\": 12", "en", 1344, 756, false, true},
+      {"broken json text", "pc", true, "language=en", "en", 1344, 756, false, true},
       {"not an object", "pc", true, "[1,2,3]", "en", 1344, 756, false, false},
       {"partial", "pc", true, R"({"language":"ru"})", "ru", 1344, 756, false, false},
       {"hand-edited types", "pc", true,
@@ -39,14 +41,19 @@ TEST(SysSettings, EveryKindOfFileStartsSaneAndIsRewrittenWithTheFourKeys) {
       {"android always full", "android", true,
        R"({"screen_fullscreen":false,"screen_width":800,"screen_hight":600})", "en", 1920, 1080, true, false},
       {"ios always full", "ios", false, "", "en", 1920, 1080, true, false},
+      {"oversized file", "pc", true, "HUGE", "en", 1344, 756, false, true},
+      {"auto on a Russian device", "pc", true, R"({"language":"auto"})", "ru", 1344, 756, false, false, "ru"},
+      {"auto on a German device", "pc", false, "", "en", 1344, 756, false, false, "de"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SysRun run;
+    SysRun run(1920, 1080, c.device_language);
     bool phone = std::string(c.platform) == "android" || std::string(c.platform) == "ios";
     std::string folder = phone ? run.Phone() : run.User();
     if (c.present) {
-      ASSERT_TRUE(FileSystem::WriteAtomic(folder + "settings.dat", c.text));
+      std::string text = c.text;
+      if (text == "HUGE") text = "{\"screen_width\":1000,\"screen_hight\":700}" + std::string(2 << 20, ' ');
+      ASSERT_TRUE(FileSystem::WriteAtomic(folder + "settings.dat", text));
     }
     run.Start(c.platform);
     EXPECT_EQ(run.GetStage()->StageWidth(), c.w);
@@ -64,9 +71,13 @@ TEST(SysSettings, EveryKindOfFileStartsSaneAndIsRewrittenWithTheFourKeys) {
     EXPECT_EQ(FileSystem::IsFile(folder + "errorlog.txt"), c.error_logged);
     if (c.error_logged) {
       std::string log = *FileSystem::ReadBytes(folder + "errorlog.txt");
-      EXPECT_NE(log.find("Error in TechSettings. Bad settings file, will be resaved1132 SyntaxError. "),
-                std::string::npos)
-          << log;
+      bool big = std::string(c.name) == "oversized file";
+      std::string entry = std::string("Error in TechSettings. Bad settings file, will be resaved") +
+                          (big ? "2006 RangeError. File too large" : "1132 SyntaxError. ");
+      EXPECT_NE(log.find(entry), std::string::npos) << log;
+      size_t entries = 0;
+      for (size_t at = log.find("### "); at != std::string::npos; at = log.find("### ", at + 1)) ++entries;
+      EXPECT_EQ(entries, 1u);
     }
   }
 }

@@ -46,10 +46,13 @@ TEST(Startup, ChainRunsInOrderAndBuildsBothLayers) {
   EXPECT_EQ(run.Count("is starting now!"), 1);
   EXPECT_EQ(run.Count("Dev Game On Starting"), 0);
 
-  // Registries filled; the run counted once, then the first switch gave the fresh profile its first-run reset.
+  // Registries filled.
   EXPECT_TRUE(Sys::disk && Sys::settings && Sys::screen && Sys::hardInput && Sys::codedecode && Sys::connector);
   EXPECT_TRUE(Game::coiner && Game::wp && Game::garderob && Game::skill && Game::uman && Game::user && Game::screen &&
               Game::disk && Game::sound && Game::mp);
+  // The first start counts one run; the first switch finds fewer than two and runs the first-run reset,
+  // which leaves two so that it does not run again.
+  EXPECT_EQ(run.Count("First run!"), 1);
   ExpectInOrder(run.log, {"[Game] Grubwick is ready for PEW PEW PEW!", "[FirstRun] First run!",
                           "[Game.Executer] Starting EXECUTER for code 4"});
   EXPECT_EQ(Game::user->profile->appruns, 2);
@@ -200,4 +203,60 @@ TEST(Startup, FirstFrameIsDrawnInTheStageColourAtTheWindowSize) {
   Sys::screen->color_stage(0x2276BF);
   run.h.StepFrames(1);
   EXPECT_EQ(run.h.ReadPixel(1343, 755), 0xFF2276BFu);
+}
+
+TEST(Startup, WithoutGpuSupportTheFlatLayerAloneIsBuiltInTheSameCall) {
+  struct FlatOnly : QvConnector {
+    bool GpuSupport() override { return false; }
+  };
+  SysRun run;
+  run.StartApp();
+  Sys::Init(new FlatOnly(), "pc");
+  // No frame has run: the whole chain went through inside Init.
+  EXPECT_TRUE(run.Has("[Game] Grubwick is ready for PEW PEW PEW!"));
+  EXPECT_EQ(run.Count("context3DCreate"), 0);
+  ASSERT_EQ(run.GetStage()->NumChildren(), 1);
+  EXPECT_EQ(run.GetStage()->GetChildAt(0).get(), static_cast<DisplayObject*>(Sys::screen->swf.get()));
+  EXPECT_EQ(Sys::screen->str, nullptr);
+  EXPECT_EQ(Sys::screen->swf->NumChildren(), 3);
+}
+
+TEST(Startup, MainRunStartsHeadlessAndTheExitButtonEndsItWithZero) {
+  SysRun run;
+  run.h.InjectFacts();
+  ::setenv("GW_HEADLESS", "1", 1);
+  Sys::log_sink = [&](const std::string& l) {
+    run.log.push_back(l);
+    // Once the first screen switch has started, press the exit button a few frames later.
+    if (l.find("Starting EXECUTER") != std::string::npos) App::Get().SetTimeout(50, [] { Sys::Exit(); });
+  };
+  char arg0[] = "grubwick";
+  char* argv[] = {arg0, nullptr};
+  EXPECT_EQ(Main::Run(1, argv), 0);
+  ::unsetenv("GW_HEADLESS");
+  EXPECT_FALSE(App::Get().Started());
+  EXPECT_EQ(run.Count("App closing"), 1);
+  nlohmann::json s = run.Settings(run.User());
+  EXPECT_EQ(s["screen_width"], 1344);
+  EXPECT_EQ(s["language"], "en");
+}
+
+TEST(Startup, TheFlatLayerIsDrawnOverTheGpuLayer) {
+  SysRun run;
+  run.Start();
+  run.h.StepFrames(30);  // the first screen switch has faded its sheet in, built and removed it
+  auto field = std::make_shared<Shape>();
+  field->DrawRect(0, 0, 100, 100, 0xFFFF0000);
+  Sys::screen->str->AddChild(field);
+  auto page = std::make_shared<Shape>();
+  page->DrawRect(50, 0, 100, 100, 0xFF0000FF);
+  Sys::screen->swf->content->AddChild(page);
+  run.h.StepFrames(1);
+  EXPECT_EQ(run.h.ReadPixel(10, 10), 0xFFFF0000u);
+  EXPECT_EQ(run.h.ReadPixel(75, 10), 0xFF0000FFu);
+  EXPECT_EQ(run.h.ReadPixel(200, 10), 0xFF000000u);
+  Game::Clean();  // both layers emptied
+  run.h.StepFrames(1);
+  EXPECT_EQ(run.h.ReadPixel(10, 10), 0xFF000000u);
+  EXPECT_EQ(run.h.ReadPixel(75, 10), 0xFF000000u);
 }

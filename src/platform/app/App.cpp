@@ -1,5 +1,8 @@
 #include "platform/app/App.h"
 
+#include "platform/audio/Audio.h"
+#include "platform/net/NetLoop.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -346,6 +349,8 @@ bool App::Step() {
   }
   m.RunTimers();
   m.RunPosted();
+  Audio::Pump();    // sound ends, on this thread
+  NetLoop::Poll();  // HTTP answers and socket events, on this thread
   Clip::AdvanceAll(m.now - before);
   FrameRegistry::EnterFrame();
   if (!m.started) return false;  // a listener shut the app down
@@ -388,6 +393,7 @@ void App::Shutdown() {
   Impl& m = *impl_;
   if (!m.started) return;
   m.started = false;
+  Audio::Close();
   Input::Get().Reset();
   if (m.stage) {
     m.stage->SetHost(nullptr);

@@ -130,8 +130,14 @@ void PhysSpace::Step(double dt) {
   stepping_ = true;
   cpSpaceStep(space_, dt);
   stepping_ = false;
-  // Chipmunk reports separations in the order of a hash of shape addresses; ENDs all come after the
-  // step's other events, so sorting them by body serials makes runs repeat exactly.
+  SortEnds(from);
+  Deliver();  // last: a listener may destroy this space
+}
+
+// Chipmunk reports separations in the order of a hash of shape addresses, both inside a step (where the
+// ENDs all come after the step's other events) and when shapes are removed; sorting them by body serials
+// makes runs repeat exactly wherever the bodies lie in memory.
+void PhysSpace::SortEnds(size_t from) {
   auto ends = std::find_if(queue_.begin() + static_cast<long>(from), queue_.end(),
                            [](const Record& r) { return r.phase == InteractionPhase::END; });
   std::stable_sort(ends, queue_.end(), [](const Record& x, const Record& y) {
@@ -140,7 +146,6 @@ void PhysSpace::Step(double dt) {
     if (x.b->Serial() != y.b->Serial()) return x.b->Serial() < y.b->Serial();
     return x.kind < y.kind;
   });
-  Deliver();  // last: a listener may destroy this space
 }
 
 void PhysSpace::AddBody(const std::shared_ptr<PhysBody>& body) {
@@ -162,7 +167,9 @@ void PhysSpace::RemoveBody(PhysBody* body) {
   std::vector<PhysJoint*> joints = body->joints_;
   for (PhysJoint* j : joints)
     if (j->space_ == this) RemoveJoint(j);
+  size_t from = queue_.size();
   for (auto& s : body->shapes_) cpSpaceRemoveShape(space_, s->shape_);  // raises END events
+  SortEnds(from);
   cpSpaceRemoveBody(space_, body->body_);
   size_t i = body->space_index_;
   bodies_[i] = std::move(bodies_.back());

@@ -105,6 +105,7 @@ class PhysSpace {
   void Float(PhysShape* fluid, PhysShape* other, double dt);
   void TidyTrees() const;
   void Deliver();
+  void SortEnds(size_t from);
   void RemoveAll();
   void ShapeAdded(PhysShape* s);
   void ShapeRemoving(PhysShape* s);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../playerdata/RecordsWorld.h"
-#include "StandInService.h"
+#include "support/StandInService.h"
 #include "game_core/GrubwickTheGame.h"
 #include "menu/SmallMenu.h"
 #include "netco/NetQv.h"

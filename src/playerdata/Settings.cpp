@@ -4,6 +4,7 @@
 
 #include "Game.h"
 #include "parts/coins/Coiner.h"
+#include "sys/Display.h"
 #include "sys/Sys.h"
 
 void Settings::Describe(RecordFields& t) {
@@ -39,9 +40,26 @@ void Settings::Describe(RecordFields& t) {
   t.Text("web_address", &web_address);
 }
 
+double* Settings::NumberField(const std::string& name) {
+  struct Entry {
+    const char* name;
+    double Settings::*field;
+  };
+  static const Entry entries[] = {
+      {"gui_scale", &Settings::gui_scale}, {"wasd_pl_x", &Settings::wasd_pl_x}, {"wasd_pl_y", &Settings::wasd_pl_y},
+      {"q_pl_x", &Settings::q_pl_x},       {"q_pl_y", &Settings::q_pl_y},       {"e_pl_x", &Settings::e_pl_x},
+      {"e_pl_y", &Settings::e_pl_y},       {"r_pl_x", &Settings::r_pl_x},       {"r_pl_y", &Settings::r_pl_y},
+      {"jump_pl_x", &Settings::jump_pl_x}, {"jump_pl_y", &Settings::jump_pl_y}, {"fire_pl_x", &Settings::fire_pl_x},
+      {"fire_pl_y", &Settings::fire_pl_y}};
+  for (const Entry& e : entries)
+    if (name == e.name) return &(this->*e.field);
+  return nullptr;
+}
+
 void Settings::ChekMe() {
   // The round's fixed step is built on 60 frames a second whatever was stored.
   fps = 60;
+  if (Sys::screen) Sys::screen->SetFPS(fps);
   if (light_quality < 1) light_quality = Sys::PLATFORM == "macos" ? 1 : 2;
   if (light_quality > 16) light_quality = 16;
   if (!(gui_scale >= 1)) gui_scale = 1;

@@ -33,6 +33,8 @@ class Settings : public PlayerRecord {
   std::string web_address;
 
   void Describe(RecordFields& t) override;
+  // A real-number field by its name (gui_scale and the touch-control positions); nullptr for any other.
+  double* NumberField(const std::string& name);
   void ChekMe() override;
   void BeforSave() override;
 };

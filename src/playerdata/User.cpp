@@ -4,12 +4,14 @@
 #include <filesystem>
 
 #include "Game.h"
+#include "amap/Map.h"
 #include "menu/SmallMenu.h"
 #include "netco/NetQv.h"
 #include "netco/PostMan.h"
 #include "platform/files/FileSystem.h"
 #include "sys/Disk.h"
 #include "sys/Ratt.h"
+#include "sys/ScreenGame.h"
 #include "sys/Sys.h"
 
 namespace {
@@ -27,6 +29,7 @@ std::string User::RecordPath(const std::string& name) {
 User::User() {
   Sys::Out("Loading User profile", "Game.User", true);
   Game::user = this;
+  InstallHooks();
   ReadRecord("editor", editor, false);
   ReadRecord("settings", settings, false);
   ReadRecord("keyboard", keyboard, false);
@@ -38,6 +41,14 @@ User::User() {
 
 User::~User() {
   if (Game::user == this) Game::user = nullptr;
+}
+
+void User::InstallHooks() {
+  // These look the user up at each call, so they stay safe after it is dropped.
+  ScreenGame::player_setting = [](const std::string& field) -> double* {
+    return Game::user ? Game::user->settings.NumberField(field) : nullptr;
+  };
+  Map::PlayerId = [] { return Game::user ? Game::user->profile->myid : std::string(); };
 }
 
 void User::ReadRecord(const std::string& name, PlayerRecord& record, bool scrambled) {

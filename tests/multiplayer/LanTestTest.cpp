@@ -7,7 +7,7 @@
 
 #include <climits>
 
-#include "../netco/StandInService.h"
+#include "support/StandInService.h"
 #include "../playerdata/RecordsWorld.h"
 #include "multiplayer/Multiplayer.h"
 #include "platform/net/NetInterfaces.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../playerdata/RecordsWorld.h"
-#include "StandInService.h"
+#include "support/StandInService.h"
 #include "game_core/GrubwickTheGame.h"
 #include "menu/SmallMenu.h"
 #include "netco/NetQv.h"
@@ -292,4 +292,42 @@ TEST(HttpClient, GetAndStatusErrorsArriveOnPoll) {
   int id = HttpClient::Get().Fetch(service.Url() + "/mp/", [&](const HttpResult&) { FAIL() << "cancelled"; });
   HttpClient::Get().Cancel(id);
   PumpUntil([] { return false; }, 100);
+}
+
+TEST_F(WebExchange, EveryRequestCodeCarriesExactlyItsFields) {
+  StartUser();
+  ASSERT_TRUE(PumpUntil([&] { return user->SYNC; }));
+  Put(UploadTrack::TrackPath(), std::string(150, 't'));
+  user->Save();
+  ASSERT_TRUE(PumpUntil([&] { return service.PostsOf("satr").size() == 1 && Idle(); }));
+  Put(UploadTrack::TrackPath(), std::string(100, 't'));
+  user->Save();
+  ASSERT_TRUE(PumpUntil([&] { return service.PostsOf("satr").size() == 2 && Idle(); }));
+  NetQv().DevSender("test");
+  ASSERT_TRUE(PumpUntil([&] { return service.PostsOf("kahu").size() == 1 && Idle(); }));
+  auto keys = [](const StandInService::Form& f) {
+    std::vector<std::string> k;
+    for (auto& [name, value] : f) k.push_back(name);
+    return k;
+  };
+  using K = std::vector<std::string>;
+  struct Case {
+    StandInService::Form form;
+    K fields;
+  };
+  const Case cases[] = {
+      {service.PostsOf("synkask").at(0), K{"load_user", "sender", "uid", "uid_force"}},
+      {service.PostsOf("spts").at(0), K{"sender", "uid", "uid_force", "user"}},
+      {service.PostsOf("satr").at(0), K{"sender", "track2", "uid", "uid_force"}},
+      {service.PostsOf("satr").at(1), K{"sender", "uid", "uid_force"}},
+      {service.PostsOf("kahu").at(0), K{"dkey", "master_cmd", "sender", "uid", "uid_force"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(keys(c.form), c.fields) << c.form.at("sender");
+    EXPECT_EQ(c.form.at("uid"), "611031405089");
+    EXPECT_EQ(c.form.at("uid_force"), "true");
+  }
+  EXPECT_EQ(cases[2].form.at("track2"), std::string(150, 't'));
+  EXPECT_EQ(cases[4].form.at("master_cmd"), "test");
+  EXPECT_EQ(json::parse(cases[1].form.at("user"))["data_version"], 913);
 }

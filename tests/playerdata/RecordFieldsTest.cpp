@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "playerdata/EditorSettings.h"
+#include "playerdata/KCControls.h"
+#include "playerdata/PadControls.h"
 #include "playerdata/RecordFields.h"
+#include "playerdata/SesnProfile.h"
 #include "playerdata/Settings.h"
 
 using nlohmann::json;
@@ -113,4 +116,27 @@ TEST(RecordFields, EditorRecordRoundTripsEveryField) {
   EXPECT_EQ(EditorSettings().ToJson(),
             "{\"cursor\":\"\",\"bit\":\"\",\"bit_group\":\"\",\"section\":\"bits\",\"triggers\":true,\"unit\":\"\","
             "\"unit_section\":\"\",\"light\":1,\"d_ser\":\"\",\"u_ser\":\"\"}");
+}
+
+TEST(RecordFields, DefaultRecordsWriteEveryFieldByItsNameInOrder) {
+  struct Case {
+    const char* record;
+    std::string written;
+    const char* expect;
+  };
+  const Case cases[] = {
+      {"profile", SesnProfile().ToJson(),
+       R"({"data_version":0,"cnr_1":0,"cnr_2":0,"cnr_3":0,"um0":"","um1":"","um2":"","skills":"","appruns":0,)"
+       R"("myid":"","ingametime":0,"mapplayed":0,"killed_emn":0,"deathes":0,"maps":"","time_qv":0,"steam_id":""})"},
+      {"settings", Settings().ToJson(),
+       R"({"coins":0,"use_networks":true,"cold_keyboard":true,"touch_input":false,"nowasd":false,"gui_scale":-1,)"
+       R"("gui_skin":"default","light_quality":-1,"particles":true,"light_fx":true,"fps":60,"generator":"",)"
+       R"("sound":100,"music":70,"fake_mouse":true,"auto_fire":false,"bonus_weapon":true,"wasd_pl_x":-10,)"
+       R"("wasd_pl_y":-10,"q_pl_x":-10,"q_pl_y":-10,"e_pl_x":-10,"e_pl_y":-10,"r_pl_x":-10,"r_pl_y":-10,)"
+       R"("jump_pl_x":-10,"jump_pl_y":-10,"fire_pl_x":-10,"fire_pl_y":-10,"web_address":""})"},
+      {"keyboard", KCControls().ToJson(), R"({"up":0,"down":0,"left":0,"right":0,"jump":0,"fire":0,"q":0,"r":0,"e":0})"},
+      {"pad", PadControls().ToJson(),
+       R"({"pad_id":"","up":"","down":"","left":"","right":"","jump":"","fire":"","q":"","r":"","e":"","back":""})"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.written, c.expect) << c.record;
 }

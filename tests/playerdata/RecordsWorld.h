@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Game.h"
+#include "amap/Map.h"
 #include "parts/coins/Coiner.h"
 #include "parts/skills/Skills.h"
 #include "parts/uman/Garderob.h"
@@ -14,9 +15,12 @@
 #include "platform/device/Device.h"
 #include "platform/files/FileSystem.h"
 #include "playerdata/User.h"
+#include "snd/SounDuck.h"
 #include "support/TempFolder.h"
 #include "sys/Disk.h"
+#include "sys/Executer.h"
 #include "sys/Ratt.h"
+#include "sys/ScreenGame.h"
 #include "sys/Sys.h"
 
 // The managers the player records lean on, over a temporary user and application folder.
@@ -62,6 +66,11 @@ struct RecordsWorld : ::testing::Test {
     Game::g = nullptr;
     Game::mainMenu = nullptr;
     Sys::codedecode = nullptr;
+    // The hooks the user installed into other parts.
+    Executer::services = {};
+    ScreenGame::ResetForTests();
+    Map::PlayerId = nullptr;
+    SounDuck::ResetHooks();
     Sys::ResetForTests();
     Sys::PLATFORM = "pc";
   }

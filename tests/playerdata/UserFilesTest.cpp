@@ -87,3 +87,19 @@ TEST_F(UserFiles, FailedWriteIsLoggedAndOtherRecordsStillWritten) {
   user->Save(false);
   EXPECT_EQ(ReadRecord("keyboard")["up"], 38);
 }
+
+TEST_F(UserFiles, OtherPartsReachTheRecordsThroughTheirHooks) {
+  PutRecord("profile", R"({"myid":"mrv8","data_version":913,"appruns":5})");
+  PutRecord("settings", R"({"gui_scale":3,"e_pl_x":0.25})");
+  MakeUser();
+  // Screen scales and touch-pad defaults read and write the settings record itself.
+  ASSERT_EQ(ScreenGame::PlayerSetting("gui_scale"), &user->settings.gui_scale);
+  EXPECT_EQ(*ScreenGame::PlayerSetting("e_pl_x"), 0.25);
+  *ScreenGame::PlayerSetting("fire_pl_y") = 0.5;
+  EXPECT_EQ(user->settings.fire_pl_y, 0.5);
+  EXPECT_EQ(Map::PlayerId(), "mrv8");
+  // Dropped, the user is reached by nobody.
+  user.reset();
+  EXPECT_NE(ScreenGame::PlayerSetting("gui_scale"), nullptr);
+  EXPECT_EQ(Map::PlayerId(), "");
+}

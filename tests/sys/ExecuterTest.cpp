@@ -202,3 +202,32 @@ TEST_F(Switcher, UnknownSeasonLeadsToSecondSwitchToPageTwo) {
   ASSERT_NE(Game::mainMenu, nullptr);
   EXPECT_EQ(Game::mainMenu->now, 2);
 }
+
+TEST_F(Switcher, FirstRunOnlyForFewRunsOrAnOlderFormat) {
+  ASSERT_EQ(StepUntilBuilt(), 11);
+  struct Case {
+    int version, runs;
+    bool reset;
+  };
+  // A profile of a newer format is kept as it is, whatever its run count.
+  const Case cases[] = {{913, 1, true}, {913, 2, false}, {912, 40, true}, {0, 5, true}, {914, 5, false},
+                        {914, 0, false}};
+  for (const Case& c : cases) {
+    Game::user->profile->data_version = c.version;
+    Game::user->profile->appruns = c.runs;
+    calls.clear();
+    (new Executer())->RunMainMenu();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "first run"), c.reset ? 1 : 0) << c.version << "/" << c.runs;
+    ASSERT_EQ(StepUntilBuilt(), 11);
+  }
+}
+
+TEST_F(Switcher, SettingsRepairSetsTheStageFrameRate) {
+  ASSERT_EQ(StepUntilBuilt(), 11);
+  Sys::screen->SetFPS(30);
+  ASSERT_EQ(App::Get().GetStage()->FrameRate(), 30);
+  Game::user->settings.ReadJson(nlohmann::json{{"fps", 24}});
+  Game::user->settings.ChekMe();
+  EXPECT_EQ(Game::user->settings.fps, 60);
+  EXPECT_EQ(App::Get().GetStage()->FrameRate(), 60);
+}

@@ -2,10 +2,12 @@
 
 #include "Game.h"
 #include "SysRun.h"
+#include "parts/coins/Coiner.h"
 #include "playerdata/User.h"
 #include "sys/Display.h"
 #include "sys/GpuInitClass.h"
 #include "sys/GpuStage.h"
+#include "sys/ScreenGame.h"
 #include "sys/SwfStage.h"
 #include "sys/SysSettingsSaver.h"
 
@@ -44,14 +46,21 @@ TEST(Startup, ChainRunsInOrderAndBuildsBothLayers) {
   EXPECT_EQ(run.Count("is starting now!"), 1);
   EXPECT_EQ(run.Count("Dev Game On Starting"), 0);
 
-  // Registries filled, the run counted once.
+  // Registries filled.
   EXPECT_TRUE(Sys::disk && Sys::settings && Sys::screen && Sys::hardInput && Sys::codedecode && Sys::connector);
   EXPECT_TRUE(Game::coiner && Game::wp && Game::garderob && Game::skill && Game::uman && Game::user && Game::screen &&
               Game::disk && Game::sound && Game::mp);
   // The first start counts one run; the first switch finds fewer than two and runs the first-run reset,
   // which leaves two so that it does not run again.
   EXPECT_EQ(run.Count("First run!"), 1);
+  ExpectInOrder(run.log, {"[Game] Grubwick is ready for PEW PEW PEW!", "[FirstRun] First run!",
+                          "[Game.Executer] Starting EXECUTER for code 4"});
   EXPECT_EQ(Game::user->profile->appruns, 2);
+  EXPECT_EQ(Game::user->profile->data_version, 913);
+  EXPECT_EQ(Game::coiner->Get(), 500);
+  // The automatic interface scale reached the player's settings record.
+  EXPECT_GE(Game::user->settings.gui_scale, 1);
+  EXPECT_EQ(Game::user->settings.gui_scale, Game::screen->gui_scale);
   EXPECT_FALSE(Sys::DEBUG);
 
   // Stage: 60 fps, black, GPU layer (child 0) under the flat layer (child 1) with its three sub-layers.

@@ -1,7 +1,5 @@
 #include "Game.h"
 
-#include <map>
-
 #include "amap/MapGenerator.h"
 
 #include "game_core/GrubwickTheGame.h"
@@ -69,26 +67,13 @@ void Game::InitGame() {
 
 // What the system layer needs of the managers: for the screen switcher the first-run reset, the music,
 // the player's season list, the map generator and the map store; for the input hub and the virtual cursor
-// the player's pad record and settings. A hook that is already set (a stand-in of a headless test) is kept.
+// the player's pad record and settings (the screen scales get theirs from User itself). A hook that is already set (a stand-in of a headless test) is kept.
 void Game::WireServices() {
   if (!PadControls::release_controllers)
     PadControls::release_controllers = [] {
       if (Sys::hardInput) Sys::hardInput->UnsetAllControllers();
     };
   if (!FakeMouse::enabled) FakeMouse::enabled = [] { return !user || user->settings.fake_mouse; };
-  if (!ScreenGame::player_setting)
-    ScreenGame::player_setting = [](const std::string& field) -> double* {
-      if (!user) return nullptr;
-      Settings& st = user->settings;
-      static const std::map<std::string, double Settings::*> fields = {
-          {"gui_scale", &Settings::gui_scale}, {"wasd_pl_x", &Settings::wasd_pl_x}, {"wasd_pl_y", &Settings::wasd_pl_y},
-          {"q_pl_x", &Settings::q_pl_x},       {"q_pl_y", &Settings::q_pl_y},       {"e_pl_x", &Settings::e_pl_x},
-          {"e_pl_y", &Settings::e_pl_y},       {"r_pl_x", &Settings::r_pl_x},       {"r_pl_y", &Settings::r_pl_y},
-          {"jump_pl_x", &Settings::jump_pl_x}, {"jump_pl_y", &Settings::jump_pl_y}, {"fire_pl_x", &Settings::fire_pl_x},
-          {"fire_pl_y", &Settings::fire_pl_y}};
-      auto it = fields.find(field);
-      return it == fields.end() ? nullptr : &(st.*(it->second));
-    };
   Executer::Services& s = Executer::services;
   if (!s.first_run) s.first_run = [] { FirstRun(); };
   if (!s.music) s.music = [](bool play) {

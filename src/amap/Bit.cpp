@@ -20,7 +20,8 @@ int Bit::ID = 0;
 
 Bit::Bit() {
   on_type = BIT;
-  rotation = 0;
+  allow_rotation = false;
+  ChekOns();
 }
 
 namespace {

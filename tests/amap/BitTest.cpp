@@ -81,6 +81,10 @@ TEST_F(BitFixture, CatalogueGroupsBooleansProtectedNamesAndUserKeys) {
   EXPECT_EQ(red.pack, "wls");
   EXPECT_EQ(red.file, "basic");
   EXPECT_TRUE(red.basic);
+  // A definition's body never turns, and its unset parameter text reads as empty.
+  EXPECT_EQ(red.on_type, OnS::BIT);
+  EXPECT_FALSE(red.allow_rotation);
+  EXPECT_EQ(red.script, "");
 
   const Bit& loner = B("wls.loner");
   EXPECT_EQ(loner.width, 14);

@@ -20,7 +20,8 @@ int Bit::ID = 0;
 
 Bit::Bit() {
   on_type = BIT;
-  rotation = 0;
+  allow_rotation = false;
+  ChekOns();
 }
 
 namespace {
@@ -171,7 +172,7 @@ void Bit::AllBitsLoader() {
           for (auto& [k, v] : Sys::disk->helper.FilesToObject(std::vector<std::string>{path}, FileTypeDisk::XML_FILE_TYPE, true, prefix))
             into[k] = v;
         } catch (const std::exception& e) {
-          Sys::ErrorCatcher(SysError::Of(e), "Bit XML files loading error " + path, sender);
+          Sys::ErrorCatcher(SysError::Make(std::string(e.what()) + " in " + path), "Bit XML files loading error", sender);
         }
       }
     };

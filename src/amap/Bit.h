@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "amap/Edges.h"
 #include "amap/OnS.h"
 #include "platform/gfx/Picture.h"
 #include "sys/Helpert.h"
@@ -14,10 +15,10 @@ using BitPtr = std::shared_ptr<Bit>;
 // A tile kind of the bit catalogue, read from the bits XML of the application and user folders.
 class Bit : public OnS {
  public:
-  // Auto-tiling kinds of edge_type.
-  static constexpr int EDGES_NONE = 0;
-  static constexpr int EDGES_FULL = 15;
-  static constexpr int EDGES_V3 = 3;
+  // Auto-tiling kinds of edge_type (the same as Edges).
+  static constexpr int EDGES_NONE = Edges::NONE;
+  static constexpr int EDGES_FULL = Edges::FULL;
+  static constexpr int EDGES_V3 = Edges::V3;
 
   std::string basic_name;
   int id = 0;

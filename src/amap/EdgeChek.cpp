@@ -29,12 +29,12 @@ EdgeChek::EdgeChek(int x, int y, int z, Map& map) {
   const int cells[5][2] = {{x, y - 1}, {x + 1, y}, {x, y + 1}, {x - 1, y}, {x, y}};
   for (const auto& c : cells) {
     MapBitPtr t = At(cols, c[0], c[1]);
-    if (!t || !t->bit || t->bit->edge_type == 0 || !Plain(*t)) continue;
+    if (!t || !t->bit || t->bit->edge_type == Edges::NONE || !Plain(*t)) continue;
     int cx = c[0], cy = c[1];
     bool up = Same(*t, At(cols, cx, cy - 1));
     bool down = Same(*t, At(cols, cx, cy + 1));
     int code;
-    if (t->bit->edge_type == 3) {
+    if (t->bit->edge_type == Edges::V3) {
       code = (down && !up) ? 16 : (up && !down) ? 14 : 15;
     } else {
       bool right = Same(*t, At(cols, cx + 1, cy));

@@ -7,11 +7,13 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
+#include "Game.h"
 #include "amap/Data.h"
 #include "amap/EdgeChek.h"
 #include "amap/MapXmlPrinter.h"
 #include "amap/Tags.h"
 #include "platform/text/NumText.h"
+#include "playerdata/User.h"
 #include "sys/Sys.h"
 
 const std::vector<std::string> Map::MapSets = {"last_room", "version", "saved_at", "uid"};
@@ -309,7 +311,10 @@ bool Map::ReadMap(const std::string& text) {
 
 std::string Map::GetMap() {
   FilterRooms();
-  if (PlayerId) uid = PlayerId();
+  if (PlayerId)
+    uid = PlayerId();
+  else if (Game::user && Game::user->profile)
+    uid = Game::user->profile->myid;
   MapXmlPrinter p;
   size_t tiles = 0;
   for (const auto& [key, rp] : rooms) tiles += rp->TileCount();

@@ -81,6 +81,10 @@ TEST_F(BitFixture, CatalogueGroupsBooleansProtectedNamesAndUserKeys) {
   EXPECT_EQ(red.pack, "wls");
   EXPECT_EQ(red.file, "basic");
   EXPECT_TRUE(red.basic);
+  // A definition's body never turns, and its unset parameter text reads as empty.
+  EXPECT_EQ(red.on_type, OnS::BIT);
+  EXPECT_FALSE(red.allow_rotation);
+  EXPECT_EQ(red.script, "");
 
   const Bit& loner = B("wls.loner");
   EXPECT_EQ(loner.width, 14);
@@ -188,7 +192,7 @@ TEST_F(BitFixture, SpritesCutSheetsIntoSkinsEdgesAndTops) {
 
   const Bit& plain = B("s.plain");
   EXPECT_EQ(plain.skins, 0);
-  EXPECT_EQ(plain.edge_type, 0);
+  EXPECT_EQ(plain.edge_type, Edges::NONE);
   EXPECT_EQ(plain.pivot_x, 8);
   EXPECT_EQ(plain.pivot_y, 8);
   EXPECT_EQ(plain.off_x, 0);
@@ -205,7 +209,7 @@ TEST_F(BitFixture, SpritesCutSheetsIntoSkinsEdgesAndTops) {
   EXPECT_EQ(s.width, 16);
   EXPECT_EQ(s.height, 16);
   EXPECT_EQ(s.skins, 0);
-  EXPECT_EQ(s.edge_type, 15);
+  EXPECT_EQ(s.edge_type, Edges::FULL);
   const int codes[16] = {0, 6, 7, 3, 2, 14, 15, 11, 10, 12, 13, 9, 8, 4, 5, 1};
   for (int cell = 0; cell < 16; ++cell) {
     PicturePtr p = pic(s, "_" + std::to_string(codes[cell]) + "_0");
@@ -220,7 +224,7 @@ TEST_F(BitFixture, SpritesCutSheetsIntoSkinsEdgesAndTops) {
   EXPECT_EQ(pic(both, "_15_1")->GetPixel32(0, 0), 0xFF000106u);
 
   const Bit& three = B("s.three");
-  EXPECT_EQ(three.edge_type, 3);
+  EXPECT_EQ(three.edge_type, Edges::V3);
   EXPECT_EQ(three.width, 16);
   EXPECT_EQ(three.height, 16);
   EXPECT_EQ(three.skins, 0);

@@ -275,3 +275,33 @@ TEST_F(MapXml, ShippedEpisodeRoundTrips) {
   EXPECT_EQ(m.GetMap(), ss.str());
   EXPECT_FALSE(Logged("Bit do not exist"));
 }
+
+TEST_F(MapXml, NumbersAreWrittenInTheShortestFormAndReadBack) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {{9.8, "9.8"},
+               {3.0200000000000005, "3.0200000000000005"},
+               {-0.5, "-0.5"},
+               {16777215, "16777215"},
+               {0.000001, "0.000001"},
+               {0.0000025, "0.0000025"},
+               {1e-7, "1e-7"},
+               {-1.5e-7, "-1.5e-7"},
+               {1e20, "100000000000000000000"},
+               {123456789012345680000.0, "123456789012345680000"},
+               {9007199254740994.0, "9007199254740994"},
+               {1e21, "1e+21"},
+               {1.7976931348623157e308, "1.7976931348623157e+308"}};
+  for (const Case& c : cases) {
+    Map m;
+    m.room->lights.push_back(std::make_shared<Light>(0, c.value, 0, 0));
+    std::string text = m.GetMap();
+    EXPECT_NE(text.find(std::string("<light type=\"0\" x=\"") + c.text + "\" y=\"0\""), std::string::npos)
+        << c.text << "\n" << text;
+    Map back;
+    ASSERT_TRUE(back.ReadMap(text));
+    ASSERT_EQ(back.room->lights.size(), 1u);
+    EXPECT_EQ(back.room->lights[0]->x, c.value) << c.text;
+  }
+}

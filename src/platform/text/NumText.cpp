@@ -22,6 +22,19 @@ std::string NumText::Of(double v) {
     }
     return s;
   }
+  if (av >= 9007199254740992.0) {
+    // Above 2^53 the fixed form spells out the exact binary value (123456789012345683968); the runtime
+    // writes the shortest digits and pads them with zeros (123456789012345680000).
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    std::string s(buf, r.ptr);
+    size_t e = s.find('e');
+    int exp = std::atoi(s.c_str() + e + 1);
+    std::string digits;
+    for (size_t i = 0; i < e; ++i)
+      if (s[i] >= '0' && s[i] <= '9') digits += s[i];
+    if (exp + 1 >= int(digits.size()))
+      return std::string(v < 0 ? "-" : "") + digits + std::string(size_t(exp + 1) - digits.size(), '0');
+  }
   auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
   return std::string(buf, r.ptr);
 }

@@ -43,7 +43,7 @@ std::string BitBitmapReader::SpriteFolder(const Bit& b) {
 void BitBitmapReader::ReadBit(Bit& b, const std::string& folder) {
   auto& store = Bit::BitsBitmaps;
   b.skin = -1;
-  b.edge_type = 0;
+  b.edge_type = Edges::NONE;
   int full = -1;
   auto add_full = [&](const PicturePtr& p) { store[Key(b.id, 15, ++full)] = p; };
   const std::string& stem = b.basic_name;
@@ -71,10 +71,10 @@ void BitBitmapReader::ReadBit(Bit& b, const std::string& folder) {
       else
         store[Key(b.id, kSixteen[i], 0)] = cell;
     }
-    b.edge_type = 15;
+    b.edge_type = Edges::FULL;
   }
   if (PicturePtr v3 = Sheet(folder, stem, "_v3")) {
-    b.edge_type = 3;
+    b.edge_type = Edges::V3;
     b.width = v3->width;
     b.height = v3->height / 3;
     store[Key(b.id, 16, 0)] = Cut(*v3, 0, 0, b.width, b.height);

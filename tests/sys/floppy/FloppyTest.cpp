@@ -4,6 +4,7 @@
 #include "amap/Map.h"
 #include "platform/device/Device.h"
 #include "platform/files/FileSystem.h"
+#include "playerdata/RecordsWorld.h"
 #include "support/TempFolder.h"
 #include "sys/Disk.h"
 #include "sys/Sys.h"
@@ -137,4 +138,16 @@ TEST_F(FloppyFixture, FailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(store->SaveMap(m, false, "s", 1));
   FileSystem::fail_writes_for_tests = false;
   EXPECT_EQ(Sys::disk->OpenStringFile(User() + "maps/s/1.xml"), before);
+}
+
+// The map maker's save carries the id of the player who wrote it.
+TEST_F(RecordsWorld, SavedMapCarriesThePlayersId) {
+  MakeUser();
+  user->profile->myid = "mrv-7";
+  Floppy store;
+  Map m;
+  m.uid = "someone else";
+  ASSERT_TRUE(store.SaveMap(m, false, "mine", 1));
+  EXPECT_NE(store.OpenMap("mine", 1, false).find("<uid>mrv-7</uid>"), std::string::npos);
+  EXPECT_EQ(m.uid, "mrv-7");
 }

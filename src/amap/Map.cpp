@@ -7,13 +7,11 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
-#include "Game.h"
 #include "amap/Data.h"
 #include "amap/EdgeChek.h"
 #include "amap/MapXmlPrinter.h"
 #include "amap/Tags.h"
 #include "platform/text/NumText.h"
-#include "playerdata/User.h"
 #include "sys/Sys.h"
 
 const std::vector<std::string> Map::MapSets = {"last_room", "version", "saved_at", "uid"};
@@ -311,10 +309,7 @@ bool Map::ReadMap(const std::string& text) {
 
 std::string Map::GetMap() {
   FilterRooms();
-  if (PlayerId)
-    uid = PlayerId();
-  else if (Game::user && Game::user->profile)
-    uid = Game::user->profile->myid;
+  if (PlayerId) uid = PlayerId();  // installed by the player's records
   MapXmlPrinter p;
   size_t tiles = 0;
   for (const auto& [key, rp] : rooms) tiles += rp->TileCount();

@@ -6,6 +6,7 @@
 
 #include "Game.h"
 #include "platform/device/Device.h"
+#include "playerdata/User.h"
 #include "snd/DucksReaders.h"
 #include "sys/Disk.h"
 #include "sys/Sys.h"
@@ -34,8 +35,15 @@ std::string SounDuck::SoundFolder() {
 
 double SounDuck::Round2(double v) { return std::floor(v * 100 + 0.5) / 100; }
 
-int& SounDuck::SoundSetting() { return volumes.sound ? volumes.sound() : own_sound_; }
-int& SounDuck::MusicSetting() { return volumes.music ? volumes.music() : own_music_; }
+// The player's settings record once it is loaded (User comes before SounDuck at start-up).
+int& SounDuck::SoundSetting() {
+  if (volumes.sound) return volumes.sound();
+  return Game::user ? Game::user->settings.sound : own_sound_;
+}
+int& SounDuck::MusicSetting() {
+  if (volumes.music) return volumes.music();
+  return Game::user ? Game::user->settings.music : own_music_;
+}
 
 SounDuck::SounDuck() {
   Game::sound = this;

@@ -7,10 +7,12 @@
 #include "amap/Materials.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
+#include "playerdata/User.h"
 #include "snd/SounDuck.h"
 #include "snd/WeaponSound.h"
 #include "support/AudioWait.h"
 #include "support/TempFolder.h"
+#include "sys/SysRun.h"
 #include "sys/Sys.h"
 
 namespace fs = std::filesystem;
@@ -138,6 +140,22 @@ TEST_F(SounDuckTest, UnhookedSettingsUseTheDefaults) {
   Make();
   EXPECT_DOUBLE_EQ(duck->sound_mult, 1);
   EXPECT_DOUBLE_EQ(duck->music_mult, 0.7);
+}
+
+// The real start-up: the multipliers come from the player's stored settings record.
+TEST(SounDuckStartup, MultipliersComeFromThePlayersSettings) {
+  SounDuck::ResetHooks();
+  SysRun run;
+  ASSERT_TRUE(FileSystem::WriteAtomic(run.User() + "profile/settings.dat", R"({"sound":150,"music":35})"));
+  run.Start("pc");
+  ASSERT_TRUE(Game::sound && Game::user);
+  EXPECT_DOUBLE_EQ(Game::sound->sound_mult, 1);
+  EXPECT_DOUBLE_EQ(Game::sound->music_mult, 0.35);
+  EXPECT_EQ(Game::user->settings.sound, 100);  // stored back as the clamped percent
+  Game::user->settings.sound = 0;
+  Game::sound->SetMults();
+  EXPECT_DOUBLE_EQ(Game::sound->sound_mult, 0);
+  EXPECT_FALSE(Game::sound->MenuSound("latch_click"));
 }
 
 TEST_F(SounDuckTest, ShippedSetsNumberTheMaterialsByTheirOrder) {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
 #include "platform/display/Clip.h"
 #include "platform/display/FrameRegistry.h"
@@ -346,6 +347,7 @@ bool App::Step() {
   }
   m.RunTimers();
   m.RunPosted();
+  Audio::Pump();  // sounds that ended since the last frame, on this thread
   Clip::AdvanceAll(m.now - before);
   FrameRegistry::EnterFrame();
   if (!m.started) return false;  // a listener shut the app down

@@ -342,7 +342,7 @@ TEST_F(MusicTest, PlaylistLoopsInListingOrder) {
   ASSERT_EQ(duck->music->playlist.size(), 3u);
   std::vector<std::string> order = {Track()};
   ASSERT_EQ(order[0], "a.mp3");
-  ASSERT_TRUE(PumpUntil([&] {
+  ASSERT_TRUE(PumpAudioUntil([&] {
     std::string t = Track();
     if (!t.empty() && t != order.back()) order.push_back(t);
     return order.size() >= 5;
@@ -355,13 +355,13 @@ TEST_F(MusicTest, StopRemembersThePlaceAndPlayResumesThere) {
   Put("music/02_moss_tunnels.mp3", "music/0_long.mp3");  // sorts first
   Make();
   ASSERT_EQ(Track(), "0_long.mp3");
-  PumpFor(400);
+  PumpAudioFor(400);
   duck->music->Stop();  // the editor opens
   EXPECT_FALSE(duck->music->stream);
   double at = duck->music->position;
   EXPECT_GT(at, 200);
   EXPECT_LT(at, 3000);
-  PumpFor(200);
+  PumpAudioFor(200);
   duck->music->Stop();  // stopping twice keeps the place
   EXPECT_DOUBLE_EQ(duck->music->position, at);
   duck->music->Play();  // the menu again

@@ -415,6 +415,7 @@ void App::Shutdown() {
   Clip::SetClockRate(1);
   m.fingers.clear();
   m.next_finger = 1;
+  Audio::Close();  // the mixer goes before SDL, or a later start finds a device that is no longer there
   SDL_Quit();
 }
 

@@ -303,24 +303,27 @@ TEST_F(SounDuckTest, MissingSoundsLogAndTheGameGoesOn) {
 // playlist moves on.
 TEST(SounDuckStartup, TheFrameLoopDeliversTheEndOfATrack) {
   SounDuck::ResetHooks();
-  SysRun run;
-  for (auto [from, to] : {std::pair{"gold", "a"}, std::pair{"gun", "b"}}) {
-    fs::create_directories(run.tmp.path + "app/sound/music");
-    fs::copy_file(kData + "sound/game/custom/" + from + ".mp3", run.tmp.path + "app/sound/music/" + to + ".mp3");
+  {
+    SysRun run;
+    for (auto [from, to] : {std::pair{"gold", "a"}, std::pair{"gun", "b"}}) {
+      fs::create_directories(run.tmp.path + "app/sound/music");
+      fs::copy_file(kData + "sound/game/custom/" + from + ".mp3", run.tmp.path + "app/sound/music/" + to + ".mp3");
+    }
+    run.Start("pc");
+    ASSERT_TRUE(Game::sound && Game::sound->music->stream);
+    auto track = [] {
+      const MouseBox& m = *Game::sound->music;
+      return m.stream ? fs::path(m.stream->Path()).filename().string() : "";
+    };
+    EXPECT_EQ(track(), "a.mp3");
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    while (track() != "b.mp3" && std::chrono::steady_clock::now() < until) {
+      App::Get().Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(track(), "b.mp3");
   }
-  run.Start("pc");
-  ASSERT_TRUE(Game::sound && Game::sound->music->stream);
-  auto track = [] {
-    const MouseBox& m = *Game::sound->music;
-    return m.stream ? fs::path(m.stream->Path()).filename().string() : "";
-  };
-  EXPECT_EQ(track(), "a.mp3");
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-  while (track() != "b.mp3" && std::chrono::steady_clock::now() < until) {
-    App::Get().Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  EXPECT_EQ(track(), "b.mp3");
+  EXPECT_FALSE(Audio::Ready());  // the app's shutdown closed the device together with SDL
 }
 
 // Music: three short tracks so that the whole playlist runs in a second.

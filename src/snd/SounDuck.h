@@ -17,8 +17,8 @@ class SounDuck {
  public:
   static constexpr double HEARING = 192;  // field pixels
 
-  // The player's volume settings in percent. The settings record hooks itself in here; unhooked, the
-  // defaults (sound 100, music 70) stand in.
+  // The player's volume settings in percent: these hooks when set (tests), else the settings record of
+  // Game::user, else (no user yet) the defaults sound 100, music 70.
   struct VolumeSettings {
     std::function<int&()> sound;
     std::function<int&()> music;

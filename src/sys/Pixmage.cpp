@@ -11,7 +11,7 @@ Pixmage::Pixmage(const std::string& texture_name, double px, double py) {
 }
 
 bool Pixmage::Show(const std::string& key) {
-  const TextureAtlas* atlas = TextureAtlas::global.get();
+  const TextureAtlas* atlas = TextureAtlas::Current();
   const TextureAtlas::Region* r = atlas ? atlas->Find(key) : nullptr;
   if (!r) return false;
   SetTexture(atlas->TextureOf(*r), r->rect);
@@ -29,5 +29,6 @@ void Pixmage::SwitchTexture(const std::string& name, int frame) {
 }
 
 int Pixmage::GetFramesCount(const std::string& prefix) {
-  return TextureAtlas::global ? TextureAtlas::global->CountPrefix(prefix) : 0;
+  const TextureAtlas* atlas = TextureAtlas::Current();
+  return atlas ? atlas->CountPrefix(prefix) : 0;
 }

@@ -1,8 +1,16 @@
 #include "sys/TextureAtlas.h"
 
 #include "sys/AtlasPacker.h"
+#include "sys/Display.h"
+#include "sys/GpuStage.h"
+#include "sys/Sys.h"
 
 TextureAtlasPtr TextureAtlas::global;
+
+TextureAtlas* TextureAtlas::Current() {
+  if (Sys::screen && Sys::screen->str && Sys::screen->str->atlas) return Sys::screen->str->atlas.get();
+  return global.get();
+}
 
 TextureAtlas::TextureAtlas(const std::vector<PicturePtr>& pages, const pugi::xml_document& xml) {
   for (const PicturePtr& p : pages) textures.push_back(p ? Texture::FromPicture(p, false) : nullptr);

@@ -33,6 +33,8 @@ class TextureAtlas {
   int CountPrefix(const std::string& prefix) const;
   void Dispose();
 
-  // The global atlas that atlas images read (the GPU layer's `atlas`).
+  // The atlas that atlas images read: `atlas` of the running GpuStage when it holds one, else `global`
+  // (GPU-layer work without the system started: tools and tests).
   static TextureAtlasPtr global;
+  static TextureAtlas* Current();
 };

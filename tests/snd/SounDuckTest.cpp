@@ -5,12 +5,15 @@
 
 #include "Game.h"
 #include "amap/Materials.h"
+#include "platform/app/App.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
+#include "playerdata/User.h"
 #include "snd/SounDuck.h"
 #include "snd/WeaponSound.h"
 #include "support/AudioWait.h"
 #include "support/TempFolder.h"
+#include "sys/SysRun.h"
 #include "sys/Sys.h"
 
 namespace fs = std::filesystem;
@@ -138,6 +141,22 @@ TEST_F(SounDuckTest, UnhookedSettingsUseTheDefaults) {
   Make();
   EXPECT_DOUBLE_EQ(duck->sound_mult, 1);
   EXPECT_DOUBLE_EQ(duck->music_mult, 0.7);
+}
+
+// The real start-up: the multipliers come from the player's stored settings record.
+TEST(SounDuckStartup, MultipliersComeFromThePlayersSettings) {
+  SounDuck::ResetHooks();
+  SysRun run;
+  ASSERT_TRUE(FileSystem::WriteAtomic(run.User() + "profile/settings.dat", R"({"sound":150,"music":35})"));
+  run.Start("pc");
+  ASSERT_TRUE(Game::sound && Game::user);
+  EXPECT_DOUBLE_EQ(Game::sound->sound_mult, 1);
+  EXPECT_DOUBLE_EQ(Game::sound->music_mult, 0.35);
+  EXPECT_EQ(Game::user->settings.sound, 100);  // stored back as the clamped percent
+  Game::user->settings.sound = 0;
+  Game::sound->SetMults();
+  EXPECT_DOUBLE_EQ(Game::sound->sound_mult, 0);
+  EXPECT_FALSE(Game::sound->MenuSound("latch_click"));
 }
 
 TEST_F(SounDuckTest, ShippedSetsNumberTheMaterialsByTheirOrder) {
@@ -280,6 +299,33 @@ TEST_F(SounDuckTest, MissingSoundsLogAndTheGameGoesOn) {
   EXPECT_TRUE(log.empty());
 }
 
+// In the running game nobody pumps by hand: the app's own frame loop delivers the end of a track, so the
+// playlist moves on.
+TEST(SounDuckStartup, TheFrameLoopDeliversTheEndOfATrack) {
+  SounDuck::ResetHooks();
+  {
+    SysRun run;
+    for (auto [from, to] : {std::pair{"gold", "a"}, std::pair{"gun", "b"}}) {
+      fs::create_directories(run.tmp.path + "app/sound/music");
+      fs::copy_file(kData + "sound/game/custom/" + from + ".mp3", run.tmp.path + "app/sound/music/" + to + ".mp3");
+    }
+    run.Start("pc");
+    ASSERT_TRUE(Game::sound && Game::sound->music->stream);
+    auto track = [] {
+      const MouseBox& m = *Game::sound->music;
+      return m.stream ? fs::path(m.stream->Path()).filename().string() : "";
+    };
+    EXPECT_EQ(track(), "a.mp3");
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    while (track() != "b.mp3" && std::chrono::steady_clock::now() < until) {
+      App::Get().Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(track(), "b.mp3");
+  }
+  EXPECT_FALSE(Audio::Ready());  // the app's shutdown closed the device together with SDL
+}
+
 // Music: three short tracks so that the whole playlist runs in a second.
 class MusicTest : public SounDuckTest {
  protected:
@@ -299,7 +345,7 @@ TEST_F(MusicTest, PlaylistLoopsInListingOrder) {
   ASSERT_EQ(duck->music->playlist.size(), 3u);
   std::vector<std::string> order = {Track()};
   ASSERT_EQ(order[0], "a.mp3");
-  ASSERT_TRUE(PumpUntil([&] {
+  ASSERT_TRUE(PumpAudioUntil([&] {
     std::string t = Track();
     if (!t.empty() && t != order.back()) order.push_back(t);
     return order.size() >= 5;
@@ -312,13 +358,13 @@ TEST_F(MusicTest, StopRemembersThePlaceAndPlayResumesThere) {
   Put("music/02_moss_tunnels.mp3", "music/0_long.mp3");  // sorts first
   Make();
   ASSERT_EQ(Track(), "0_long.mp3");
-  PumpFor(400);
+  PumpAudioFor(400);
   duck->music->Stop();  // the editor opens
   EXPECT_FALSE(duck->music->stream);
   double at = duck->music->position;
   EXPECT_GT(at, 200);
   EXPECT_LT(at, 3000);
-  PumpFor(200);
+  PumpAudioFor(200);
   duck->music->Stop();  // stopping twice keeps the place
   EXPECT_DOUBLE_EQ(duck->music->position, at);
   duck->music->Play();  // the menu again

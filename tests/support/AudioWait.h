@@ -9,8 +9,9 @@
 
 #include "platform/audio/Audio.h"
 
-// Pumps the audio's end events on this (main) thread until cond holds or ms pass.
-inline bool PumpUntil(const std::function<bool()>& cond, int ms = 4000) {
+// Pumps the audio's end events on this (main) thread until cond holds or ms pass. Named apart from the
+// network tests' PumpUntil: two inline functions of one signature in one test binary are one to the linker.
+inline bool PumpAudioUntil(const std::function<bool()>& cond, int ms = 4000) {
   auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   while (std::chrono::steady_clock::now() < until) {
     Audio::Pump();
@@ -21,8 +22,8 @@ inline bool PumpUntil(const std::function<bool()>& cond, int ms = 4000) {
   return cond();
 }
 
-inline void PumpFor(int ms) {
-  PumpUntil([] { return false; }, ms);
+inline void PumpAudioFor(int ms) {
+  PumpAudioUntil([] { return false; }, ms);
 }
 
 // A mono 16-bit WAV file with a sine of the given length and amplitude.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "SysRun.h"
 #include "support/Headless.h"
 #include "sys/AtlasMaker.h"
+#include "sys/Display.h"
+#include "sys/GpuStage.h"
 #include "sys/Sys.h"
 #include "sys/TextureAtlas.h"
 
@@ -93,6 +96,20 @@ TEST(Pixmage, FrameNamesCountsAndMissingPictures) {
   Sys::log_sink = nullptr;
   EXPECT_EQ(none.texture, nullptr);
   EXPECT_EQ(lines, std::vector<std::string>{"[Pixmage] PIXMAGE no texture such as nothing"});
+}
+
+// Started for real, images read the atlas that the round puts on the GPU layer.
+TEST(Pixmage, ReadsTheAtlasOfTheRunningGpuStage) {
+  SysRun run;
+  run.Start("pc");
+  ASSERT_TRUE(Sys::screen && Sys::screen->str);
+  AtlasMaker m(64, 1);
+  m.DrawObjects(std::map<std::string, PicturePtr>{{"hero00", Pic(3, 3, 0xFF00FF00u)}, {"hero01", Pic(3, 3, 0)}});
+  Sys::screen->str->atlas = TextureAtlas::FromPacker(m);
+  Pixmage img("hero00");
+  EXPECT_TRUE(img.texture);
+  EXPECT_EQ(Pixmage::GetFramesCount("hero"), 2);
+  Sys::screen->str->atlas = nullptr;
 }
 
 TEST(TextureAtlas, RegionsOutsideTheirPageAreLeftOut) {

@@ -181,6 +181,13 @@ TEST(ReadPng, FilterFiveRowStaysWhiteAndLaterRowsDecode) {
   EXPECT_EQ(pic->GetPixel32(0, 0), 0x40102030u);
   EXPECT_EQ(pic->GetPixel32(0, 1), 0xFFFFFFFFu);
   EXPECT_EQ(pic->GetPixel32(0, 2), 0x04010203u);
+
+  // The skipped row stays in the buffer as it came: a following Up row adds to those bytes.
+  std::string up = std::string("\x05\x11\x22\x33\x44", 5) + std::string("\x02\x01\x02\x03\x04", 5);
+  PicturePtr after = ReadPng::decodeImage(File(Ihdr(1, 2), {Z(up)}));
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->GetPixel32(0, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(after->GetPixel32(0, 1), 0x48122436u);
 }
 
 TEST(ReadPng, SecondIdatContinuesTheFirstAndShortDataLeaveWhite) {

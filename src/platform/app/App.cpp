@@ -1,8 +1,5 @@
 #include "platform/app/App.h"
 
-#include "platform/audio/Audio.h"
-#include "platform/net/NetLoop.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -11,12 +8,14 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
 #include "platform/display/Clip.h"
 #include "platform/display/FrameRegistry.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/input/Input.h"
+#include "platform/net/NetLoop.h"
 
 namespace {
 struct Timer {
@@ -396,7 +395,7 @@ void App::Shutdown() {
   Impl& m = *impl_;
   if (!m.started) return;
   m.started = false;
-  Audio::Close();
+  Audio::Close();  // the mixer goes before SDL, or a later start finds a device that is no longer there
   Input::Get().Reset();
   if (m.stage) {
     m.stage->SetHost(nullptr);

@@ -83,12 +83,12 @@ TEST_F(AudioTest, EndEventComesOnlyThroughPumpOnTheMainThread) {
   // Without Pump nothing is delivered, however long the sound has been over.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(ends, 0);
-  ASSERT_TRUE(PumpUntil([&] { return ends > 0; }));
+  ASSERT_TRUE(PumpAudioUntil([&] { return ends > 0; }));
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(seen, main);
   EXPECT_FALSE(c->Playing());
   EXPECT_NEAR(c->Position(), 200, 2);
-  PumpFor(50);
+  PumpAudioFor(50);
   EXPECT_EQ(ends, 1);  // once
 }
 
@@ -98,12 +98,12 @@ TEST_F(AudioTest, StopKeepsThePositionAndSendsNoEndEvent) {
   ASSERT_TRUE(c);
   bool ended = false;
   c->OnEnd([&] { ended = true; });
-  PumpFor(300);
+  PumpAudioFor(300);
   c->Stop();
   double at = c->Position();
   EXPECT_GT(at, 100);
   EXPECT_LT(at, 1500);
-  PumpFor(200);
+  PumpAudioFor(200);
   EXPECT_FALSE(ended);
   EXPECT_FALSE(c->Playing());
   EXPECT_DOUBLE_EQ(c->Position(), at);
@@ -117,7 +117,7 @@ TEST_F(AudioTest, PlaysFromAStartPositionAndNotPastTheEnd) {
   EXPECT_GE(c->Position(), 2899);
   bool ended = false;
   c->OnEnd([&] { ended = true; });
-  ASSERT_TRUE(PumpUntil([&] { return ended; }, 2000));  // only the last 100 ms played
+  ASSERT_TRUE(PumpAudioUntil([&] { return ended; }, 2000));  // only the last 100 ms played
   EXPECT_FALSE(s->Play(3000));
   EXPECT_FALSE(s->Play(5000));
 }
@@ -131,9 +131,9 @@ TEST_F(AudioTest, PanPutsTheSoundOnThatSideAndVolumeZeroIsSilent) {
   for (const Case& k : cases) {
     ChannelPtr c = s->Play(0, k.volume, k.pan);
     ASSERT_TRUE(c);
-    PumpFor(60);
+    PumpAudioFor(60);
     Audio::ResetMeter();
-    PumpFor(250);
+    PumpAudioFor(250);
     double l, r;
     long long frames;
     Audio::Meter(l, r, frames);
@@ -149,17 +149,17 @@ TEST_F(AudioTest, PanPutsTheSoundOnThatSideAndVolumeZeroIsSilent) {
 TEST_F(AudioTest, VolumeChangeReachesTheMixer) {
   SoundPtr s = Sound::Load(tmp.path + "long.wav");
   ChannelPtr c = s->Play(0, 1);
-  PumpFor(60);
+  PumpAudioFor(60);
   Audio::ResetMeter();
-  PumpFor(200);
+  PumpAudioFor(200);
   double loud, r;
   long long f;
   Audio::Meter(loud, r, f);
   c->SetVolume(0.25);
   EXPECT_DOUBLE_EQ(c->Volume(), 0.25);
-  PumpFor(60);
+  PumpAudioFor(60);
   Audio::ResetMeter();
-  PumpFor(200);
+  PumpAudioFor(200);
   double soft;
   Audio::Meter(soft, r, f);
   EXPECT_NEAR(soft / loud, 0.25, 0.05);
@@ -172,7 +172,7 @@ TEST_F(AudioTest, ManySoundsAtOnceAndHandlesDroppedWhilePlaying) {
     if (s->Play(0, 0.1)) ++started;  // handles dropped at once: they play on
   EXPECT_GE(started, 8);
   EXPECT_LT(started, 40);  // channels run out; the rest is refused, not queued
-  PumpFor(400);
+  PumpAudioFor(400);
   EXPECT_TRUE(s->Play());  // channels free again
 }
 
@@ -182,7 +182,7 @@ TEST_F(AudioTest, StreamPlaysFromAPositionAndOneStreamAtATime) {
   ASSERT_TRUE(a && b);
   ChannelPtr ca = a->Play(4000, 0.5);
   ASSERT_TRUE(ca);
-  PumpFor(200);
+  PumpAudioFor(200);
   EXPECT_GE(ca->Position(), 4000);
   EXPECT_LT(ca->Position(), 5500);
   bool a_ended = false;
@@ -190,7 +190,7 @@ TEST_F(AudioTest, StreamPlaysFromAPositionAndOneStreamAtATime) {
   ChannelPtr cb = b->Play(0, 0.5);
   ASSERT_TRUE(cb);
   EXPECT_FALSE(ca->Playing());  // stopped, not ended
-  PumpFor(100);
+  PumpAudioFor(100);
   EXPECT_FALSE(a_ended);
   EXPECT_TRUE(cb->Playing());
   cb->SetVolume(0);
@@ -200,7 +200,7 @@ TEST_F(AudioTest, StreamPlaysFromAPositionAndOneStreamAtATime) {
   ChannelPtr ct = tail->Play(0, 1);
   bool t_ended = false;
   ct->OnEnd([&] { t_ended = true; });
-  EXPECT_TRUE(PumpUntil([&] { return t_ended; }));
+  EXPECT_TRUE(PumpAudioUntil([&] { return t_ended; }));
 }
 
 TEST_F(AudioTest, CloseDropsWhatPlaysAndReopens) {

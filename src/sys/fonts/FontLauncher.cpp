@@ -11,7 +11,7 @@
 #include "sys/Disk.h"
 #include "sys/Sys.h"
 #include "sys/fonts/Font.h"
-#include "sys/fonts/PngWriter.h"
+#include "platform/gfx/PngEncoder.h"
 
 namespace {
 std::string Join(const std::vector<std::string>& v) {
@@ -219,7 +219,7 @@ void FontLauncher::BakeFont(const std::string& name) {
   root.append_child("kernings").text() = "ha-ha..";
   std::ostringstream xml;
   doc.save(xml, "  ", pugi::format_indent, pugi::encoding_utf8);
-  std::string png = PngWriter::Encode(sheet);
+  std::string png = PngEncoder::Encode(sheet);
 
   for (const std::string& out : SplitComma(Sys::connector->ReadyFontsSaveFolder())) {
     Sys::disk->SaveStringFile(xml.str(), dev + out + name + ".xml");

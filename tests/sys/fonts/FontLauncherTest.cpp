@@ -13,7 +13,7 @@
 #include "sys/ReadPng.h"
 #include "sys/Sys.h"
 #include "sys/fonts/FontLauncher.h"
-#include "sys/fonts/PngWriter.h"
+#include "platform/gfx/PngEncoder.h"
 #include "sys/fonts/RastTextField.h"
 
 namespace {
@@ -44,27 +44,17 @@ struct Baking : ::testing::Test {
 };
 }  // namespace
 
-TEST(PngWriterTest, RoundTripsThroughTheDecoder) {
-  Picture p(300, 230, 0);
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) p.SetPixel32(x, y, uint32_t((x * 7) ^ (y * 13)) * 0x01030507u);
-  PicturePtr back = ReadPng::decodeImage(PngWriter::Encode(p));  // more than one stored block
-  ASSERT_TRUE(back);
-  EXPECT_EQ(back->width, 300);
-  EXPECT_EQ(back->pixels, p.pixels);
-}
-
 TEST_F(Baking, ColdFolderOfPreSheetCssAndPngGlyphs) {
   const std::string cold = "_sys/fonts/tessock/";
   Picture pre(8, 4, 0);
   pre.FillRect({0, 0, 2, 3}, 0xFF00FF00);   // B in pre.png, replaced by B.png below
   pre.FillRect({4, 0, 3, 4}, 0x80FFFFFF);   // D, kept
-  Put(cold + "pre.png", PngWriter::Encode(pre));
+  Put(cold + "pre.png", PngEncoder::Encode(pre));
   Put(cold + "pre.xml", R"(<pre><char id="66" x="0" y="0" w="2" h="3"/><char id="68" x="4" y="0" w="3" h="4"/></pre>)");
   Put(cold + "css.txt", "caps=true\r\nspace=4\nletter_spacing=0\n=junk\nnoequals\naccords=AB.C=ignored\nother=1\n");
-  Put(cold + "65.png", PngWriter::Encode(Pic(3, 3, 0xFFFF0000)));
-  Put(cold + "a.png", PngWriter::Encode(Pic(1, 2, 0xFF0000FF)));
-  Put(cold + "B.png", PngWriter::Encode(Pic(2, 5, 0xFFFFFFFF)));
+  Put(cold + "65.png", PngEncoder::Encode(Pic(3, 3, 0xFFFF0000)));
+  Put(cold + "a.png", PngEncoder::Encode(Pic(1, 2, 0xFF0000FF)));
+  Put(cold + "B.png", PngEncoder::Encode(Pic(2, 5, 0xFFFFFFFF)));
   Put(cold + "notes.txt", "not a glyph");
 
   FontLauncher baker(false);

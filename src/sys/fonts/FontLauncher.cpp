@@ -206,7 +206,7 @@ void FontLauncher::BakeFont(const std::string& name) {
       ("ohhh man... it is not full supported bitmap font. But if you whant use " + name + ".png").c_str();
   root.append_child("accords").text() = accords.c_str();
   pugi::xml_node chars = root.append_child("chars");
-  Picture sheet(sheet_w, sheet_h, 0);
+  Picture sheet(std::max(1, sheet_w), std::max(1, sheet_h), 0);  // a PNG has at least one pixel
   for (const auto& [code, r] : places) {
     pugi::xml_node c = chars.append_child("char");
     c.append_attribute("id") = code;

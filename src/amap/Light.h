@@ -23,5 +23,8 @@ class Light : public OnS {
         double alpha = 1, double softness = 0, double scale_x = 1, double scale_y = 1, int behaviour_id = 0);
   // The light-behaviour number named by a behaviour name (any case); 0 when none.
   static int BehaviourId(const std::string& name);
+  // A light at 0, 0 from a preset text "type:colour:behaviour:alpha:softness:sx:sy[:deg]". A missing or
+  // unreadable field takes the constructor's default, so a short preset still gives a visible light.
+  static std::shared_ptr<Light> ReadPreset(const std::string& preset);
 };
 using LightPtr = std::shared_ptr<Light>;

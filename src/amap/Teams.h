@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+class Unit;
+
 // Team bits of units.
 class Teams {
  public:
@@ -10,4 +12,6 @@ class Teams {
   static constexpr int GOOD = 4;
   // The constant named by an upper-cased word; 0 when none.
   static int Get(const std::string& upper_name);
+  // team_id of a unit from its team name (any case); 0 when none matches.
+  static void SetTeam(Unit& u);
 };

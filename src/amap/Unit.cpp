@@ -1,32 +1,368 @@
 #include "amap/Unit.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <pugixml.hpp>
+#include <random>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "amap/Teams.h"
+#include "amap/UnitVisualType.h"
+#include "platform/text/NumText.h"
+#include "sys/Disk.h"
+#include "sys/FileTypeDisk.h"
+#include "sys/Sys.h"
+
 std::map<std::string, UnitPtr> Unit::Units;
+std::map<std::string, PicturePtr> Unit::Bitmaps;
+std::map<std::string, std::string> Unit::Skeletons;
+const std::vector<std::string> Unit::looters = {"lootbox", "magicchest"};
+std::vector<std::string> Unit::Params = {
+    "total_body_parts", "body_parts", "shared_data", "fx_ondeath", "count_barrels", "team_id", "tag_id",
+    "folder",           "real_barrels", "barrels",   "pivot_x",    "pivot_y",       "skins",   "iq",
+    "speed",            "light",      "rage",        "light_on",   "material_id",   "material", "jet",
+    "motion",           "behaviour",  "iq",          "motion_id"};
+const std::vector<std::string> Unit::Protected_params = {"id"};
+std::function<void(Unit&)> Unit::SetUnitBehaviour;
+std::function<void(Unit&)> Unit::SetMotionId;
+std::function<int(const std::string&)> Unit::FxIdOf;
+std::function<std::shared_ptr<FieldWeapon>(const std::string&, Unit&)> Unit::MakeWeapon;
+
+namespace {
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+double Real(const std::string& text) {
+  double v = 0;
+  if (!NumText::Parse(text, &v) || std::isnan(v)) return 0;
+  return v;
+}
+
+int Int(const std::string& text) {
+  double v = Real(text);
+  if (!(v > -2147483649.0 && v < 2147483648.0)) return 0;
+  return static_cast<int>(v);  // cut toward zero
+}
+
+struct Field {
+  std::function<void(Unit&, const std::string&)> set;  // empty: no value comes from a text
+  std::function<void(Unit&, const Unit&)> copy;
+};
+
+template <typename T>
+Field Make(T Unit::*m) {
+  Field f;
+  f.copy = [m](Unit& d, const Unit& s) { d.*m = s.*m; };
+  if constexpr (std::is_same_v<T, bool>)
+    f.set = [m](Unit& d, const std::string& t) { d.*m = Unit::TextIsTrue(t); };
+  else if constexpr (std::is_same_v<T, int>)
+    f.set = [m](Unit& d, const std::string& t) { d.*m = Int(t); };
+  else if constexpr (std::is_same_v<T, double>)
+    f.set = [m](Unit& d, const std::string& t) { d.*m = Real(t); };
+  else if constexpr (std::is_same_v<T, std::string>)
+    f.set = [m](Unit& d, const std::string& t) { d.*m = t; };
+  return f;
+}
+
+// Every field of Unit and OnS by its exact name.
+const std::unordered_map<std::string, Field>& Fields() {
+  static const std::unordered_map<std::string, Field> table = [] {
+    std::unordered_map<std::string, Field> t;
+    // OnS and its position record.
+    t["x"] = Make<double>(&Unit::x);
+    t["y"] = Make<double>(&Unit::y);
+    t["rotation"] = Make<double>(&Unit::rotation);
+    t["name"] = Make<std::string>(&Unit::name);
+    t["on_type"] = Make<int>(&Unit::on_type);
+    t["on_timer"] = Make<double>(&Unit::on_timer);
+    t["pop"] = Make<bool>(&Unit::pop);
+    t["hp"] = Make<double>(&Unit::hp);
+    t["hp_basic"] = Make<double>(&Unit::hp_basic);
+    t["player"] = Make<bool>(&Unit::player);
+    t["script"] = Make<std::string>(&Unit::script);
+    t["on_load"] = Make<std::string>(&Unit::on_load);
+    t["on_death"] = Make<std::string>(&Unit::on_death);
+    t["on_hit"] = Make<std::string>(&Unit::on_hit);
+    t["on_touch"] = Make<std::string>(&Unit::on_touch);
+    t["on_call"] = Make<std::string>(&Unit::on_call);
+    t["on_action"] = Make<std::string>(&Unit::on_action);
+    t["on_frame"] = Make<std::string>(&Unit::on_frame);
+    t["on_frame_ID"] = Make<int>(&Unit::on_frame_ID);
+    t["on_player_touch"] = Make<std::string>(&Unit::on_player_touch);
+    t["fx_ondeath"] = Make<std::string>(&Unit::fx_ondeath);
+    t["fx_ondeath_id"] = Make<int>(&Unit::fx_ondeath_id);
+    t["solid"] = Make<bool>(&Unit::solid);
+    t["f_shape"] = Make<std::string>(&Unit::f_shape);
+    t["f_type"] = Make<std::string>(&Unit::f_type);
+    t["tag_id"] = Make<int>(&Unit::tag_id);
+    t["tag"] = Make<std::string>(&Unit::tag);
+    t["light_on"] = Make<bool>(&Unit::light_on);
+    t["allow_rotation"] = Make<bool>(&Unit::allow_rotation);
+    t["material"] = Make<std::string>(&Unit::material);
+    t["material_id"] = Make<int>(&Unit::material_id);
+    t["mass"] = Make<double>(&Unit::mass);
+    t["elasticity"] = Make<double>(&Unit::elasticity);
+    t["real_mass"] = Make<double>(&Unit::real_mass);
+    t["friction"] = Make<double>(&Unit::friction);
+    t["visual_type"] = Make<std::string>(&Unit::visual_type);
+    t["skins"] = Make<int>(&Unit::skins);
+    t["skin"] = Make<int>(&Unit::skin);
+    t["scale"] = Make<double>(&Unit::scale);
+    t["scale_x"] = Make<double>(&Unit::scale_x);
+    t["scale_y"] = Make<double>(&Unit::scale_y);
+    t["width"] = Make<int>(&Unit::width);
+    t["height"] = Make<int>(&Unit::height);
+    t["pivot_x"] = Make<double>(&Unit::pivot_x);
+    t["pivot_y"] = Make<double>(&Unit::pivot_y);
+    // Unit.
+    t["pack"] = Make<std::string>(&Unit::pack);
+    t["id"] = Make<int>(&Unit::id);
+    t["iq"] = Make<int>(&Unit::iq);
+    t["iq_timer"] = Make<double>(&Unit::iq_timer);
+    t["behaviour"] = Make<std::string>(&Unit::behaviour);
+    t["f_scaler"] = Make<bool>(&Unit::f_scaler);
+    t["f_compaund"] = Make<std::shared_ptr<Compound>>(&Unit::f_compaund);
+    t["compaunder"] = Make<bool>(&Unit::compaunder);
+    t["spiner"] = Make<bool>(&Unit::spiner);
+    t["spin_x"] = Make<double>(&Unit::spin_x);
+    t["spin_y"] = Make<double>(&Unit::spin_y);
+    t["team_id"] = Make<int>(&Unit::team_id);
+    t["team"] = Make<std::string>(&Unit::team);
+    t["type"] = Make<std::string>(&Unit::type);
+    t["life_time"] = Make<double>(&Unit::life_time);
+    t["fireproof"] = Make<bool>(&Unit::fireproof);
+    t["infire"] = Make<double>(&Unit::infire);
+    t["pattern"] = Make<std::string>(&Unit::pattern);
+    t["body_parts"] = Make<std::shared_ptr<std::vector<UnitPart>>>(&Unit::body_parts);
+    t["total_body_parts"] = Make<int>(&Unit::total_body_parts);
+    t["barrels"] = Make<std::string>(&Unit::barrels);
+    t["count_barrels"] = Make<int>(&Unit::count_barrels);
+    t["real_barrels"] = Make<std::shared_ptr<std::vector<Barrel>>>(&Unit::real_barrels);
+    t["v_move"] = Make<int>(&Unit::v_move);
+    t["h_move"] = Make<int>(&Unit::h_move);
+    t["motion"] = Make<std::string>(&Unit::motion);
+    t["motion_id"] = Make<int>(&Unit::motion_id);
+    t["folder"] = Make<std::string>(&Unit::folder);
+    t["fire"] = Make<bool>(&Unit::fire);
+    t["fire_pressed"] = Make<int>(&Unit::fire_pressed);
+    t["jump"] = Make<bool>(&Unit::jump);
+    t["jump_time"] = Make<int>(&Unit::jump_time);
+    t["hang"] = Make<bool>(&Unit::hang);
+    t["solid_ground"] = Make<bool>(&Unit::solid_ground);
+    t["reload"] = Make<bool>(&Unit::reload);
+    t["speed"] = Make<double>(&Unit::speed);
+    t["antigravity"] = Make<double>(&Unit::antigravity);
+    t["jet"] = Make<double>(&Unit::jet);
+    t["jet_current"] = Make<double>(&Unit::jet_current);
+    t["jet_on"] = Make<bool>(&Unit::jet_on);
+    t["head"] = Make<bool>(&Unit::head);
+    t["head_x"] = Make<double>(&Unit::head_x);
+    t["head_y"] = Make<double>(&Unit::head_y);
+    t["weapon"] = Make<std::string>(&Unit::weapon);
+    t["w"] = Make<std::shared_ptr<FieldWeapon>>(&Unit::w);
+    t["rage"] = Make<bool>(&Unit::rage);
+    t["light"] = Make<std::string>(&Unit::light);
+    t["real_light"] = Make<LightPtr>(&Unit::real_light);
+    t["force_texture"] = Make<bool>(&Unit::force_texture);
+    t["texture"] = Make<std::string>(&Unit::texture);
+    t["view_dir"] = Make<double>(&Unit::view_dir);
+    t["shared_data"] = Make<std::shared_ptr<SharedData>>(&Unit::shared_data);
+    return t;
+  }();
+  return table;
+}
+
+bool IsProtected(const std::string& n) {
+  return std::find(Unit::Protected_params.begin(), Unit::Protected_params.end(), n) != Unit::Protected_params.end();
+}
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+  std::vector<std::string> out;
+  size_t from = 0;
+  while (true) {
+    size_t at = s.find(sep, from);
+    out.push_back(s.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    from = at + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+bool Unit::TextIsTrue(const std::string& text) {
+  std::string t = Trim(text);
+  return t == "true" || t == "1" || t == "TRUE" || t == "tru";
+}
+
+bool Unit::SetField(const std::string& n, const std::string& text) {
+  if (IsProtected(n)) return false;
+  auto it = Fields().find(n);
+  if (it == Fields().end() || !it->second.set) return false;
+  it->second.set(*this, Trim(text));
+  return true;
+}
 
 UnitPtr Unit::Find(const std::string& n) {
   auto it = Units.find(n);
   return it == Units.end() ? nullptr : it->second;
 }
 
+void Unit::GetUnitCopy(Unit& unit, const Unit* from) {
+  UnitPtr keep;
+  if (!from) {
+    keep = Find(unit.name);
+    from = keep.get();
+  }
+  if (!from || from == &unit) return;
+  for (const std::string& n : Params) {
+    auto it = Fields().find(n);
+    if (it != Fields().end()) it->second.copy(unit, *from);
+  }
+}
+
+void Unit::ReadBarrels(Unit& u) {
+  u.real_barrels = std::make_shared<std::vector<Barrel>>();
+  if (!u.barrels.empty()) {
+    for (const std::string& item : Split(u.barrels, ',')) {
+      std::vector<std::string> p = Split(item, ' ');
+      double a = p.size() > 0 ? Real(p[0]) : 0, b = p.size() > 1 ? Real(p[1]) : 0, c = p.size() > 2 ? Real(p[2]) : 0;
+      if (p.size() == 1)
+        u.real_barrels->emplace_back(0, 0, a);
+      else if (p.size() == 2)
+        u.real_barrels->emplace_back(a, b, 0);
+      else if (p.size() == 3)
+        u.real_barrels->emplace_back(a, b, c);
+    }
+  }
+  u.count_barrels = int(u.real_barrels->size());
+}
+
+void Unit::SetSkin(Unit& u) {
+  static std::mt19937 rng{std::random_device{}()};
+  if (u.visual_type == UnitVisualType::LRS2 || u.skins < 0) {
+    u.skin = 0;
+    return;
+  }
+  u.skin = std::uniform_int_distribution<int>(0, u.skins)(rng);
+}
+
 Unit::Unit(const std::string& n, double ux, double uy, double r, double s, bool load_from_preset,
            const std::string& own_script) {
   solid = true;
+  data.Clear();
   on_type = UNIT;
   f_type = "dynamic";
   name = n;
-  if (load_from_preset) {
-    if (UnitPtr def = Find(n)) {
-      CopySettings(*def);
-      pack = def->pack;
-    }
-  }
-  on_type = UNIT;
   x = ux;
   y = uy;
   rotation = r;
   scale = s;
+  if (load_from_preset) GetUnitCopy(*this);
+  jet_current = jet;
+  jet_on = false;
   hp_basic = hp;
   id = IDs++;
   if (!own_script.empty() && own_script != "null") script = own_script;
+  if (!weapon.empty()) {
+    if (MakeWeapon) w = MakeWeapon(weapon, *this);
+    if (!real_barrels) ReadBarrels(*this);
+  }
   ChekOns();
+  if (!team.empty()) Teams::SetTeam(*this);
+  if (SetUnitBehaviour) SetUnitBehaviour(*this);
+  if (SetMotionId) SetMotionId(*this);
+  if (FxIdOf) fx_ondeath_id = FxIdOf(fx_ondeath);
   if (name == "lootbox" || name == "magicchest") data.Set(23, 23);
+}
+
+void Unit::ReadSet(const FileTable& texts, std::map<std::string, UnitPtr>* protos,
+                   std::map<std::string, UnitPtr>& into) {
+  for (const auto& [key, content] : texts) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result res =
+        doc.load_buffer(content.text.data(), content.text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!res) {
+      // One broken file is reported and left out; the rest of the catalogue still loads.
+      Sys::ErrorCatcher(SysError::Of(std::runtime_error(std::string(res.description()) + " in " + key), "XmlError"),
+                        "Units error reading " + key, "AllUnitIniter");
+      continue;
+    }
+    for (pugi::xml_node entry : doc.document_element().children()) {
+      if (entry.type() != pugi::node_element) continue;
+      std::string uname = entry.attribute("name").value();
+      if (uname.empty()) continue;
+      auto u = std::make_shared<Unit>(uname, 0, 0, 0, 0, false);
+      std::string types = entry.attribute("type").value();
+      if (protos && !types.empty()) {
+        std::vector<std::string> names = Split(types, ',');
+        if (protos->count(names[0])) {
+          for (auto it = names.rbegin(); it != names.rend(); ++it) {
+            auto p = protos->find(*it);
+            if (p != protos->end()) GetUnitCopy(*u, p->second.get());
+          }
+          u->type = names[0];
+        } else {
+          u->type = "basic";
+        }
+      } else {
+        u->type = "basic";
+      }
+      for (pugi::xml_node f : entry.children()) {
+        if (f.type() != pugi::node_element) continue;
+        std::string fname = f.name();
+        if (fname == "sd") {
+          if (!protos) continue;  // a prototype's shared data is not read
+          auto sd = std::make_shared<SharedData>();
+          for (pugi::xml_node k : f.children()) {
+            if (k.type() != pugi::node_element) continue;
+            std::string t = Trim(k.text().get());
+            std::string lt = Disk::Lower(t);
+            (*sd)[Disk::Lower(k.name())] = (lt == "tru" || lt == "true") ? DataValue(true) : DataValue(t);
+          }
+          u->shared_data = sd;
+          continue;
+        }
+        if (!u->SetField(fname, f.text().get())) continue;
+        if (std::find(Params.begin(), Params.end(), fname) == Params.end()) Params.push_back(fname);
+      }
+      into[uname] = u;
+    }
+  }
+}
+
+void Unit::InitUnits(const FileTable& protos, const FileTable& units) {
+  Sys::Out("Initing all Units and protos", "AllUnitIniter");
+  std::map<std::string, UnitPtr> proto_table;
+  ReadSet(protos, nullptr, proto_table);
+  Units.clear();
+  ReadSet(units, &proto_table, Units);
+}
+
+void Unit::AllUnitsLoader() {
+  const std::string sender = "AllUnitsLoader";
+  Sys::Out("Loading ALL UNITS", sender);
+  FileTable protos, units;
+  if (Sys::disk) {
+    Disk& d = *Sys::disk;
+    auto gather = [&](const std::vector<std::string>& files, FileTable& into) {
+      for (const std::string& path : files) {
+        try {
+          for (auto& [k, v] : d.helper.FilesToObject(std::vector<std::string>{path}, FileTypeDisk::XML_FILE_TYPE, false))
+            into[k] = v;
+        } catch (const std::exception& e) {
+          Sys::ErrorCatcher(SysError::Of(e), "Unit XML files loading error " + path, sender);
+        }
+      }
+    };
+    gather(d.GetAllFilesInDirAndSubDir(d.folder_app + "units/protos/", "xml"), protos);
+    gather(d.GetAllFilesInDirAndSubDir(d.folder_app + "units/", "xml", "parts,protos,skeletons,skins"), units);
+  }
+  InitUnits(protos, units);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -124,6 +125,8 @@ TEST(DataSlots, MixedValuesAndHandlesThatNeverDangle) {
 TEST(Unit, PlacedUnitGetsOwnEmptyDataAndLootboxSlot) {
   auto def = std::make_shared<Unit>("lootbox", 0, 0, 0, 0, false);
   def->hp = 40;
+  // A definition hands over only the fields on the copy list; a unit file naming hp puts it there.
+  if (std::find(Unit::Params.begin(), Unit::Params.end(), "hp") == Unit::Params.end()) Unit::Params.push_back("hp");
   def->data.Set(Data::RAGE, true);
   Unit::Units["lootbox"] = def;
   Unit u("lootbox", 12, -3, 0.5, 0, true, "null");

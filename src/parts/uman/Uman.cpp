@@ -141,7 +141,11 @@ std::shared_ptr<Unit> Uman::GetUnit() {
   }
   u->x = u->y = 0;
   u->name = LookName();
-  if (Unit::Find(u->name)) Unit::GetUnitCopy(*u);
+  if (Unit::Find(u->name)) {
+    Unit::GetUnitCopy(*u);
+    // The copy list can name the gun (unit files set it); the hero's own gun stays.
+    u->weapon = weapon;
+  }
   Unit::ReadBarrels(*u);
   u->light = "0:0xffe9ba::0.8:0:1:1";
   return u;

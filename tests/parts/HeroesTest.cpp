@@ -38,6 +38,8 @@ TEST_F(HeroesWorld, RanksHitPointsAndSkillsFromHeroLines) {
   EXPECT_EQ(u->unit->w->weapon->name, "ak");
   EXPECT_EQ(u->unit->light, "0:0xffe9ba::0.8:0:1:1");
   EXPECT_EQ(u->LineOperator(""), "16760972,hkust,nudebody,ljeans,ak,12,calm,5000");
+  u->Drop();
+  EXPECT_FALSE(u->unit);
 
   struct Case {
     int score, skill;

@@ -27,6 +27,9 @@ std::vector<std::string> Uman::faces;
 bool Uman::faces_read = false;
 
 namespace {
+constexpr long long kWholeLimit = 1LL << 40;
+int ToInt(long long v) { return int(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+
 std::mt19937& Rng() {
   static std::mt19937 rng{std::random_device{}()};
   return rng;
@@ -56,7 +59,7 @@ long long Uman::ReadWhole(const std::string& item) {
   long long v = 0;
   for (; i < item.size() && std::isdigit(static_cast<unsigned char>(item[i])); ++i) {
     v = v * 10 + (item[i] - '0');
-    if (v > INT_MAX) v = INT_MAX;  // a longer number stays bounded
+    if (v > kWholeLimit) v = kWholeLimit;  // a longer number stays bounded
   }
   return neg ? -v : v;
 }
@@ -82,14 +85,14 @@ std::string Uman::LineOperator(const std::string& read_from) {
       size_t at = read_from.find(',', from);
       std::string item = read_from.substr(from, at == std::string::npos ? std::string::npos : at - from);
       switch (pos) {
-        case 0: skin = uint32_t(ReadWhole(item)); break;
+        case 0: skin = uint32_t(uint64_t(ReadWhole(item))); break;  // kept modulo 2^32, as an unsigned field
         case 1: head = item; break;
         case 2: body = item; break;
         case 3: legs = item; break;
         case 4: weapon = item; break;
-        case 5: skill = int(ReadWhole(item)); break;
+        case 5: skill = ToInt(ReadWhole(item)); break;
         case 6: face = item; break;
-        case 7: score = int(ReadWhole(item)); break;
+        case 7: score = ToInt(ReadWhole(item)); break;
         default:
           Sys::ErrorCatcher(SysError::Make("extra item " + item, "RangeError", 0),
                             "Hero line holds more than eight values", "Uman LineOperator");
@@ -167,6 +170,11 @@ void Uman::MakeUnit() {
   unit->hp = unit->hp_basic;
   live = true;
   air = BASIC_AIR;
+}
+
+void Uman::Drop() {
+  if (unit) unit->data.Remove(Data::UMAN);
+  unit.reset();
 }
 
 std::shared_ptr<Uman> Uman::Clone() const {

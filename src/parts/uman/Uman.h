@@ -44,6 +44,9 @@ class Uman : public std::enable_shared_from_this<Uman> {
   void UnitKilled();
   std::shared_ptr<Unit> GetUnit();
   void MakeUnit();
+  // Lets go of the unit: its data slot holds the hero, so a hero and its unit keep each other alive
+  // until one of them lets go. The roster does this for every hero it drops.
+  void Drop();
   std::shared_ptr<Uman> Clone() const;
   // The 21 x 21 icon, drawn anew when there is none or the look changed since.
   PicturePtr MenuIcon();

@@ -13,6 +13,8 @@ Umanity::Umanity() {
 }
 
 Umanity::~Umanity() {
+  for (const UmanPtr& u : umanity)
+    if (u) u->Drop();
   if (Game::uman == this) Game::uman = nullptr;
 }
 
@@ -29,6 +31,8 @@ void Umanity::ReadLines(const std::string& l0, const std::string& l1, const std:
     u->MakeUnit();
     roster.push_back(u);
   }
+  for (const UmanPtr& u : umanity)
+    if (u) u->Drop();
   umanity = std::move(roster);
 }
 

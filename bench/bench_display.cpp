@@ -1,5 +1,6 @@
 // One frame of 2,000 images from one texture drawn through the display tree, beside the same 2,000 raw
-// SDL_RenderCopy calls, both on the headless software renderer over a surface.
+// SDL_RenderCopy calls, both on the headless software renderer over a surface; and the CPU path
+// (draw-to-picture) beside plain Picture::Draw calls.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -103,5 +104,28 @@ static void BM_AppStep2000Images(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kN);
 }
 BENCHMARK(BM_AppStep2000Images)->Unit(benchmark::kMillisecond);
+
+// The CPU path (draw-to-picture) of the same scene, beside plain Picture::Draw calls at the same places.
+static void BM_DrawToPicture2000Images(benchmark::State& state) {
+  Scene s;
+  for (auto _ : state) {
+    PicturePtr p = DrawToPicture(*s.stage, kW, kH, nullptr, 0xFF000000);
+    benchmark::DoNotOptimize(p->pixels.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kN);
+}
+BENCHMARK(BM_DrawToPicture2000Images)->Unit(benchmark::kMillisecond);
+
+static void BM_PictureDraw2000(benchmark::State& state) {
+  Scene s;
+  const Picture& src = *s.tex->picture;
+  for (auto _ : state) {
+    Picture p(kW, kH, 0xFF000000);
+    for (const SDL_Rect& r : s.rects) p.Draw(src, r.x, r.y);
+    benchmark::DoNotOptimize(p.pixels.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kN);
+}
+BENCHMARK(BM_PictureDraw2000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

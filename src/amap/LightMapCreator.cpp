@@ -146,8 +146,11 @@ void LightMapCreator::DrawLight(Picture& pic, Light& l, double ox, double oy, do
     Point2 q = m.Apply(p);
     minx = std::min(minx, q.x), maxx = std::max(maxx, q.x), miny = std::min(miny, q.y), maxy = std::max(maxy, q.y);
   }
-  int px0 = int(std::max(0.0, std::floor(minx))), py0 = int(std::max(0.0, std::floor(miny)));
-  int px1 = int(std::min(double(pic.width), std::ceil(maxx))), py1 = int(std::min(double(pic.height), std::ceil(maxy)));
+  if (!(minx <= maxx) || !(miny <= maxy)) return;  // not a number anywhere
+  // Clamped in doubles first: a shape far off or huge must not overflow the conversion.
+  const double W = pic.width, H = pic.height;
+  int px0 = int(std::clamp(std::floor(minx), 0.0, W)), py0 = int(std::clamp(std::floor(miny), 0.0, H));
+  int px1 = int(std::clamp(std::ceil(maxx), 0.0, W)), py1 = int(std::clamp(std::ceil(maxy), 0.0, H));
   if (px0 >= px1 || py0 >= py1) return;
   Matrix2 inv = m.Inverted();
   uint32_t colour = type == Light::ray_lt ? 0xFFFFFF : (l.color & 0xFFFFFF);
@@ -159,13 +162,51 @@ void LightMapCreator::DrawLight(Picture& pic, Light& l, double ox, double oy, do
   const float half_t2 = float(ray_thick * ray_thick / 4);
   const float rl = float(ray_len);
   uint32_t* row_px = pic.pixels.data();
+  const double du = inv.a, dv = inv.b;
+  // Along a row the shape coordinates move linearly, so each shape covers one span of the row: solve
+  // for it instead of testing every pixel of the box.
+  auto disc_span = [&](double u0, double v0, double cu, double r, double& t0, double& t1) {
+    double a = du * du + dv * dv, b = 2 * ((u0 - cu) * du + v0 * dv), c = (u0 - cu) * (u0 - cu) + v0 * v0 - r * r;
+    double disc = b * b - 4 * a * c;
+    if (a <= 0 || disc < 0) return false;
+    double q = std::sqrt(disc);
+    t0 = (-b - q) / (2 * a);
+    t1 = (-b + q) / (2 * a);
+    return true;
+  };
+  auto slab = [](double p0, double dp, double lo, double hi, double& t0, double& t1) {
+    if (dp == 0) return p0 >= lo && p0 <= hi;
+    double a = (lo - p0) / dp, b = (hi - p0) / dp;
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    return t0 <= t1;
+  };
   for (int py = py0; py < py1; ++py) {
-    // Shape coordinates of the first pixel centre of the row, then steps per pixel.
+    // Shape coordinates of the first pixel centre of the row.
     double cx = px0 + 0.5, cy = py + 0.5;
-    float u = float(inv.a * cx + inv.c * cy + inv.tx), v = float(inv.b * cx + inv.d * cy + inv.ty);
-    const float du = float(inv.a), dv = float(inv.b);
+    double u0 = inv.a * cx + inv.c * cy + inv.tx, v0 = inv.b * cx + inv.d * cy + inv.ty;
+    double t0 = -1e9, t1 = 1e9;
+    bool any = true;
+    switch (type) {
+      case Light::omni: any = disc_span(u0, v0, 0, 32, t0, t1); break;
+      case Light::spot_lg: any = disc_span(u0, v0, 0, 32, t0, t1) && slab(u0, du, 0, 64, t0, t1); break;
+      case Light::spot_rg: any = disc_span(u0, v0, 32, 32, t0, t1); break;
+      case Light::rect_ff:
+      case Light::rect_lg: any = slab(u0, du, -32, 32, t0, t1) && slab(v0, dv, -32, 32, t0, t1); break;
+      default: break;
+    }
+    if (!any || !(t0 <= t1)) continue;
+    // One pixel of slack on each side; the per-pixel tests below stay exact.
+    const double row_len = px1 - px0;
+    int xs = px0 + int(std::clamp(std::floor(t0) - 1, 0.0, row_len));
+    int xe = px0 + int(std::clamp(std::ceil(t1) + 1, 0.0, row_len));
+    if (xs >= xe) continue;
+    double off = xs - px0;
+    float u = float(u0 + du * off), v = float(v0 + dv * off);
+    const float fdu = float(du), fdv = float(dv);
     uint32_t* out = row_px + size_t(py) * pic.width;
-    for (int px = px0; px < px1; ++px, u += du, v += dv) {
+    for (int px = xs; px < xe; ++px, u += fdu, v += fdv) {
       float a;
       switch (type) {
         case Light::omni: {

@@ -199,3 +199,23 @@ TEST(Device, OpenUrlOnlyForWebAddresses) {
   Device::url_opener = saved;
   EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/qv/wiki/"});
 }
+
+TEST(Input, HatsReportAsFourButtonsAfterTheRealOnes) {
+  Headless h;
+  ASSERT_TRUE(h.Start());
+  std::vector<std::string> got;
+  Input::Get().OnPad([&](const PadEvent& e) {
+    if (e.kind == PadEvent::CONTROL) got.push_back(e.control + "=" + std::to_string(int(e.value)));
+  });
+  int pad = h.PadAdded(2, 10, 1);
+  ASSERT_GE(pad, 0);
+  Input::Get().SetPadEnabled(pad, true);
+  h.PadHat(pad, 0, SDL_HAT_UP);
+  h.StepFrames(1);
+  h.PadHat(pad, 0, SDL_HAT_RIGHTUP);
+  h.StepFrames(1);
+  h.PadHat(pad, 0, SDL_HAT_CENTERED);
+  h.StepFrames(1);
+  std::vector<std::string> want = {"button_10=1", "button_11=1", "button_10=0", "button_11=0"};
+  EXPECT_EQ(got, want);
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/app/App.h"
 #include "platform/display/DisplayObject.h"
@@ -313,6 +315,9 @@ TEST(Render, TiledFillRepeatsFromItsOffset) {
   h.StepFrames(1);
   for (int x = 0; x < 10; ++x) EXPECT_EQ(h.ReadPixel(2 + x, 0), tile.GetPixel32((x + 3) % 4, 0)) << x;
   EXPECT_EQ(FrameVsCpu(h), 0);
+  t->color_transform.red_offset = 60;  // every piece goes through the colour-transformed copies
+  EXPECT_LE(FrameVsCpu(h), 1);
+  EXPECT_EQ(h.ReadPixel(2, 0) >> 16 & 255, (tile.GetPixel32(3, 0) >> 16 & 255) + 60);
 }
 
 TEST(Render, EraseAndAlphaOnScreenAndInPictures) {
@@ -338,4 +343,50 @@ TEST(Render, EraseAndAlphaOnScreenAndInPictures) {
   PicturePtr p = DrawToPicture(*box, 8, 8);
   EXPECT_EQ(p->GetPixel32(0, 0), 0x0080C040u);
   EXPECT_EQ(p->GetPixel32(4, 0), 0x8080C040u);
+}
+
+// The CPU path is the same on every machine: a scene of every node kind and blend mode has one hash.
+TEST(Render, DrawToPictureGoldenHash) {
+  auto root = std::make_shared<Sprite>();
+  auto bg = std::make_shared<Shape>();
+  bg->DrawLinearGradientRect(0, 0, 64, 48, {0xFF102040, 0xFFC08020, 0xFF20C0A0}, {0, 0.4, 1}, 0.5);
+  bg->DrawRadialGradient(40, 20, 18, {0xC0FFFFFF, 0x00FFFFFF}, {0, 1});
+  root->AddChild(bg);
+  auto shapes = std::make_shared<Shape>();
+  shapes->DrawCircle(12, 12, 7, 0xFFE02020, 0xFF000000, 2);
+  shapes->DrawEllipse(30, 30, 20, 10, 0x8020E020);
+  shapes->DrawPolygon({{50, 5}, {62, 20}, {44, 22}}, 0xFF2020E0, 0xFFFFFFFF, 1);
+  shapes->DrawLine(2, 46, 60, 30, 0xFFFFFF00, 3);
+  root->AddChild(shapes);
+  auto img = std::make_shared<Image>(Texture::FromPicture(Checker(5, 4)));
+  img->pivot_x = 2.5;
+  img->pivot_y = 2;
+  img->x = 20;
+  img->y = 34;
+  img->rotation = 0.7;
+  img->scale_x = 3;
+  img->scale_y = 2;
+  img->tint = 0xFFC080;
+  root->AddChild(img);
+  const BlendMode modes[] = {BlendMode::ADD, BlendMode::MULTIPLY, BlendMode::SCREEN, BlendMode::ALPHA, BlendMode::ERASE};
+  for (int i = 0; i < 5; ++i) {
+    auto b = Solid(6, 6, 0xC08040C0u + uint32_t(i) * 0x101010u);
+    b->blend = modes[i];
+    b->x = 4 + i * 11;
+    b->y = 24;
+    b->alpha = 0.8;
+    root->AddChild(b);
+  }
+  PicturePtr p = DrawToPicture(*root, 64, 48, nullptr, 0xFF000000);
+  uint64_t h = 1469598103934665603ull;
+  for (uint32_t px : p->pixels)
+    for (int s = 0; s < 32; s += 8) h = (h ^ ((px >> s) & 255)) * 1099511628211ull;
+  if (const char* dump = std::getenv("GW_DUMP_GOLDEN")) {
+    FILE* f = std::fopen(dump, "wb");
+    if (f) {
+      std::fwrite(p->pixels.data(), 4, p->pixels.size(), f);
+      std::fclose(f);
+    }
+  }
+  EXPECT_EQ(h, 0xea91be8e754ed220ull);
 }

@@ -28,6 +28,7 @@ void Headless::InjectFacts() {
   f.folder_documents = opt_.folder_documents.empty() ? temp_->path + "documents/" : opt_.folder_documents;
   f.folder_storage = opt_.folder_storage.empty() ? temp_->path + "storage/" : opt_.folder_storage;
   f.dev_marker_folder = opt_.dev_marker_folder;
+  f.folder_desktop = temp_->path + "desktop/";
   f.headless = true;
   f.injected = true;
   FileSystem::MakeDirs(f.folder_documents);
@@ -42,6 +43,14 @@ bool Headless::Start() {
   ao.width = opt_.width;
   ao.height = opt_.height;
   return App::Get().Start(ao);
+}
+
+bool Headless::Start(int width, int height, const std::string& platform, const std::string& language) {
+  opt_.width = width;
+  opt_.height = height;
+  opt_.platform = platform;
+  opt_.language = language;
+  return Start();
 }
 
 void Headless::Stop() {
@@ -157,8 +166,8 @@ void Headless::Touch(long long finger, TouchPhase phase, double x, double y) {
   SDL_PushEvent(&e);
 }
 
-int Headless::PadAdded(int axes, int buttons) {
-  int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, axes, buttons, 0);
+int Headless::PadAdded(int axes, int buttons, int hats) {
+  int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, axes, buttons, hats);
   if (index < 0) return -1;
   int inst = SDL_JoystickGetDeviceInstanceID(index);
   StepFrames(1);
@@ -196,3 +205,7 @@ void Headless::ResizeWindow(int w, int h) { PushWindow(SDL_WINDOWEVENT_SIZE_CHAN
 Picture Headless::Snapshot() { return App::Get().ReadFrame(); }
 
 uint32_t Headless::ReadPixel(int x, int y) { return Snapshot().GetPixel32(x, y); }
+
+void Headless::PadHat(int instance, int hat, uint8_t value) {
+  if (SDL_Joystick* j = Joy(instance)) SDL_JoystickSetVirtualHat(j, hat, value);
+}

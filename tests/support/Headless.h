@@ -16,6 +16,7 @@
 // Pointer positions are stage pixels. Touch ids given here are SDL finger ids; the display events carry
 // the platform's own touch ids (1, 2, ... in order of first contact). Pads are SDL virtual joysticks, so
 // they pass through the same code as real ones; PadAdded returns the pad's instance id.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,8 @@ class Headless {
   // way (the game's own entry point) calls it first.
   void InjectFacts();
   bool Start();
+  // The same with the usual options set in one go (folders stay temporary).
+  bool Start(int width, int height, const std::string& platform = "pc", const std::string& language = "en");
   void Stop();
   bool Started() const;
   Stage& GetStage();
@@ -71,10 +74,11 @@ class Headless {
   void Wheel(int delta);
   void Touch(long long finger, TouchPhase phase, double x, double y);
 
-  int PadAdded(int axes = 6, int buttons = 16);  // a frame runs so the pad is seen
+  int PadAdded(int axes = 6, int buttons = 16, int hats = 0);  // a frame runs so the pad is seen
   void PadRemoved(int instance);
   void PadAxis(int instance, int axis, double value);  // -1..1
   void PadButton(int instance, int button, bool down);
+  void PadHat(int instance, int hat, uint8_t sdl_hat_value);  // SDL_HAT_UP | SDL_HAT_RIGHT ...
 
   void CloseWindow();  // the user closes the window (window close event, then quit)
   void Focus(bool gained);

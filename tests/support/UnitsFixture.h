@@ -16,7 +16,9 @@
 struct UnitsFixture : ::testing::Test {
   TempFolder tmp;
   std::vector<std::string> log;
+  std::vector<std::string> params;  // the copy list only grows in a run; each test gets it back as it found it
   void SetUp() override {
+    params = Unit::Params;
     Sys::ResetForTests();
     Sys::name_tech = "grubwick";
     Device::Facts().folder_app = AppFolder();
@@ -27,6 +29,7 @@ struct UnitsFixture : ::testing::Test {
     Clear();
   }
   void TearDown() override {
+    Unit::Params = params;
     Clear();
     Sys::ResetForTests();
   }

@@ -103,7 +103,9 @@ struct App::Impl : public StageHost {
 
   void SendAppEvent(const std::string& name) {
     auto copy = app_listeners;
-    for (auto& [id, fn] : copy) {
+    for (auto& entry : copy) {
+      int id = entry.first;
+      auto& fn = entry.second;
       bool still = std::any_of(app_listeners.begin(), app_listeners.end(), [&](auto& p) { return p.first == id; });
       if (still && fn) fn(name);
     }
@@ -287,7 +289,8 @@ bool App::Start(const AppOptions& options) {
 
   int w = options.width > 0 ? options.width : (options.headless ? 640 : 800);
   int h = options.height > 0 ? options.height : (options.headless ? 480 : 600);
-  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.headless ? SDL_WINDOW_HIDDEN : 0);
+  // The window stays hidden until the first frame, by which time the system has given it its size.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
   m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!m.window && !options.headless) {
     SDL_Log("SDL_CreateWindow failed: %s", SDL_GetError());
@@ -351,6 +354,7 @@ bool App::Step() {
     m.renderer->DrawFrame(*m.stage);
     SDL_RenderPresent(m.sdl);
   }
+  if (m.frames == 0 && m.window && !m.opt.headless) SDL_ShowWindow(m.window);
   ++m.frames;
   return !m.quitting;
 }

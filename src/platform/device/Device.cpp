@@ -28,8 +28,8 @@ std::string ExeFolder() {
   return FileSystem::Parent(buf);
 }
 
-// XDG documents folder from user-dirs.dirs, else ~/Documents.
-std::string DocumentsFolder() {
+// An XDG user folder from user-dirs.dirs (key "XDG_DOCUMENTS_DIR"), else ~/ + fallback.
+std::string UserDir(const std::string& key_name, const std::string& fallback) {
   const char* home = std::getenv("HOME");
   std::string h = home ? home : "/tmp";
   const char* cfg = std::getenv("XDG_CONFIG_HOME");
@@ -37,7 +37,7 @@ std::string DocumentsFolder() {
   std::ifstream in(dirs);
   std::string line;
   while (std::getline(in, line)) {
-    const std::string key = "XDG_DOCUMENTS_DIR=";
+    const std::string key = key_name + "=";
     if (line.rfind(key, 0) != 0) continue;
     std::string v = line.substr(key.size());
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
@@ -45,8 +45,10 @@ std::string DocumentsFolder() {
     if (pos != std::string::npos) v.replace(pos, 5, h);
     if (!v.empty() && v != h) return v;
   }
-  return h + "/Documents";
+  return h + "/" + fallback;
 }
+
+std::string DocumentsFolder() { return UserDir("XDG_DOCUMENTS_DIR", "Documents"); }
 }  // namespace
 
 void Device::ResolveFolders(const std::string& argv0) {
@@ -64,6 +66,8 @@ void Device::ResolveFolders(const std::string& argv0) {
   }
   f.folder_app = WithSlash(f.folder_app);
   if (f.folder_documents.empty()) f.folder_documents = DocumentsFolder();
+  if (f.folder_desktop.empty()) f.folder_desktop = UserDir("XDG_DESKTOP_DIR", "Desktop");
+  f.folder_desktop = WithSlash(f.folder_desktop);
   f.folder_documents = WithSlash(f.folder_documents);
   if (f.folder_storage.empty()) {
     const char* d = std::getenv("XDG_DATA_HOME");

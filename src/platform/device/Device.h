@@ -15,6 +15,7 @@ struct DeviceFacts {
   std::string folder_app;                     // application data folder, ends with "/"
   std::string folder_documents;               // documents folder, ends with "/"
   std::string folder_storage;                 // per-application storage folder (phones), ends with "/"
+  std::string folder_desktop;                 // the desktop folder (developer tools), ends with "/"
   std::string dev_marker_folder;              // developer marker folder; empty = the default one
   bool headless = false;
   bool injected = false;                      // set before start: the app keeps these facts as they are

@@ -12,7 +12,7 @@ struct ClipReg {
   double rate = 1;
 };
 ClipReg& R() {
-  static ClipReg r;
+  static ClipReg& r = *new ClipReg;  // never destroyed, as the frame registry
   return r;
 }
 }  // namespace

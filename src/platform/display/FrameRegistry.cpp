@@ -14,7 +14,7 @@ struct Reg {
   bool dirty = false;  // `order` holds removed entries
 };
 Reg& R() {
-  static Reg r;
+  static Reg& r = *new Reg;  // never destroyed: objects may die after static destruction began
   return r;
 }
 void Compact() {

@@ -11,7 +11,7 @@
 namespace {
 Renderer* g_renderer = nullptr;
 std::unordered_set<Texture*>& Natives() {
-  static std::unordered_set<Texture*> s;
+  static auto& s = *new std::unordered_set<Texture*>;  // never destroyed: textures may outlive statics
   return s;
 }
 
@@ -54,8 +54,11 @@ struct CtCache {
   ColorTransform ct;
   const Texture* src = nullptr;
   int src_version = -1;
-  IntRect region;
-  TexturePtr tex;
+  struct Entry {
+    IntRect region;
+    TexturePtr tex;
+  };
+  std::vector<Entry> entries;  // one per region drawn (a tiled fill draws several)
 };
 
 bool SameCt(const ColorTransform& a, const ColorTransform& b) {
@@ -171,21 +174,26 @@ void Renderer::DrawLeaf(DisplayObject& o, DrawItem& item, const Matrix2& world, 
   IntRect src = item.region;
   if (!SimpleColor(st.ct)) {
     auto cache = std::static_pointer_cast<CtCache>(o.render_cache);
-    if (!cache || !SameCt(cache->ct, st.ct) || cache->src != tex || cache->src_version != tex->version ||
-        cache->region.x != src.x || cache->region.y != src.y || cache->region.width != src.width ||
-        cache->region.height != src.height) {
+    if (!cache || !SameCt(cache->ct, st.ct) || cache->src != tex || cache->src_version != tex->version) {
       cache = std::make_shared<CtCache>();
-      Picture pic(src.width, src.height);
-      pic.CopyPixels(*tex->picture, src, 0, 0, false);
-      pic.ApplyColorTransform({0, 0, pic.width, pic.height}, st.ct);
       cache->ct = st.ct;
       cache->src = tex;
       cache->src_version = tex->version;
-      cache->region = src;
-      cache->tex = Texture::FromPicture(std::make_shared<Picture>(std::move(pic)));
       o.render_cache = cache;
     }
-    tex = cache->tex.get();
+    CtCache::Entry* entry = nullptr;
+    for (auto& en : cache->entries)
+      if (en.region.x == src.x && en.region.y == src.y && en.region.width == src.width && en.region.height == src.height)
+        entry = &en;
+    if (!entry) {
+      if (cache->entries.size() >= 64) cache->entries.clear();
+      Picture pic(src.width, src.height);
+      pic.CopyPixels(*tex->picture, src, 0, 0, false);
+      pic.ApplyColorTransform({0, 0, pic.width, pic.height}, st.ct);
+      cache->entries.push_back({src, Texture::FromPicture(std::make_shared<Picture>(std::move(pic)))});
+      entry = &cache->entries.back();
+    }
+    tex = entry->tex.get();
     src = {0, 0, tex->width, tex->height};
     st.ct = ColorTransform{};
   }

@@ -53,7 +53,9 @@ void Stage::OffResize(int id) {
 void Stage::FireResize() {
   if (resize_muted_) return;
   auto copy = resize_;
-  for (auto& [id, fn] : copy) {
+  for (auto& entry : copy) {
+    int id = entry.first;
+    auto& fn = entry.second;
     bool still = std::any_of(resize_.begin(), resize_.end(), [&](auto& p) { return p.first == id; });
     if (still && fn) fn();
   }

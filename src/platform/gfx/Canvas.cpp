@@ -76,8 +76,34 @@ void Canvas::DrawAffine(const Picture& src, IntRect region, const Matrix2& m, co
   auto lim = [](double v, int hi) { return std::isfinite(v) ? std::clamp(v, 0.0, double(hi)) : 0.0; };
   int x0 = int(std::floor(lim(minx, width))), x1 = int(std::ceil(lim(maxx, width)));
   int y0 = int(std::floor(lim(miny, height))), y1 = int(std::ceil(lim(maxy, height)));
-  Matrix2 inv = m.Inverted();
   bool plain = IsIdentity(ct);
+  // Unscaled at a whole-pixel position (most pictures): straight row walks.
+  if (m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty) &&
+      !(opaque && (mode == BlendMode::ALPHA || mode == BlendMode::ERASE))) {
+    int ox = int(m.tx) - region.x, oy = int(m.ty) - region.y;  // canvas = source + offset
+    int cx0 = std::max({x0, rx0 + ox}), cx1 = std::min({x1, rx1 + ox});
+    int cy0 = std::max({y0, ry0 + oy}), cy1 = std::min({y1, ry1 + oy});
+    for (int y = cy0; y < cy1; ++y) {
+      const uint32_t* srow = &src.pixels[size_t(y - oy) * src.width];
+      uint32_t* row = pixels + size_t(y) * size_t(stride);
+      if (plain && mode == BlendMode::NORMAL) {
+        for (int x = cx0; x < cx1; ++x) {
+          uint32_t sp = srow[x - ox];
+          uint32_t a = sp >> 24;
+          if (a == 255) row[x] = sp;
+          else if (a) row[x] = BlendPixel(row[x], sp, mode);
+        }
+      } else {
+        for (int x = cx0; x < cx1; ++x) {
+          uint32_t sp = srow[x - ox];
+          if (!plain) sp = ct.Apply(sp);
+          row[x] = BlendPixel(row[x], sp, mode);
+        }
+      }
+    }
+    return;
+  }
+  Matrix2 inv = m.Inverted();
   for (int y = y0; y < y1; ++y) {
     double py = y + 0.5;
     double u = inv.a * (x0 + 0.5) + inv.c * py + inv.tx;

@@ -8,7 +8,7 @@
 #include "platform/input/KeyTable.h"
 
 Input& Input::Get() {
-  static Input in;
+  static Input& in = *new Input;  // never destroyed: the app may shut down during static destruction
   return in;
 }
 
@@ -113,6 +113,8 @@ void Input::PadAdded(int index) {
   d.name = nm ? nm : "";
   d.num_axes = std::max(0, SDL_JoystickNumAxes(j));
   d.num_buttons = std::max(0, SDL_JoystickNumButtons(j));
+  d.num_hats = std::clamp(SDL_JoystickNumHats(j), 0, 16);
+  d.hats.assign(size_t(d.num_hats), SDL_HAT_CENTERED);
   pads_.push_back(d);
   opened_.push_back(j);
   PadEvent e;
@@ -183,6 +185,27 @@ bool Input::Handle(const SDL_Event& ev) {
       e.control = "button_" + std::to_string(ev.jbutton.button);
       e.value = ev.type == SDL_JOYBUTTONDOWN ? 1 : 0;
       DeliverPad(e);
+      return true;
+    }
+    case SDL_JOYHATMOTION: {
+      PadDevice* p = Pad(ev.jhat.which);
+      if (!p || ev.jhat.hat >= p->hats.size()) return true;
+      uint8_t before = p->hats[ev.jhat.hat], now = ev.jhat.value;
+      p->hats[ev.jhat.hat] = now;
+      if (!p->enabled) return true;
+      const uint8_t dirs[4] = {SDL_HAT_UP, SDL_HAT_RIGHT, SDL_HAT_DOWN, SDL_HAT_LEFT};
+      std::string id = p->id;
+      int inst = p->instance, first = p->num_buttons + 4 * ev.jhat.hat;
+      for (int i = 0; i < 4; ++i) {
+        bool was = before & dirs[i], is = now & dirs[i];
+        if (was == is) continue;
+        PadEvent e;
+        e.device_id = id;
+        e.instance = inst;
+        e.control = "button_" + std::to_string(first + i);
+        e.value = is ? 1 : 0;
+        DeliverPad(e);
+      }
       return true;
     }
     default: return false;

@@ -17,13 +17,15 @@ struct KeyEvent {
 };
 
 // A game controller as the system sees it: id = SDL's GUID in lower case; controls "axis_N" (-1..1) and
-// "button_N" (0..1). A pad reports its controls only while enabled (off when it is added).
+// "button_N" (0..1). A hat (a d-pad that reports as one) counts as four more buttons after the real ones,
+// up, right, down, left. A pad reports its controls only while enabled (off when it is added).
 struct PadDevice {
   int instance = -1;  // SDL joystick instance id
   std::string id;
   std::string name;
-  int num_axes = 0, num_buttons = 0;
+  int num_axes = 0, num_buttons = 0, num_hats = 0;
   bool enabled = false;
+  std::vector<uint8_t> hats;  // last state of each hat
 };
 
 struct PadEvent {

@@ -1,0 +1,88 @@
+// The light map of a 480x270 view at quality 2 (a 240x135 picture) with 50 lights of every shape, beside
+// a plain fill of the same picture: the least any light map costs. Goal: under 1 ms a frame.
+#include <benchmark/benchmark.h>
+
+#include "amap/Data.h"
+#include "amap/LightMapCreator.h"
+#include "amap/Room.h"
+
+namespace {
+Room& LitRoom() {
+  static Room room = [] {
+    Room r;
+    r.light = 0x252525;
+    uint32_t seed = 7;
+    auto rnd = [&] {
+      seed = seed * 1103515245u + 12345u;
+      return double(seed >> 8 & 0xFFFF) / 65535.0;
+    };
+    const uint32_t colours[] = {0xFFF1DB, 0x99FF00, 0xFF9900, 0xACFFF9, 0xFFF23B};
+    for (int i = 0; i < 50; ++i) {
+      int type = i % 10 == 9 ? Light::ray_lt : (i % 5 == 4 ? Light::spot_lg : i % 7 == 6 ? Light::rect_lg : Light::omni);
+      // Spread over the view and its 160-pixel margin, sizes as the data uses them (1 to 3).
+      double s = 1 + rnd() * 2;
+      auto l = std::make_shared<Light>(type, -160 + rnd() * 800, -160 + rnd() * 590, rnd() * 6.28, colours[i % 5], "",
+                                       0.6 + rnd() * 0.4, rnd() * 0.5, s, s);
+      if (type == Light::ray_lt) {
+        l->data.Set(Data::SLOT_1, 0.05);
+        l->data.Set(Data::SLOT_2, 200.0);
+      }
+      r.lights.push_back(l);
+    }
+    return r;
+  }();
+  return room;
+}
+
+void BM_LightMapQuality2_50Lights(benchmark::State& st) {
+  LightMapCreator::QualitySetting = [] { return 2; };
+  LightMapCreator lm(480, 270);
+  Room& room = LitRoom();
+  for (auto _ : st) {
+    for (const LightPtr& l : room.lights)
+      if (l->type == Light::ray_lt) l->data.Set(Data::SLOT_1, 0.05);  // rays widen at each drawing
+    PicturePtr p = lm.Draw(0, 0, room, true);
+    benchmark::DoNotOptimize(p->pixels.data());
+  }
+  st.counters["lights_drawn"] = double(lm.scene.size());
+}
+BENCHMARK(BM_LightMapQuality2_50Lights)->Unit(benchmark::kMicrosecond);
+
+void BM_LightMapQuality1_50Lights(benchmark::State& st) {
+  LightMapCreator::QualitySetting = [] { return 1; };
+  LightMapCreator lm(480, 270);
+  Room& room = LitRoom();
+  for (auto _ : st) {
+    for (const LightPtr& l : room.lights)
+      if (l->type == Light::ray_lt) l->data.Set(Data::SLOT_1, 0.05);
+    PicturePtr p = lm.Draw(0, 0, room, true);
+    benchmark::DoNotOptimize(p->pixels.data());
+  }
+}
+BENCHMARK(BM_LightMapQuality1_50Lights)->Unit(benchmark::kMicrosecond);
+
+void BM_LightMapInGameTexture(benchmark::State& st) {
+  LightMapCreator::QualitySetting = [] { return 2; };
+  auto room = std::shared_ptr<Room>(&LitRoom(), [](Room*) {});
+  LightMapCreator::GameRoom = [room] { return room; };
+  LightMapCreator lm(480, 270);
+  for (auto _ : st) {
+    for (const LightPtr& l : room->lights)
+      if (l->type == Light::ray_lt) l->data.Set(Data::SLOT_1, 0.05);
+    TexturePtr t = lm.GetInGameTexture(0, 0);
+    benchmark::DoNotOptimize(t.get());
+  }
+  LightMapCreator::GameRoom = nullptr;
+}
+BENCHMARK(BM_LightMapInGameTexture)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainFill240x135(benchmark::State& st) {
+  for (auto _ : st) {
+    auto p = std::make_shared<Picture>(240, 135, 0xFF252525u);
+    benchmark::DoNotOptimize(p->pixels.data());
+  }
+}
+BENCHMARK(BM_PlainFill240x135)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+BENCHMARK_MAIN();

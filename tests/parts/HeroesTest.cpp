@@ -6,6 +6,7 @@
 #include "parts/weapons/FieldWeapon.h"
 #include "parts/weapons/FinishWeapons.h"
 #include "playerdata/User.h"
+#include "sys/FirstRun.h"
 
 namespace {
 struct HeroesWorld : PartsWorld {
@@ -171,4 +172,20 @@ TEST_F(HeroesWorld, ShakeForRoundRebuildsFromTheProfileAndDresses) {
   EXPECT_EQ(r.umanity[1]->unit->hp_basic, 115);
   EXPECT_TRUE(r.umanity[1]->unit->fireproof);
   EXPECT_EQ(Game::user->profile->um0, "16760972,hkust,bsht,ljeans,ak,-1,calm,0");
+}
+
+TEST_F(HeroesWorld, FirstRunDressesAndArmsEveryHero) {
+  Start(true);
+  FinishWeapons();
+  new User();
+  FirstRun();
+  ASSERT_EQ(Game::uman->umanity.size(), 3u);
+  for (const std::string* line : {&Game::user->profile->um0, &Game::user->profile->um1, &Game::user->profile->um2}) {
+    Uman u(0, *line);
+    EXPECT_EQ(u.Line(), *line);  // nothing of the stored line needed a fallback
+    EXPECT_TRUE(FreeGun(u.weapon)) << *line;
+    EXPECT_TRUE(Game::garderob->GetWearByName(u.body)->free);
+    EXPECT_EQ(u.skill, -1);
+    EXPECT_EQ(u.score, 0);
+  }
 }

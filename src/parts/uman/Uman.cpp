@@ -102,6 +102,10 @@ std::string Uman::LineOperator(const std::string& read_from) {
       from = at + 1;
     }
   }
+  return Line();
+}
+
+std::string Uman::Line() const {
   return std::to_string(skin) + "," + head + "," + body + "," + legs + "," + weapon + "," + std::to_string(skill) +
          "," + face + "," + std::to_string(score);
 }
@@ -178,8 +182,7 @@ void Uman::Drop() {
 }
 
 std::shared_ptr<Uman> Uman::Clone() const {
-  std::string line = const_cast<Uman*>(this)->LineOperator("");
-  return std::make_shared<Uman>(id, line);
+  return std::make_shared<Uman>(id, Line());
 }
 
 PicturePtr Uman::MenuIcon() {

@@ -39,6 +39,8 @@ class Uman : public std::enable_shared_from_this<Uman> {
 
   // Reads a non-empty line into the fields; returns the current line (the save form for "").
   std::string LineOperator(const std::string& read_from);
+  // The current line (what LineOperator("") returns).
+  std::string Line() const;
   int GetRank() const;
   void GetFace();
   void UnitKilled();

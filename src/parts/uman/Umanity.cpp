@@ -38,7 +38,7 @@ void Umanity::ReadLines(const std::string& l0, const std::string& l1, const std:
 
 std::string Umanity::SaveLine(int id) const {
   UmanPtr u = Hero(id);
-  return u ? u->LineOperator("") : "";
+  return u ? u->Line() : "";
 }
 
 int Umanity::SkillOf(int id) const {

@@ -94,6 +94,15 @@ TEST_F(HeroPicturesWorld, RoundCutRegistersTheLookAndTheIconIsTheStandingFrame) 
   EXPECT_DOUBLE_EQ(unit->pivot_x, 12);
   EXPECT_DOUBLE_EQ(unit->pivot_y, 16);
   EXPECT_EQ(unit->weapon, "ak");
+  EXPECT_DOUBLE_EQ(u.unit->pivot_x, 12);
+  // A hero of the same look with the jet pack does not hand its jet to the others.
+  Uman twin(1, u.Line());
+  twin.skill = Skills::jet_pack;
+  twin.MakeUnit();
+  UmanPatternMaking{twin};
+  EXPECT_EQ(twin.unit->jet, 3);
+  u.MakeUnit();
+  EXPECT_EQ(u.unit->jet, 0);
 
   PicturePtr icon = u.MenuIcon();
   ASSERT_EQ(icon->width, 21);

@@ -76,6 +76,9 @@ UmanPatternMaking::UmanPatternMaking(Uman& u, bool fill_function) {
   texture_ = Compose(u);
   if (fill_function) return;
   if (!u.unit) u.MakeUnit();
+  // The catalogue entry is the hero's look without its skill effects: every unit of that look copies its
+  // parameters (the jet among them), and a hero of the same look with another skill must not inherit them.
+  std::shared_ptr<Unit> entry = u.GetUnit();
   XmlDoc skeleton;
   try {
     skeleton = Sys::disk ? Sys::disk->OpenXml(SKELETON) : nullptr;
@@ -83,10 +86,17 @@ UmanPatternMaking::UmanPatternMaking(Uman& u, bool fill_function) {
     Sys::ErrorCatcher(SysError::Of(e), "Hero skeleton unreadable", "UmanPatternMaking");
   }
   if (skeleton && !texture_->Empty()) {
-    MakeFromSkeleton cut(*u.unit, *texture_, skeleton->document_element());
+    MakeFromSkeleton cut(*entry, *texture_, skeleton->document_element());
     for (auto& [k, p] : cut.pics) Unit::Bitmaps[k] = p;
+    // The hero's own unit takes the skeleton's sizes as the entry did.
+    u.unit->pivot_x = entry->pivot_x;
+    u.unit->pivot_y = entry->pivot_y;
+    u.unit->width = entry->width;
+    u.unit->height = entry->height;
+    u.unit->body_parts = entry->body_parts;
+    u.unit->total_body_parts = entry->total_body_parts;
   }
-  Unit::Units[u.unit->name] = u.unit;
+  Unit::Units[entry->name] = entry;
   texture_.reset();
 }
 

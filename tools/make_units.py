@@ -62,40 +62,44 @@ def outline(px, col):
     return out
 
 
-# The skeleton "man": limbs in the skin picture, and where each frame puts them.
+# The skeleton "man": limbs in the skin picture, and where each frame puts them. The layout is the hero
+# texture's too (21 x 28): a 13 x 13 head cell with the head at its left (hats and hair may overhang), a
+# row of back arm, body and front arm under it, and the two legs below; the wear pictures of the heroes
+# (head 13, body 21, legs 7 wide) lie over these cells.
 LIMBS = [  # name, x, y, w, h
-    ("leg_b", 20, 0, 3, 8),
-    ("arm_b", 17, 0, 3, 7),
-    ("body", 8, 0, 6, 9),
-    ("head", 0, 0, 8, 8),
-    ("leg_f", 23, 0, 3, 8),
-    ("arm_f", 14, 0, 3, 7),
+    ("leg_b", 7, 20, 3, 8),
+    ("arm_b", 1, 13, 3, 7),
+    ("body", 8, 13, 6, 7),
+    ("head", 4, 0, 13, 13),
+    ("leg_f", 11, 20, 3, 8),
+    ("arm_f", 17, 13, 3, 7),
 ]
 FRAME_W, FRAME_H = 24, 24
+SKIN_W, SKIN_H = 21, 28
 
 
 def man_skin(skin, shirt, pants, hair, seed):
     r = Rnd(seed)
-    px = blank(32, 16)
-    # head: face, hair, eye
-    fill(px, 1, 1, 6, 7, skin)
-    fill(px, 1, 0, 6, 2, hair)
-    fill(px, 0, 1, 1, 3, hair)
-    px[4][5] = (20, 20, 30, 255)
-    px[6][4] = shade(skin, 0.7)
+    px = blank(SKIN_W, SKIN_H)
+    # head (8 x 8 at the left of its cell): face, hair, eye
+    fill(px, 5, 1, 8, 8, skin)
+    fill(px, 5, 0, 8, 2, hair)
+    fill(px, 5, 1, 2, 3, hair)
+    px[4][10] = (20, 20, 30, 255)
+    px[6][9] = shade(skin, 0.7)
     # body
-    for y in range(9):
+    for y in range(13, 20):
         for x in range(8, 14):
             px[y][x] = shade(shirt, 0.9 + r.next() * 0.2)
-    fill(px, 8, 7, 6, 1, shade(pants, 0.6))  # belt
+    fill(px, 8, 19, 6, 1, shade(pants, 0.6))  # belt
     # arms: sleeve then hand
-    for ax in (14, 17):
-        fill(px, ax, 0, 3, 5, shade(shirt, 0.85))
-        fill(px, ax, 5, 3, 2, skin)
+    for ax in (1, 17):
+        fill(px, ax, 13, 3, 5, shade(shirt, 0.85))
+        fill(px, ax, 18, 3, 2, skin)
     # legs: trousers then boots
-    for lx in (20, 23):
-        fill(px, lx, 0, 3, 6, pants)
-        fill(px, lx, 6, 3, 2, (40, 30, 25, 255))
+    for lx in (7, 11):
+        fill(px, lx, 20, 3, 6, pants)
+        fill(px, lx, 26, 3, 2, (40, 30, 25, 255))
     return px
 
 
@@ -116,7 +120,7 @@ def frames():
 
 
 JOINTS = {  # top-middle point of each limb in the frame
-    "head": (12, 1), "body": (12, 8), "arm_b": (11.5, 9), "arm_f": (12.5, 9), "leg_b": (11, 16), "leg_f": (13, 16),
+    "head": (13.5, 1), "body": (12, 8), "arm_b": (11.5, 9), "arm_f": (12.5, 9), "leg_b": (11, 15), "leg_f": (13, 15),
 }
 
 
@@ -228,13 +232,13 @@ def main():
 
     # Skins of the men.
     sk = os.path.join(ROOT, "skins")
-    png(os.path.join(sk, "mans", "susolder.png"), 32, 16,
+    png(os.path.join(sk, "mans", "susolder.png"), SKIN_W, SKIN_H,
         man_skin((230, 185, 150, 255), (80, 100, 60, 255), (60, 70, 50, 255), (50, 35, 20, 255), 1))
-    png(os.path.join(sk, "zom", "zomrouge.png"), 32, 16,
+    png(os.path.join(sk, "zom", "zomrouge.png"), SKIN_W, SKIN_H,
         man_skin((140, 180, 110, 255), (150, 40, 40, 255), (70, 50, 80, 255), (60, 80, 50, 255), 2))
-    png(os.path.join(sk, "zom", "zombie.png"), 32, 16,
+    png(os.path.join(sk, "zom", "zombie.png"), SKIN_W, SKIN_H,
         man_skin((150, 170, 130, 255), (110, 100, 90, 255), (60, 60, 70, 255), (90, 90, 80, 255), 3))
-    png(os.path.join(sk, "zom", "zombie_1.png"), 32, 16,
+    png(os.path.join(sk, "zom", "zombie_1.png"), SKIN_W, SKIN_H,
         man_skin((160, 160, 120, 255), (70, 90, 130, 255), (50, 50, 60, 255), (40, 40, 40, 255), 4))
 
     # Bonuses.

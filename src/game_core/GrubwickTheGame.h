@@ -3,6 +3,7 @@
 
 // Placeholder: holds only what the start-up chain and the screen switch need until its own work fills it.
 class RoundStarter;
+class FxMachine;
 
 class GrubwickTheGame {
  public:
@@ -13,4 +14,5 @@ class GrubwickTheGame {
   int type = 0;
   void Clean() {}
   RoundStarter* roundStarter = nullptr;  // how the round was started
+  FxMachine* fx = nullptr;               // the round's effect catalogue; it enters itself here
 };

@@ -88,7 +88,8 @@ TEST_F(ProfileWorld, RepairFeedsTheLiveObjectsAndBeforSaveGathersThem) {
   p.BeforSave();
   EXPECT_EQ(p.cnr_1 + p.cnr_2 + p.cnr_3, 300);
   EXPECT_EQ(p.skills, "101000000000001");
-  EXPECT_EQ(p.um0, "16760972,h,b,l,ak,12,f,0");
+  // Items the wardrobe does not know come back as the nude items; with no face pictures the face stays.
+  EXPECT_EQ(p.um0, "16760972,nudehead,nudebody,nudelegs,ak,12,f,0");
 }
 
 TEST_F(ProfileWorld, ResetKeepsIdVersionTimeAndSteamId) {

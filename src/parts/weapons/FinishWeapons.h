@@ -1,8 +1,12 @@
 #pragma once
 
-// Placeholder: holds only what the start-up chain needs until its own work fills it.
+// The second pass over the weapon catalogue: sounds, muzzles, ranges, who can carry and who sells each
+// gun (by its pictures), single-shot rates under the auto-fire setting, prices and the shop's maxima.
+// Not idempotent: run it exactly once after each InitAll.
 class FinishWeapons {
  public:
-  FinishWeapons() = default;
+  FinishWeapons();
   virtual ~FinishWeapons() = default;
+  // The price rule for one shop gun; also grows the catalogue's maxima.
+  static void Price(class WeArePons& wp, class Weapon& w);
 };

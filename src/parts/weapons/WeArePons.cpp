@@ -1,5 +1,94 @@
 #include "parts/weapons/WeArePons.h"
 
-#include "Game.h"
+#include <cmath>
+#include <random>
+#include <stdexcept>
 
-WeArePons::WeArePons() { Game::wp = this; }
+#include "Game.h"
+#include "amap/Unit.h"
+#include "parts/uman/Uman.h"
+#include "parts/uman/Umanity.h"
+#include "parts/weapons/FieldWeapon.h"
+#include "parts/weapons/InitBullets.h"
+#include "parts/weapons/InitWeapons.h"
+#include "sys/Sys.h"
+
+const char* const WeArePons::FREE_GUNS[3] = {"ak", "hugo1987", "hvd"};
+
+WeArePons::WeArePons() {
+  Game::wp = this;
+  InitAll();
+  // Units created with a gun name get their held gun from here; an unknown name leaves them unarmed.
+  Unit::MakeWeapon = [](const std::string& name, Unit&) -> std::shared_ptr<FieldWeapon> {
+    try {
+      return std::make_shared<FieldWeapon>(name);
+    } catch (const std::exception& e) {
+      Sys::ErrorCatcher(SysError::Of(e), "Unit weapon " + name, "WeArePons");
+      return nullptr;
+    }
+  };
+  Sys::Out("Guns are ready!", "WeArePons", true);
+}
+
+WeArePons::~WeArePons() {
+  if (Game::wp == this) {
+    Game::wp = nullptr;
+    Unit::MakeWeapon = nullptr;
+  }
+}
+
+void WeArePons::InitAll() {
+  weapons.clear();
+  bullets.clear();
+  shop.clear();
+  InitBullets{*this};
+  ShakeBullets();
+  InitWeapons{*this};
+}
+
+void WeArePons::ShakeBullets() {
+  for (size_t i = 0; i < bullets.size(); ++i) {
+    std::string upper = bullets[i]->name;
+    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    if (int* id = Bullet::IdNamed(upper)) *id = int(i);
+    bullets[i]->name.clear();
+  }
+}
+
+WeaponPtr WeArePons::Gun(const std::string& name) const {
+  auto it = weapons.find(name);
+  return it == weapons.end() ? nullptr : it->second;
+}
+
+BulletPtr WeArePons::GetBullet(int id) const {
+  if (id < 0 || id >= int(bullets.size())) return nullptr;
+  return bullets[size_t(id)];
+}
+
+int WeArePons::OneShootDamage(const Weapon& w) {
+  double base = w.bullets ? w.bullets->damage : 0;
+  return int(std::ceil((base + w.damage_add) * w.bullets_per_shoot));
+}
+
+int WeArePons::GetRealPrice(const Weapon& new_gun, const Weapon* old_gun) {
+  // In tenths, so 0.7 x a price is exact.
+  long long tenths = 10LL * new_gun.price - 7LL * (old_gun ? old_gun->price : 0);
+  long long q = tenths / 10, r = tenths % 10;
+  if (r > 0) ++q;
+  return int(q);
+}
+
+void WeArePons::GetUmanNameGun(Uman& u) {
+  WeaponPtr w = Gun(u.weapon);
+  if (!w || !w->for_man) FreeGun(u);
+}
+
+void WeArePons::FreeGun(Uman& u) {
+  static std::mt19937 rng{std::random_device{}()};
+  u.weapon = FREE_GUNS[std::uniform_int_distribution<int>(0, 2)(rng)];
+}
+
+void WeArePons::FreeGun(int hero) {
+  if (!Game::uman) return;
+  if (auto u = Game::uman->Hero(hero)) FreeGun(*u);
+}

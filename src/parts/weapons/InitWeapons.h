@@ -1,0 +1,9 @@
+#pragma once
+
+class WeArePons;
+
+// Runs the gun groups in order: shop, melee, enemy, bonus.
+class InitWeapons {
+ public:
+  explicit InitWeapons(WeArePons& wp);
+};

@@ -1,0 +1,3 @@
+#include "parts/weapons/Weapon.h"
+
+Weapon::Weapon(const std::string& n) : id(IDs++), name(n) {}

@@ -1,4 +1,4 @@
-#include "sys/Sys.h"
+#include "sys/Connector.h"
 
 #include <cstdio>
 
@@ -7,16 +7,18 @@
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/files/FileSystem.h"
-#include "sys/Connector.h"
 #include "sys/Disk.h"
 #include "sys/Display.h"
 #include "sys/HardInput.h"
 #include "sys/Lan.h"
 #include "sys/NativeSetter.h"
 #include "sys/Ratt.h"
+#include "sys/ScreenGame.h"
+#include "sys/Sys.h"
 #include "sys/SysSettingsSaver.h"
 #include "sys/WriteInErrorLog.h"
 #include "sys/fonts/FontLauncher.h"
+#include "sys/fonts/RastTextField.h"
 
 std::string Sys::name;
 std::string Sys::name_tech;
@@ -141,4 +143,6 @@ void Sys::ResetForTests() {
   name_tech.clear();
   log_sink = nullptr;
   Lan::ResetForTests();
+  RastTextField::ResetForTests();
+  ScreenGame::ResetForTests();
 }

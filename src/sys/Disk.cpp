@@ -26,14 +26,15 @@ Disk::Disk() {
   bool phone = Sys::PLATFORM == "android" || Sys::PLATFORM == "ios";
   folder_user = phone ? f.folder_storage : f.folder_documents + "morvane/" + Sys::name_tech + "/";
   folder_app = f.folder_app;
-  Sys::Out("User folder: " + folder_user, "Disk");
-  Sys::Out("App folder: " + folder_app, "Disk");
   if (Sys::DEBUG) {
     folder_dev = Sys::connector ? Sys::connector->DevFolder() : "";
     if (folder_dev.empty()) Sys::DEBUG = false;
     if (Sys::DEBUG) Sys::Out("DEV folder: " + folder_dev, "Disk");
   }
   settings_file = folder_user + "settings.dat";
+  // The folders are all decided before they are reported.
+  Sys::Out("User folder: " + folder_user, "Disk");
+  Sys::Out("App folder: " + folder_app, "Disk");
 }
 
 DiskItem Disk::Open(const std::string& path, bool native) {

@@ -113,6 +113,9 @@ TEST(Startup, DeveloperModeNeedsDeveloperBuildDesktopMarkerAndFolder) {
     EXPECT_EQ(Sys::DEBUG, c.expect);
     EXPECT_EQ(run.Count("Dev Game On Starting"), c.expect ? 1 : 0);
     EXPECT_EQ(run.Count("[Disk] DEV folder: "), c.expect ? 1 : 0);
+    if (c.expect)
+      ExpectInOrder(run.log, {"[Disk] DEV folder: " + run.tmp.path + "dev/", "[Disk] User folder: " + run.User(),
+                              "[Disk] App folder: " + run.tmp.path + "app/"});
   }
 }
 

@@ -106,6 +106,21 @@ TEST(App, ExitingListenerChoosesTheCode) {
   EXPECT_EQ(App::Get().Run(), 3);
 }
 
+TEST(App, HeadlessRunKeepsTheFrameRate) {
+  Headless h;
+  ASSERT_TRUE(h.Start());
+  App::Get().GetStage()->SetFrameRate(60);
+  int frames = 0;
+  int id = App::Get().SetInterval(1, [&] {
+    if (++frames == 30) App::Get().Quit(0);
+  });
+  Uint64 start = SDL_GetTicks64();
+  EXPECT_EQ(App::Get().Run(), 0);
+  // 30 frames at 60 a second: half a second, not as fast as the machine can step.
+  EXPECT_GE(SDL_GetTicks64() - start, 400u);
+  App::Get().ClearTimer(id);
+}
+
 TEST(App, UserResizeFiresOnceAndOwnSizeChangesDoNot) {
   Headless h(HeadlessOptions{400, 300});
   ASSERT_TRUE(h.Start());

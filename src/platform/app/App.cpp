@@ -373,7 +373,9 @@ int App::Run() {
   double next = double(SDL_GetPerformanceCounter()) / double(freq) * 1000.0;
   while (!m.quitting && m.started) {
     Step();
-    if (m.opt.headless || !m.started) continue;
+    // Headless runs keep the stage's frame rate too: their clock is the frame count, but timers, the idle
+    // event and page timings must not race by many times faster than a player would see them.
+    if (!m.started) continue;
     double frame = 1000.0 / m.stage->FrameRate();
     next += frame;
     double t = double(SDL_GetPerformanceCounter()) / double(freq) * 1000.0;

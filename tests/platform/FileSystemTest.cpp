@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "platform/files/FileSystem.h"
@@ -23,4 +25,21 @@ TEST(FileSystem, RecursiveListingAndTreeCopy) {
   EXPECT_EQ(FileSystem::ListRecursive(t.path + "dst"), want);
   EXPECT_EQ(*FileSystem::ReadBytes(t.path + "dst/a/deep/y.xml"), "<y/>");
   EXPECT_FALSE(FileSystem::CopyTree(t.path + "missing", t.path + "dst2"));
+}
+
+// Appending never loses what is there: a missing file is created, an existing one grows, and a path that
+// is there but cannot be read (here a named pipe) is refused and left as it was, not replaced.
+TEST(FileSystem, AppendKeepsWhatIsThereOrRefuses) {
+  TempFolder tmp;
+  std::string file = tmp.path + "a/log.txt";
+  ASSERT_TRUE(FileSystem::AppendAtomic(file, "one"));
+  ASSERT_TRUE(FileSystem::AppendAtomic(file, "two"));
+  EXPECT_EQ(FileSystem::ReadBytes(file).value_or(""), "onetwo");
+
+  std::string pipe = tmp.path + "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  std::string why;
+  EXPECT_FALSE(FileSystem::AppendAtomic(pipe, "lost?", &why));
+  EXPECT_FALSE(why.empty());
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }

@@ -83,7 +83,16 @@ bool FileSystem::WriteAtomic(const std::string& path, const std::string& bytes, 
 }
 
 bool FileSystem::AppendAtomic(const std::string& path, const std::string& bytes, std::string* error) {
-  std::string all = ReadBytes(path).value_or(std::string());
+  std::string all;
+  if (Exists(path)) {
+    // A file that is there but cannot be read must not be replaced by the new bytes alone.
+    auto old = ReadBytes(path);
+    if (!old) {
+      if (error) *error = "cannot read " + path + " to append to it";
+      return false;
+    }
+    all = std::move(*old);
+  }
   all += bytes;
   return WriteAtomic(path, all, error);
 }

@@ -40,7 +40,8 @@ XmlTable UnitsBitmaps::ReadXmlFolder(const std::string& folder) {
       continue;
     }
     std::string stem = FileSystem::FileName(path);
-    size_t dot = stem.find('.');
+    // Only the extension goes: a dotted name ("car.v2.xml") keeps its own key.
+    size_t dot = stem.rfind('.');
     if (dot != std::string::npos) stem.erase(dot);
     out[stem] = doc;
   }

@@ -73,10 +73,14 @@ TEST_F(UnitPictures, WideSheetCutsColumnByColumnAfterTheSkins) {
 
 TEST_F(UnitPictures, PatternsCutNamedPartsAndMainSetsTheSize) {
   App("units/u.xml", R"(<units><unit name="car"><pattern>car</pattern></unit>
-                              <unit name="lost"><pattern>nosuch</pattern></unit></units>)");
+                              <unit name="lost"><pattern>nosuch</pattern></unit>
+                              <unit name="van"><pattern>car.v2</pattern></unit></units>)");
   App("units/patterns/car.xml", R"(<cut><main x="0" y="5" w="56" h="20" r="0"/><Spiner x="0" y="0" w="5" h="5"/>
                                      <empty x="1" y="1" w="0" h="4"/></cut>)");
+  // A dotted file name is its own pattern, keyed without only its extension.
+  App("units/patterns/car.v2.xml", R"(<cut><main x="1" y="2" w="10" h="6"/></cut>)");
   Skin("car.png", 64, 32, 0);
+  Skin("van.png", 64, 32, 0);
   Skin("lost.png", 8, 8, 0);
   Unit::AllUnitsLoader();
   UnitsBitmaps();
@@ -93,6 +97,9 @@ TEST_F(UnitPictures, PatternsCutNamedPartsAndMainSetsTheSize) {
   EXPECT_EQ(U("lost").skins, 0);
   EXPECT_FALSE(Pic("lost_0"));  // a patterned skin without its pattern gives no pictures
   EXPECT_EQ(U("lost").width, 8);
+  ASSERT_TRUE(Pic("van_0"));
+  EXPECT_EQ(U("van").width, 10);
+  EXPECT_EQ(Pic("van_0")->GetPixel32(0, 0), 0xFF010200u);
 }
 
 // A small skeleton: limb "l" (3 x 2) drawn turned by 90 degrees about its top-left corner, a head, and a

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "amap/Map.h"
 #include "amap/MapGenerator.h"
 
 #include "game_core/GrubwickTheGame.h"
@@ -149,6 +150,7 @@ void Game::ResetForTests() {
   Executer::services = {};
   PadControls::release_controllers = nullptr;
   ScreenGame::player_setting = nullptr;
+  Map::PlayerId = nullptr;
   Clean(false);
   delete user;
   user = nullptr;

@@ -309,7 +309,11 @@ bool Map::ReadMap(const std::string& text) {
 
 std::string Map::GetMap() {
   FilterRooms();
-  if (PlayerId) uid = PlayerId();  // installed by the player's records
+  // The player's id, from the hook the records install; with no player loaded the id read stays.
+  if (PlayerId) {
+    std::string id = PlayerId();
+    if (!id.empty()) uid = id;
+  }
   MapXmlPrinter p;
   size_t tiles = 0;
   for (const auto& [key, rp] : rooms) tiles += rp->TileCount();

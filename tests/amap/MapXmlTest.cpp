@@ -147,6 +147,13 @@ TEST_F(MapXml, NewMapAndPlayerId) {
             "      <weather/>\n      <x>0</x>\n      <y>0</y>\n      <scale>1</scale>\n    </settings>\n"
             "    <xgers/>\n    <lights/>\n    <units/>\n    <field/>\n  </room>\n</map>\n");
   EXPECT_EQ(m.uid, "me&you");
+
+  // With no player loaded the hook has no id to give, and the id the map was read with stays.
+  Map::PlayerId = [] { return std::string(); };
+  Map read;
+  ASSERT_TRUE(read.ReadMap(m.GetMap()));
+  read.GetMap();
+  EXPECT_EQ(read.uid, "me&you");
 }
 
 TEST_F(MapXml, ReaderDefaultsSkipsAndMoves) {

@@ -36,6 +36,7 @@ void HardInput::SetInputObject(std::shared_ptr<HardBoard> object) {
   }
   current_ = std::move(object);
   input_on_ = current_ != nullptr;
+  pressed_half_.clear();
   if (current_) Sys::Out("Setting " + current_->Name() + " as main hard input controller", "HardInput");
 }
 
@@ -43,6 +44,7 @@ void HardInput::UnsetHardInputObject() {
   Sys::Out("Unsetted all inputs", "HardInput");
   current_.reset();
   input_on_ = false;
+  pressed_half_.clear();
 }
 
 void HardInput::SetBackFunction(HardBoard::BackFn fn) {
@@ -122,11 +124,19 @@ void HardInput::OnPad(const PadEvent& e) {
   last_gid = e.control;
   double v = std::floor(e.value * 10 + 0.5) / 10;
   if (e.min_value < 0) {
+    // An axis that jumps across lets go of the half it leaves, so that half is not left held. The state is
+    // set before the calls, which may replace the input object.
+    const int was = pressed_half_[e.control];
     if (v > 0) {
+      pressed_half_[e.control] = v > 0.6 ? 1 : 0;
+      if (was < 0) keep->GamePadInput(e.control + "M", false);
       keep->GamePadInput(e.control + "P", v > 0.6);
     } else if (v < 0) {
+      pressed_half_[e.control] = v < -0.6 ? -1 : 0;
+      if (was > 0) keep->GamePadInput(e.control + "P", false);
       keep->GamePadInput(e.control + "M", v < -0.6);
     } else {
+      pressed_half_[e.control] = 0;
       keep->GamePadInput(e.control + "P", false);
       keep->GamePadInput(e.control + "M", false);
     }

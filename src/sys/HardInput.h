@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,8 @@ class HardInput {
   void OnPad(const PadEvent& e);
   std::shared_ptr<HardBoard> current_;
   bool input_on_ = false;
+  // The half of each axis that the current object was last told is pressed: +1 "P", -1 "M".
+  std::map<std::string, int> pressed_half_;
   int key_listener_ = 0;
   int pad_listener_ = 0;
 };

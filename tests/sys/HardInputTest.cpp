@@ -165,13 +165,14 @@ TEST_F(Hub, PadControlsSplitIntoHalvesByTheirRoundedValue) {
     EXPECT_EQ(hub->last_gid, r.control);
   }
 
-  // An axis that jumps from one side to the other presses the new half and leaves the old one held
-  // until a change of 0 or a small value on its side.
+  // An axis that jumps from one side to the other lets go of the half it leaves before pressing the other;
+  // a half released on its own side is not released again.
   got.clear();
   Control("axis_2", 1, -1);
   Control("axis_2", -1, -1);
   Control("axis_2", 0.3, -1);
-  EXPECT_EQ(got, (std::vector<std::string>{"axis_2P+", "axis_2M+", "axis_2P-"}));
+  Control("axis_2", -0.3, -1);
+  EXPECT_EQ(got, (std::vector<std::string>{"axis_2P+", "axis_2P-", "axis_2M+", "axis_2M-", "axis_2P-", "axis_2M-"}));
 
   // Pad capture: the base calls the pad function on presses only.
   std::vector<std::string> captured;

@@ -8,6 +8,7 @@
 
 #include "platform/files/FileSystem.h"
 #include "sys/Connector.h"
+#include "sys/AtlasMaker.h"
 #include "sys/Disk.h"
 #include "sys/Sys.h"
 #include "sys/fonts/Font.h"
@@ -54,28 +55,16 @@ int WholeNumber(const std::string& s, bool* ok = nullptr) {
   return neg ? -v : v;
 }
 
-// Shelf packing into sheets 256 pixels wide, tallest glyphs first, one pixel apart.
+// The glyphs packed as the atlas maker packs, in rows of 256, on one sheet however tall.
 std::vector<std::pair<int, IntRect>> Pack(const std::map<int, PicturePtr>& glyphs, int size, int* w, int* h) {
-  std::vector<int> order;
-  for (const auto& [code, pic] : glyphs) order.push_back(code);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return glyphs.at(a)->height > glyphs.at(b)->height; });
+  AtlasMaker packer(size, 1, 1 << 30);
+  for (const auto& [code, pic] : glyphs) packer.DrawBitmapData(pic, std::to_string(code));
+  packer.Pack();
   std::vector<std::pair<int, IntRect>> out;
-  int x = 0, y = 0, shelf = 0;
-  *w = *h = 0;
-  for (int code : order) {
-    const Picture& p = *glyphs.at(code);
-    if (x > 0 && x + p.width > size) {
-      x = 0;
-      y += shelf + 1;
-      shelf = 0;
-    }
-    out.push_back({code, {x, y, p.width, p.height}});
-    *w = std::max(*w, x + p.width);
-    *h = std::max(*h, y + p.height);
-    x += p.width + 1;
-    shelf = std::max(shelf, p.height);
-  }
+  for (const AtlasPacker::Entry& e : packer.entries)
+    out.push_back({std::stoi(e.name), {e.x, e.y, e.picture->width, e.picture->height}});
+  *w = packer.pages.empty() ? 0 : packer.pages[0].width;
+  *h = packer.pages.empty() ? 0 : packer.pages[0].height;
   return out;
 }
 }  // namespace

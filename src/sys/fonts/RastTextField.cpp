@@ -44,6 +44,10 @@ void RastTextField::Text(const std::string& text) {
   text_ = text;
   Clear();
   if (!font_) return;
+  // A font read again (the baker does) replaces the one this field was made with.
+  auto it = FONTS.find(style.font);
+  font_ = it == FONTS.end() ? nullptr : it->second.get();
+  if (!font_) return;
   LayUnits(Font::Units(text));
 }
 

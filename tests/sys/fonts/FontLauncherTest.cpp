@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -115,4 +116,25 @@ TEST_F(Baking, StartModeLoadsActiveFontsAndReportsMissingOnes) {
                   return l.find("Initing fonts: tessock,grubwick") != std::string::npos;
                 }) != log.end(),
             true);
+}
+
+TEST_F(Baking, GlyphsArePackedInRowsOfTheAtlasMaker) {
+  // 101 + 155 reaches 256, which a row of 256 does not take: the second glyph opens a row.
+  const std::string cold = "_sys/fonts/tessock/";
+  Put(cold + "65.png", PngEncoder::Encode(Pic(100, 10, 0xFFFF0000)));
+  Put(cold + "66.png", PngEncoder::Encode(Pic(155, 10, 0xFF00FF00)));
+  Put(cold + "67.png", PngEncoder::Encode(Pic(154, 8, 0xFF0000FF)));
+  FontLauncher(false).GenerateFonts();
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(Sys::disk->OpenStringFile(dev + "resources/textures/fonts/tessock.xml").c_str()));
+  std::map<int, std::pair<int, int>> at;
+  for (pugi::xml_node c : doc.child("font").child("chars").children("char"))
+    at[c.attribute("id").as_int()] = {c.attribute("x").as_int(), c.attribute("y").as_int()};
+  EXPECT_EQ(at[65], std::make_pair(0, 0));
+  EXPECT_EQ(at[66], std::make_pair(0, 11));
+  EXPECT_EQ(at[67], std::make_pair(0, 22));  // 156 + 154 is past 256 as well
+  PicturePtr sheet = Sys::disk->OpenPng(dev + "resources/textures/fonts/tessock.png");
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(sheet->width, 155);
+  EXPECT_EQ(sheet->height, 30);
 }

@@ -176,6 +176,12 @@ TEST_F(RastText, TextSetterPutsOneLineWithoutLookUp) {
   t.Text("A A A");  // the width limit is not applied
   EXPECT_EQ(t.TextHeight(), 5);
   EXPECT_EQ(t.GetText(), "A A A");
+
+  // The font read again under its name (as after baking): the field lays out with the new one.
+  TinyFont::Load("tiny", 0, 3);
+  t.Text("AB");
+  ASSERT_EQ(t.NumChildren(), 2);
+  EXPECT_EQ(t.Children()[1]->x, 6);
 }
 
 TEST_F(RastText, CapsFontAndAccords) {

@@ -85,15 +85,11 @@ void Game::WireServices() {
       sound->music->Stop();
     }
   };
-  if (!s.find_season) s.find_season = [](const std::string& name, bool* native_pack) {
-    if (!user) return false;
-    for (const auto& season : user->seasons.AllSeasons()) {
-      if (season && season->name == name) {
-        *native_pack = season->native_pack;
-        return true;
-      }
-    }
-    return false;
+  if (!s.find_season) s.find_season = [](const std::string& name) -> Season* {
+    if (!user) return nullptr;
+    for (const auto& season : user->seasons.AllSeasons())
+      if (season && season->name == name) return season.get();
+    return nullptr;
   };
   if (!s.generate_map) s.generate_map = [](const std::string& seed, const std::string& world, int size) {
     return MapGenerator(seed, world, size).GetMap();

@@ -33,8 +33,7 @@ TEST(GameServices, SystemLayerReadsThePlayersRecords) {
   EXPECT_TRUE(FakeMouse::enabled());
 
   // A season that is not in the player's list leads back to the main menu.
-  bool native = true;
   ASSERT_TRUE(Executer::services.find_season);
-  EXPECT_FALSE(Executer::services.find_season("no such season", &native));
+  EXPECT_EQ(Executer::services.find_season("no such season"), nullptr);
   ASSERT_TRUE(Executer::services.generate_map);
 }

@@ -1,18 +1,19 @@
 #pragma once
+#include <memory>
 #include <string>
 
-// Placeholder: holds only what the start-up chain and the screen switch need until its own work fills it.
 class RoundStarter;
 class FxMachine;
 
+// Placeholder: holds only what the start-up chain and the screen switch need until its own work fills it.
 class GrubwickTheGame {
  public:
   GrubwickTheGame() = default;
-  GrubwickTheGame(const std::string& map, int round_type) : map_text(map), type(round_type) {}
+  // A round without a descriptor gets a default one of type 20.
+  GrubwickTheGame(const std::string& map, std::shared_ptr<RoundStarter> starter);
   virtual ~GrubwickTheGame() = default;
   std::string map_text;
-  int type = 0;
   void Clean() {}
-  RoundStarter* roundStarter = nullptr;  // how the round was started
-  FxMachine* fx = nullptr;               // the round's effect catalogue; it enters itself here
+  std::shared_ptr<RoundStarter> roundStarter;  // how the round was started
+  FxMachine* fx = nullptr;                     // the round's effect catalogue; it enters itself here
 };

@@ -4,6 +4,8 @@
 #include "game_core/GrubwickTheGame.h"
 #include "map_editor/MapEditor.h"
 #include "menu/SmallMenu.h"
+#include "playerdata/RoundStarter.h"
+#include "playerdata/Season.h"
 #include "playerdata/User.h"
 #include "sys/Display.h"
 #include "sys/HardInput.h"
@@ -42,9 +44,9 @@ void Executer::RunMainMenu(int page) {
   StartLoading();
 }
 
-void Executer::RunGameFromString(const std::string& map, int type) {
+void Executer::RunGameFromString(const std::string& map, std::shared_ptr<RoundStarter> starter) {
   map_string = map;
-  round_type = type;
+  round_starter = std::move(starter);
   current_run_target = FROM_STRING;
   StartLoading();
 }
@@ -70,8 +72,8 @@ void Executer::StartLoading() {
   loader->RunLoader();
 }
 
-void Executer::MakeRound(const std::string& map, int type) {
-  Game::g = new GrubwickTheGame(map, type);
+void Executer::MakeRound(const std::string& map, std::shared_ptr<RoundStarter> starter) {
+  Game::g = new GrubwickTheGame(map, std::move(starter));
 }
 
 void Executer::OnScreenIsReady() {
@@ -90,15 +92,15 @@ void Executer::OnScreenIsReady() {
     case GENERATOR: {
       Sys::Out("Making generated map", "*");
       std::string map = services.generate_map ? services.generate_map(seed, world, size) : "";
-      MakeRound(map, 40);
+      MakeRound(map, std::make_shared<RoundStarter>(40));
       break;
     }
     case SEASON: {
       Sys::Out("Will try run season: " + season + " ep: " + std::to_string(episode), "*");
-      bool native_pack = false;
-      if (services.find_season && services.find_season(season, &native_pack)) {
-        std::string map = services.open_map ? services.open_map(season, episode, native_pack) : "";
-        MakeRound(map, native_pack ? 10 : 20);
+      Season* found = services.find_season ? services.find_season(season) : nullptr;
+      if (found) {
+        std::string map = services.open_map ? services.open_map(found->name, episode, found->native_pack) : "";
+        MakeRound(map, std::make_shared<RoundStarter>(found->native_pack ? 10 : 20, found, episode));
       } else {
         (new Executer())->RunMainMenu();
       }
@@ -113,7 +115,7 @@ void Executer::OnScreenIsReady() {
       if (services.cursor) services.cursor(true);
       break;
     case FROM_STRING:
-      MakeRound(map_string, round_type);
+      MakeRound(map_string, round_starter);
       break;
     default:
       break;

@@ -57,15 +57,13 @@ TEST(Wallet, RoundCoinsCountOnlyInCountingRoundsAndRichAddsAFifth) {
   int skill = -1;
   c.hero_skill = [&] { return skill; };
   for (int type : {20, 30}) {
-    RoundStarter rs(type);
-    g.roundStarter = &rs;
+    g.roundStarter = std::make_shared<RoundStarter>(type);
     c.ResetLovelCoins();
     c.AddToLevelCoins(100, true);
     EXPECT_EQ(c.LevelCoint(), 0) << type;
   }
   EXPECT_TRUE(shown.empty());
-  RoundStarter native(10);
-  g.roundStarter = &native;
+  g.roundStarter = std::make_shared<RoundStarter>(10);
   c.AddToLevelCoins(7.9, true, 5, 50);
   EXPECT_EQ(c.LevelCoint(), 7);
   skill = Skills::rich;

@@ -11,6 +11,8 @@
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
+#include "playerdata/RoundStarter.h"
+#include "playerdata/Season.h"
 #include "playerdata/User.h"
 #include "support/TempFolder.h"
 #include "sys/Display.h"
@@ -156,9 +158,9 @@ TEST_F(Switcher, EveryTargetBuildsItsScreen) {
   Executer::services.generate_map = [](const std::string& s, const std::string& w, int n) {
     return "gen:" + s + ":" + w + ":" + std::to_string(n);
   };
-  Executer::services.find_season = [](const std::string& s, bool* native) {
-    *native = s == "built";
-    return s == "built" || s == "mine";
+  static Season built("built", true), mine("mine", false);
+  Executer::services.find_season = [](const std::string& s) -> Season* {
+    return s == "built" ? &built : s == "mine" ? &mine : nullptr;
   };
   Executer::services.open_map = [](const std::string& s, int ep, bool native) {
     return s + "#" + std::to_string(ep) + (native ? "n" : "p");
@@ -174,18 +176,25 @@ TEST_F(Switcher, EveryTargetBuildsItsScreen) {
     std::function<void(Executer*)> run;
     std::string map;
     int type;
+    Season* season;
+    int episode;
   } cases[] = {
-      {[](Executer* e) { e->RunGameGenerator("", "rogue", -1); }, "gen::rogue:-1", 40},
-      {[](Executer* e) { e->RunGame("built", 3); }, "built#3n", 10},
-      {[](Executer* e) { e->RunGame("mine", 16); }, "mine#16p", 20},
-      {[](Executer* e) { e->RunGameFromString("<map/>", 31); }, "<map/>", 31},
+      {[](Executer* e) { e->RunGameGenerator("", "rogue", -1); }, "gen::rogue:-1", 40, nullptr, 0},
+      {[](Executer* e) { e->RunGame("built", 3); }, "built#3n", 10, &built, 3},
+      {[](Executer* e) { e->RunGame("mine", 16); }, "mine#16p", 20, &mine, 16},
+      {[](Executer* e) { e->RunGameFromString("<map/>", std::make_shared<RoundStarter>(31)); }, "<map/>", 31, nullptr,
+       0},
+      {[](Executer* e) { e->RunGameFromString("<map/>", nullptr); }, "<map/>", 20, nullptr, 0},
   };
   for (const Case& c : cases) {
     c.run(new Executer());
     ASSERT_EQ(StepUntilBuilt(), 11) << c.map;
     ASSERT_NE(Game::g, nullptr) << c.map;
     EXPECT_EQ(Game::g->map_text, c.map);
-    EXPECT_EQ(Game::g->type, c.type);
+    ASSERT_NE(Game::g->roundStarter, nullptr) << c.map;
+    EXPECT_EQ(Game::g->roundStarter->round_type, c.type);
+    EXPECT_EQ(Game::g->roundStarter->ssn, c.season);
+    EXPECT_EQ(Game::g->roundStarter->ep, c.episode);
     EXPECT_EQ(Game::editor, nullptr);
   }
 }

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <unordered_map>
 
+#include "amap/OnSFields.h"
 #include "amap/Tags.h"
 #include "platform/files/FileSystem.h"
 #include "platform/text/NumText.h"
@@ -32,86 +33,19 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-double Real(const std::string& text) {
-  double v = 0;
-  if (!NumText::Parse(text, &v) || std::isnan(v)) return 0;
-  return v;
-}
-
-int Int(const std::string& text) {
-  double v = Real(text);
-  if (!(v > -2147483648.0 && v < 2147483648.0)) return 0;
-  return static_cast<int>(v);  // cut toward zero
-}
-
-struct Field {
-  std::function<void(Bit&, const std::string&)> set;
-  std::function<void(Bit&, const Bit&)> copy;
-};
-
-template <typename T>
-Field Make(T Bit::*m) {
-  Field f;
-  f.copy = [m](Bit& d, const Bit& s) { d.*m = s.*m; };
-  if constexpr (std::is_same_v<T, bool>)
-    f.set = [m](Bit& d, const std::string& t) { d.*m = Bit::TextIsTrue(t); };
-  else if constexpr (std::is_same_v<T, int>)
-    f.set = [m](Bit& d, const std::string& t) { d.*m = Int(t); };
-  else if constexpr (std::is_same_v<T, double>)
-    f.set = [m](Bit& d, const std::string& t) { d.*m = Real(t); };
-  else
-    f.set = [m](Bit& d, const std::string& t) { d.*m = t; };
-  return f;
+// Bit files turn -2147483648 into 0.
+using BitFields = FieldTable<Bit, -2147483648.0>;
+using Field = BitFields::Field;
+template <typename V>
+Field Make(V Bit::*m) {
+  return BitFields::Make(m);
 }
 
 // Fields of Bit and OnS that a bit file may set, by name.
 const std::unordered_map<std::string, Field>& Fields() {
   static const std::unordered_map<std::string, Field> table = [] {
     std::unordered_map<std::string, Field> t;
-    t["x"] = Make<double>(&Bit::x);
-    t["y"] = Make<double>(&Bit::y);
-    t["rotation"] = Make<double>(&Bit::rotation);
-    t["on_type"] = Make<int>(&Bit::on_type);
-    t["on_timer"] = Make<double>(&Bit::on_timer);
-    t["pop"] = Make<bool>(&Bit::pop);
-    t["hp"] = Make<double>(&Bit::hp);
-    t["hp_basic"] = Make<double>(&Bit::hp_basic);
-    t["player"] = Make<bool>(&Bit::player);
-    t["script"] = Make<std::string>(&Bit::script);
-    t["on_load"] = Make<std::string>(&Bit::on_load);
-    t["on_death"] = Make<std::string>(&Bit::on_death);
-    t["on_hit"] = Make<std::string>(&Bit::on_hit);
-    t["on_touch"] = Make<std::string>(&Bit::on_touch);
-    t["on_call"] = Make<std::string>(&Bit::on_call);
-    t["on_action"] = Make<std::string>(&Bit::on_action);
-    t["on_frame"] = Make<std::string>(&Bit::on_frame);
-    t["on_frame_id"] = Make<int>(&Bit::on_frame_ID);
-    t["on_player_touch"] = Make<std::string>(&Bit::on_player_touch);
-    t["fx_ondeath"] = Make<std::string>(&Bit::fx_ondeath);
-    t["fx_ondeath_id"] = Make<int>(&Bit::fx_ondeath_id);
-    t["solid"] = Make<bool>(&Bit::solid);
-    t["f_shape"] = Make<std::string>(&Bit::f_shape);
-    t["f_type"] = Make<std::string>(&Bit::f_type);
-    t["tag_id"] = Make<int>(&Bit::tag_id);
-    t["tag"] = Make<std::string>(&Bit::tag);
-    t["light_on"] = Make<bool>(&Bit::light_on);
-    t["allow_rotation"] = Make<bool>(&Bit::allow_rotation);
-    t["material"] = Make<std::string>(&Bit::material);
-    t["material_id"] = Make<int>(&Bit::material_id);
-    t["mass"] = Make<double>(&Bit::mass);
-    t["elasticity"] = Make<double>(&Bit::elasticity);
-    t["real_mass"] = Make<double>(&Bit::real_mass);
-    t["friction"] = Make<double>(&Bit::friction);
-    t["visual_type"] = Make<std::string>(&Bit::visual_type);
-    t["skins"] = Make<int>(&Bit::skins);
-    t["skin"] = Make<int>(&Bit::skin);
-    t["scale"] = Make<double>(&Bit::scale);
-    t["scale_x"] = Make<double>(&Bit::scale_x);
-    t["scale_y"] = Make<double>(&Bit::scale_y);
-    t["width"] = Make<int>(&Bit::width);
-    t["height"] = Make<int>(&Bit::height);
-    t["pivot_x"] = Make<double>(&Bit::pivot_x);
-    t["pivot_y"] = Make<double>(&Bit::pivot_y);
+    BitFields::AddOnSFields(t, true);
     t["group"] = Make<std::string>(&Bit::group);
     t["tops"] = Make<int>(&Bit::tops);
     t["top_off"] = Make<int>(&Bit::top_off);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "amap/OnSFields.h"
 #include "amap/Teams.h"
 #include "amap/UnitVisualType.h"
 #include "platform/text/NumText.h"
@@ -38,88 +39,21 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-double Real(const std::string& text) {
-  double v = 0;
-  if (!NumText::Parse(text, &v) || std::isnan(v)) return 0;
-  return v;
+using UnitFields = FieldTable<Unit, -2147483649.0>;
+using Field = UnitFields::Field;
+template <typename V>
+Field Make(V Unit::*m) {
+  return UnitFields::Make(m);
 }
-
-int Int(const std::string& text) {
-  double v = Real(text);
-  if (!(v > -2147483649.0 && v < 2147483648.0)) return 0;
-  return static_cast<int>(v);  // cut toward zero
-}
-
-struct Field {
-  std::function<void(Unit&, const std::string&)> set;  // empty: no value comes from a text
-  std::function<void(Unit&, const Unit&)> copy;
-};
-
-template <typename T>
-Field Make(T Unit::*m) {
-  Field f;
-  f.copy = [m](Unit& d, const Unit& s) { d.*m = s.*m; };
-  if constexpr (std::is_same_v<T, bool>)
-    f.set = [m](Unit& d, const std::string& t) { d.*m = Unit::TextIsTrue(t); };
-  else if constexpr (std::is_same_v<T, int>)
-    f.set = [m](Unit& d, const std::string& t) { d.*m = Int(t); };
-  else if constexpr (std::is_same_v<T, double>)
-    f.set = [m](Unit& d, const std::string& t) { d.*m = Real(t); };
-  else if constexpr (std::is_same_v<T, std::string>)
-    f.set = [m](Unit& d, const std::string& t) { d.*m = t; };
-  return f;
-}
+double Real(const std::string& text) { return UnitFields::Real(text); }
 
 // Every field of Unit and OnS by its exact name.
 const std::unordered_map<std::string, Field>& Fields() {
   static const std::unordered_map<std::string, Field> table = [] {
     std::unordered_map<std::string, Field> t;
     // OnS and its position record.
-    t["x"] = Make<double>(&Unit::x);
-    t["y"] = Make<double>(&Unit::y);
-    t["rotation"] = Make<double>(&Unit::rotation);
+    UnitFields::AddOnSFields(t, false);
     t["name"] = Make<std::string>(&Unit::name);
-    t["on_type"] = Make<int>(&Unit::on_type);
-    t["on_timer"] = Make<double>(&Unit::on_timer);
-    t["pop"] = Make<bool>(&Unit::pop);
-    t["hp"] = Make<double>(&Unit::hp);
-    t["hp_basic"] = Make<double>(&Unit::hp_basic);
-    t["player"] = Make<bool>(&Unit::player);
-    t["script"] = Make<std::string>(&Unit::script);
-    t["on_load"] = Make<std::string>(&Unit::on_load);
-    t["on_death"] = Make<std::string>(&Unit::on_death);
-    t["on_hit"] = Make<std::string>(&Unit::on_hit);
-    t["on_touch"] = Make<std::string>(&Unit::on_touch);
-    t["on_call"] = Make<std::string>(&Unit::on_call);
-    t["on_action"] = Make<std::string>(&Unit::on_action);
-    t["on_frame"] = Make<std::string>(&Unit::on_frame);
-    t["on_frame_ID"] = Make<int>(&Unit::on_frame_ID);
-    t["on_player_touch"] = Make<std::string>(&Unit::on_player_touch);
-    t["fx_ondeath"] = Make<std::string>(&Unit::fx_ondeath);
-    t["fx_ondeath_id"] = Make<int>(&Unit::fx_ondeath_id);
-    t["solid"] = Make<bool>(&Unit::solid);
-    t["f_shape"] = Make<std::string>(&Unit::f_shape);
-    t["f_type"] = Make<std::string>(&Unit::f_type);
-    t["tag_id"] = Make<int>(&Unit::tag_id);
-    t["tag"] = Make<std::string>(&Unit::tag);
-    t["light_on"] = Make<bool>(&Unit::light_on);
-    t["allow_rotation"] = Make<bool>(&Unit::allow_rotation);
-    t["material"] = Make<std::string>(&Unit::material);
-    t["material_id"] = Make<int>(&Unit::material_id);
-    t["mass"] = Make<double>(&Unit::mass);
-    t["elasticity"] = Make<double>(&Unit::elasticity);
-    t["real_mass"] = Make<double>(&Unit::real_mass);
-    t["friction"] = Make<double>(&Unit::friction);
-    t["visual_type"] = Make<std::string>(&Unit::visual_type);
-    t["skins"] = Make<int>(&Unit::skins);
-    t["skin"] = Make<int>(&Unit::skin);
-    t["scale"] = Make<double>(&Unit::scale);
-    t["scale_x"] = Make<double>(&Unit::scale_x);
-    t["scale_y"] = Make<double>(&Unit::scale_y);
-    t["width"] = Make<int>(&Unit::width);
-    t["height"] = Make<int>(&Unit::height);
-    t["pivot_x"] = Make<double>(&Unit::pivot_x);
-    t["pivot_y"] = Make<double>(&Unit::pivot_y);
     // Unit.
     t["pack"] = Make<std::string>(&Unit::pack);
     t["id"] = Make<int>(&Unit::id);

@@ -34,7 +34,7 @@ std::string Trim(const std::string& s) {
 }
 
 // Bit files turn -2147483648 into 0.
-using BitFields = FieldTable<Bit, -2147483648.0>;
+using BitFields = FieldTable<Bit, -2147483648LL>;
 using Field = BitFields::Field;
 template <typename V>
 Field Make(V Bit::*m) {

@@ -10,8 +10,9 @@
 
 // Text setters and copiers for the fields a class shares with OnS, so that every
 // class read from files by field name keeps one list of the OnS fields.
-// kIntFloor: a text becomes an int only when its value lies strictly above it.
-template <class T, double kIntFloor>
+// kIntFloor: a text becomes an int only when its value lies strictly above it (a whole number, so that
+// every compiler takes it as a template argument).
+template <class T, long long kIntFloor>
 struct FieldTable {
   struct Field {
     std::function<void(T&, const std::string&)> set;  // empty: no value comes from a text
@@ -27,7 +28,7 @@ struct FieldTable {
 
   static int Int(const std::string& text) {
     double v = Real(text);
-    if (!(v > kIntFloor && v < 2147483648.0)) return 0;
+    if (!(v > static_cast<double>(kIntFloor) && v < 2147483648.0)) return 0;
     return static_cast<int>(v);  // cut toward zero
   }
 

@@ -39,7 +39,7 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-using UnitFields = FieldTable<Unit, -2147483649.0>;
+using UnitFields = FieldTable<Unit, -2147483649LL>;
 using Field = UnitFields::Field;
 template <typename V>
 Field Make(V Unit::*m) {

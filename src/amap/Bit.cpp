@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <unordered_map>
 
+#include "platform/text/Blanks.h"
 #include "amap/OnSFields.h"
 #include "amap/Tags.h"
 #include "platform/files/FileSystem.h"
@@ -26,12 +27,6 @@ Bit::Bit() {
 }
 
 namespace {
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  size_t e = s.find_last_not_of(" \t\r\n");
-  return s.substr(b, e - b + 1);
-}
 
 // Bit files turn -2147483648 into 0.
 using BitFields = FieldTable<Bit, -2147483648LL>;
@@ -70,7 +65,7 @@ bool Protected(const std::string& n) {
 }  // namespace
 
 bool Bit::TextIsTrue(const std::string& text) {
-  std::string t = Disk::Lower(Trim(text));
+  std::string t = Disk::Lower(Blanks::Trim(text));
   return t == "true" || t == "tru" || t == "1" || t == "yes";
 }
 

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
+#include "platform/text/Blanks.h"
 #include "amap/Data.h"
 #include "amap/EdgeChek.h"
 #include "amap/MapXmlPrinter.h"
@@ -135,13 +136,6 @@ void RemoveFrom(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>&
   if (it != list.end()) list.erase(it);
 }
 
-std::string Trim(const char* s) {
-  std::string t = s;
-  size_t b = t.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  size_t e = t.find_last_not_of(" \t\r\n");
-  return t.substr(b, e - b + 1);
-}
 
 double Num(const char* s) {
   // The common forms ("12", "-0.5", "1e-7") go straight through from_chars; the rest the tolerant way.
@@ -168,9 +162,8 @@ uint32_t Uint(double v) {
 
 double NumAttr(const pugi::xml_node& n, const char* a) { return Num(n.attribute(a).value()); }
 
-std::string Text(const pugi::xml_node& n, const char* child) { return Trim(n.child(child).text().get()); }
+std::string Text(const pugi::xml_node& n, const char* child) { return Blanks::Trim(n.child(child).text().get()); }
 
-bool IsBlank(const std::string& t) { return t.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 void ReadRoom(Map& map, const pugi::xml_node& node) {
   pugi::xml_node s = node.child("settings");
@@ -270,7 +263,7 @@ bool Map::ReadMap(const std::string& text) {
   uid.clear();
   unreadable = false;
   try {
-    if (!IsBlank(text)) {
+    if (!Blanks::Only(text)) {
       pugi::xml_document doc;
       pugi::xml_parse_result res =
           doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
@@ -284,7 +277,7 @@ bool Map::ReadMap(const std::string& text) {
           for (pugi::xml_node s : c.children()) {
             if (s.type() != pugi::node_element) continue;
             std::string sn = s.name();
-            std::string v = Trim(s.text().get());
+            std::string v = Blanks::Trim(s.text().get());
             if (sn == "last_room")
               last_room = v;
             else if (sn == "version")

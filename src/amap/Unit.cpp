@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/text/Blanks.h"
 #include "amap/OnSFields.h"
 #include "amap/Teams.h"
 #include "amap/UnitVisualType.h"
@@ -32,12 +33,6 @@ std::function<int(const std::string&)> Unit::FxIdOf;
 std::function<std::shared_ptr<FieldWeapon>(const std::string&, Unit&)> Unit::MakeWeapon;
 
 namespace {
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  size_t e = s.find_last_not_of(" \t\r\n");
-  return s.substr(b, e - b + 1);
-}
 
 using UnitFields = FieldTable<Unit, -2147483649LL>;
 using Field = UnitFields::Field;
@@ -131,7 +126,7 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 }  // namespace
 
 bool Unit::TextIsTrue(const std::string& text) {
-  std::string t = Trim(text);
+  std::string t = Blanks::Trim(text);
   return t == "true" || t == "1" || t == "TRUE" || t == "tru";
 }
 
@@ -139,7 +134,7 @@ bool Unit::SetField(const std::string& n, const std::string& text) {
   if (IsProtected(n)) return false;
   auto it = Fields().find(n);
   if (it == Fields().end() || !it->second.set) return false;
-  it->second.set(*this, Trim(text));
+  it->second.set(*this, Blanks::Trim(text));
   return true;
 }
 
@@ -256,7 +251,7 @@ void Unit::ReadSet(const FileTable& texts, std::map<std::string, UnitPtr>* proto
           auto sd = std::make_shared<SharedData>();
           for (pugi::xml_node k : f.children()) {
             if (k.type() != pugi::node_element) continue;
-            std::string t = Trim(k.text().get());
+            std::string t = Blanks::Trim(k.text().get());
             std::string lt = Disk::Lower(t);
             (*sd)[Disk::Lower(k.name())] = (lt == "tru" || lt == "true") ? DataValue(true) : DataValue(t);
           }

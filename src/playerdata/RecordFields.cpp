@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/text/Blanks.h"
 #include "platform/text/NumText.h"
 
 using nlohmann::json;
@@ -19,7 +20,7 @@ double RecordFields::ToNumber(const json& v) {
       return 0;
     case json::value_t::string: {
       const std::string& s = v.get_ref<const std::string&>();
-      if (s.find_first_not_of(" \t\r\n") == std::string::npos) return 0;
+      if (Blanks::Only(s)) return 0;
       double d = 0;
       // Only decimal forms: strtod would also take hex floats and "inf" words.
       for (char c : s)

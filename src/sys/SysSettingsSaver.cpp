@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/text/Blanks.h"
 #include "platform/text/NumText.h"
 #include "sys/Connector.h"
 #include "sys/Disk.h"
@@ -21,7 +22,7 @@ double ToNumber(const json& v) {
   if (v.is_string()) {
     const std::string& s = v.get_ref<const std::string&>();
     double d = 0;
-    if (s.find_first_not_of(" \t\r\n") == std::string::npos) return 0;
+    if (Blanks::Only(s)) return 0;
     return NumText::Parse(s, &d) ? d : std::nan("");
   }
   return std::nan("");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "platform/text/Blanks.h"
 #include "Game.h"
 #include "amap/Unit.h"
 #include "parts/coins/Coiner.h"
@@ -26,11 +27,6 @@ int SlotOfElement(const std::string& lower) {
   return 0;
 }
 
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
 
 bool PlainName(const std::string& n) {
   return !n.empty() && n.find('/') == std::string::npos && n.find('\\') == std::string::npos &&
@@ -64,7 +60,7 @@ void Garderob::Build() {
         for (pugi::xml_node n : doc->document_element().children()) {
           if (n.type() != pugi::node_element) continue;
           int slot = SlotOfElement(Disk::Lower(n.name()));
-          std::string name = Trim(n.text().get());
+          std::string name = Blanks::Trim(n.text().get());
           // A name becomes part of a picture path, so only plain names count.
           if (slot && PlainName(name)) AddWear(slot, name, 0, false, true);
         }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/text/Blanks.h"
+
 std::string NumText::Of(double v) {
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
@@ -40,10 +42,8 @@ std::string NumText::Of(double v) {
 }
 
 bool NumText::Parse(const std::string& text, double* out) {
-  size_t b = text.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return false;
-  size_t e = text.find_last_not_of(" \t\r\n");
-  std::string t = text.substr(b, e - b + 1);
+  std::string t = Blanks::Trim(text);
+  if (t.empty()) return false;
   char* end = nullptr;
   double v = std::strtod(t.c_str(), &end);
   if (end != t.c_str() + t.size()) return false;

@@ -51,6 +51,8 @@ enum class EventType {
   TOUCH_END,
   RELEASE_OUTSIDE,  // the button went up elsewhere than on the object it went down on (sent to that object)
   TOUCH_HOVER,      // the mouse acting as touch 0 moved with no button down
+  FOCUS_IN,         // the object became the stage's focus (sent to that object only)
+  FOCUS_OUT,        // the object stopped being the stage's focus
 };
 
 class DisplayObject;
@@ -92,6 +94,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   double alpha = 1;
   bool visible = true;
   bool touchable = true;  // false: neither this object nor its children are hit
+  bool focusable = false;  // a press on it (or a child) gives it the stage's focus (text fields)
   BlendMode blend = BlendMode::NORMAL;
   uint32_t tint = 0xFFFFFF;          // multiplies the colour (0xFFFFFF = none)
   ColorTransform color_transform;    // applied after the tint

@@ -135,6 +135,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   virtual Stage* AsStage() { return nullptr; }
   // Leaves that show pixels fill `out` and return true; both renderers draw through it.
   virtual bool GetDrawItem(DrawItem& out) { return false; }
+  // Leaves that are one plain rectangle of one colour say so here (cells in their own space, colour
+  // 0xAARRGGBB), so that the renderer fills it instead of drawing a picture of it.
+  virtual bool SolidRect(IntRect* cells, uint32_t* argb) const { return false; }
   // Leaves that draw several pieces (tiled fills) set many_items_ and fill the list instead.
   bool HasManyItems() const { return many_items_; }
   virtual void GetDrawItems(std::vector<DrawItem>& out) {}
@@ -272,6 +275,8 @@ class Shape : public DisplayObject {
   // The rasterised picture (origin at LocalBounds().x/y floored) and its texture; used by the renderer.
   TexturePtr CachedTexture(int* origin_x, int* origin_y);
   bool GetDrawItem(DrawItem& out) override;
+  // One filled rectangle without a stroke: the pixel cells that its picture would cover.
+  bool SolidRect(IntRect* cells, uint32_t* argb) const override;
 
  private:
   std::vector<Cmd> cmds_;

@@ -19,7 +19,7 @@
 // The real game started headless on the shipped data and stepped to its main menu; the menu's input
 // object and the virtual cursor are recorded where the menu would install them.
 struct MicroWorld : ::testing::Test {
-  SysRun run;
+  SysRun run{640, 400};  // a 448 x 280 window: the games at twice their size
   std::vector<std::string> handed;  // "input 4", "cursor on", "round" as the hand-backs call them
 
   void SetUp() override {

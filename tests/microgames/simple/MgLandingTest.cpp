@@ -215,15 +215,21 @@ TEST_F(Landing, FromTheMenuTheEndLeavesToMainPage2WithTheMenusInputAndCursor) {
   game->alt = 1;
   Frames(1 + 261);
   ASSERT_TRUE(game->done);
-  EXPECT_TRUE(game->Running());
-  Frames(59);
-  EXPECT_FALSE(game->Running());
+  // Only the registry holds the game now; it ends from inside its own frame handler.
+  std::weak_ptr<MgLanding> held = game;
+  SpritePtr keep = game->keep;
+  game.reset();
+  Frames(58);
+  EXPECT_FALSE(held.expired());
+  Frames(1);
+  EXPECT_TRUE(held.expired());
   EXPECT_EQ(Game::microgame, nullptr);
   EXPECT_EQ(Game::mainMenu->now, 2);
   EXPECT_EQ(handed, (Log{"input 4", "cursor on"}));
-  EXPECT_EQ(game->keep->Parent(), nullptr);
-  EXPECT_EQ(game->keep->NumChildren(), 0);
+  EXPECT_EQ(keep->Parent(), nullptr);
+  EXPECT_EQ(keep->NumChildren(), 0);
   EXPECT_EQ(Sys::disk->CachedPictures(), 0u);  // the next start reads the sheet afresh
+  Frames(2);
 }
 
 TEST_F(Landing, TheBackKeyOverARoundResumesItAndRunsNoTrigger) {

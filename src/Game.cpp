@@ -41,7 +41,7 @@ Multiplayer* Game::mp = nullptr;
 SmallMenu* Game::mainMenu = nullptr;
 MapEditor* Game::editor = nullptr;
 GrubwickTheGame* Game::g = nullptr;
-MicroGame* Game::microgame = nullptr;
+std::shared_ptr<MicroGame> Game::microgame;
 
 void Game::InitGame() {
   Clean(true);
@@ -115,7 +115,7 @@ void Game::Clean(bool total) {
     delete g;
     g = nullptr;
   }
-  if (microgame) microgame->FullClean();
+  if (auto running = microgame) running->FullClean();
   if (total) {
     Sys::Out("Full game cleaning", "Game");
     if (user) {
@@ -148,6 +148,8 @@ void Game::ResetForTests() {
   ScreenGame::player_setting = nullptr;
   Map::PlayerId = nullptr;
   Clean(false);
+  MicroGame::resume_round = nullptr;
+  MicroGame::random = nullptr;
   delete user;
   user = nullptr;
   delete screen;

@@ -1,5 +1,7 @@
 #include "microgames/MicroGame.h"
 
+#include "sys/RoundRandom.h"
+
 #include <random>
 
 #include "Game.h"
@@ -19,8 +21,7 @@ std::function<double()> MicroGame::random;
 
 double MicroGame::Random() {
   if (random) return random();
-  static std::mt19937_64 rng{std::random_device{}()};
-  return std::uniform_real_distribution<double>(0.0, 1.0)(rng);
+  return RoundRandom::Num();
 }
 
 MicroGame::MicroGame(const std::string& nm, Callback win, Callback lose, int rate)

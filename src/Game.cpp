@@ -29,6 +29,7 @@
 #include "snd/MouseBox.h"
 #include "playerdata/Season.h"
 #include "hard_inputs/FakeMouse.h"
+#include "hard_inputs/mmenu/MainMenuKB.h"
 #include "sys/HardInput.h"
 #include "sys/ScreenGame.h"
 #include "sys/RoundRandom.h"
@@ -99,7 +100,8 @@ static void WireRound() {
 
 // What the system layer needs of the managers: for the screen switcher the first-run reset, the music,
 // the player's season list, the map generator and the map store; for the input hub and the virtual cursor
-// the player's pad record and settings (the screen scales get theirs from User itself). A hook that is already set (a stand-in of a headless test) is kept.
+// the player's pad record and settings (the screen scales get theirs from User itself); the menu's input
+// object. A hook that is already set (a stand-in of a headless test) is kept.
 void Game::WireServices() {
   WireRound();
   if (!PadControls::release_controllers)
@@ -108,6 +110,13 @@ void Game::WireServices() {
     };
   if (!FakeMouse::enabled) FakeMouse::enabled = [] { return !user || user->settings.fake_mouse; };
   Executer::Services& s = Executer::services;
+  if (!s.install_input) s.install_input = [](int target) {
+    if (target != Executer::MAIN_MENU || !Sys::hardInput) return;
+    Sys::hardInput->SetInputObject(std::make_shared<MainMenuKB>());
+    Sys::hardInput->SetBackFunction([] {
+      if (mainMenu) mainMenu->GoToPrevPage();
+    });
+  };
   if (!s.first_run) s.first_run = [] { FirstRun(); };
   if (!s.music) s.music = [](bool play) {
     if (!sound || !sound->music) return;

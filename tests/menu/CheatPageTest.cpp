@@ -2,7 +2,9 @@
 
 #include "MenuWorld.h"
 #include "menu/Page.h"
+#include "hard_inputs/mmenu/MainMenuKB.h"
 #include "menu/pages/CheatPage.h"
+#include "microgames/simple/MgLanding.h"
 #include "parts/coins/Coiner.h"
 #include "playerdata/Season.h"
 #include "playerdata/User.h"
@@ -63,14 +65,27 @@ TEST_F(Keypad, EachCodeDoesItsOwnThing) {
   for (auto& s : Game::user->seasons.basic_seasons)
     for (size_t ep = 1; ep < s->comlete_ep.size(); ++ep) EXPECT_TRUE(s->comlete_ep[ep]);
 
-  Dial("9163718");
-  EXPECT_TRUE(run->Has("[CheatPage] Landing micro-game not available"));
-
   Dial("*#4162#");
   EXPECT_EQ(Display(), "Full reset");
   EXPECT_EQ(Game::user->profile->appruns, 1);
   EXPECT_EQ(Game::coiner->Get(), 0);
   EXPECT_TRUE(run->Has("[SesnProfile] Full sens profile reset"));
+}
+
+TEST_F(Keypad, TheLandingCodeStartsTheGameWhichEndsOnTheMainPage) {
+  Go(Page::CHEAT);
+  Dial("9163718");
+  ASSERT_NE(dynamic_cast<MgLanding*>(Game::microgame.get()), nullptr);
+  EXPECT_TRUE(run->Has("[MG] Starting MicroGame landing"));
+  EXPECT_EQ(Menu().Current(), nullptr);  // the game took the flat layer
+  EXPECT_FALSE(FakeMouse::Running());
+  run->h.KeyPress(27);  // the game's back
+  EXPECT_EQ(Game::microgame, nullptr);
+  EXPECT_EQ(Menu().now, 2);
+  EXPECT_NE(dynamic_cast<MainMenuKB*>(Sys::hardInput->Current()), nullptr);
+  EXPECT_TRUE(FakeMouse::Running());
+  run->h.KeyPress(27);  // the main page ignores back
+  EXPECT_EQ(Menu().now, 2);
 }
 
 TEST_F(Keypad, LeavingForgetsTheLine) {

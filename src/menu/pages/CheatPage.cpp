@@ -2,17 +2,12 @@
 
 #include "Game.h"
 #include "menu/elements/NineNums.h"
+#include "microgames/simple/MgLanding.h"
 #include "parts/coins/Coiner.h"
 #include "playerdata/User.h"
 #include "sys/BlinkDo.h"
-#include "sys/Sys.h"
 #include "sys/dev/OpenAllSeasons.h"
 #include "sys/fonts/RastTextField.h"
-
-void StartLandingMicroGame() {
-  // The landing micro-game is not part of this build yet.
-  Sys::Out("Landing micro-game not available", "CheatPage");
-}
 
 void CheatPage::Build() {
   back_type = 0;
@@ -48,7 +43,7 @@ void CheatPage::Dial() {
     Show("Calling $Brell$");
     if (Game::coiner) Game::coiner->Add(1000);
   } else if (code == "9163718") {
-    StartLandingMicroGame();
+    MicroGame::Start<MgLanding>();  // it takes the screen; its end shows the main page
   } else if (code == "2841936" || code == "7392614") {
     // accepted, nothing else
   } else if (code == "6039251") {

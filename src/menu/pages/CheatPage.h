@@ -27,6 +27,3 @@ class CheatPage : public DefaultPage {
   std::string typed_;
   std::shared_ptr<RastTextField> display_;
 };
-
-// Starts the landing micro-game from the menu, without result callbacks.
-void StartLandingMicroGame();

@@ -55,6 +55,7 @@ MySmartInput::MySmartInput(int width, int height) : w_(std::max(width, 4)), h_(s
 }
 
 MySmartInput::~MySmartInput() {
+  if (blink_ && App::Get().Started()) App::Get().ClearTimer(blink_);
   if (listening_) {
     Listen(false);
     if (Sys::hardInput) Sys::hardInput->infocus = true;

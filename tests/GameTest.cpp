@@ -7,6 +7,7 @@
 #include "sys/Executer.h"
 #include "sys/ScreenGame.h"
 #include "sys/SysRun.h"
+#include "sys/SysServices.h"
 
 // After the real start-up chain the system layer reads the player's records, not stand-ins.
 TEST(GameServices, SystemLayerReadsThePlayersRecords) {
@@ -28,9 +29,9 @@ TEST(GameServices, SystemLayerReadsThePlayersRecords) {
   EXPECT_EQ(Sys::connector->PadId(), "0300abcd");
 
   u.settings.fake_mouse = false;
-  EXPECT_FALSE(FakeMouse::enabled());
+  EXPECT_FALSE(SysServices::services.fake_mouse());
   u.settings.fake_mouse = true;
-  EXPECT_TRUE(FakeMouse::enabled());
+  EXPECT_TRUE(SysServices::services.fake_mouse());
 
   // A season that is not in the player's list leads back to the main menu.
   ASSERT_TRUE(Executer::services.find_season);

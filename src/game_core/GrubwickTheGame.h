@@ -11,7 +11,7 @@ class GrubwickTheGame {
   GrubwickTheGame() = default;
   // A round without a descriptor gets a default one of type 20.
   GrubwickTheGame(const std::string& map, std::shared_ptr<RoundStarter> starter);
-  virtual ~GrubwickTheGame() = default;
+  virtual ~GrubwickTheGame();
   std::string map_text;
   void Clean() {}
   std::shared_ptr<RoundStarter> roundStarter;  // how the round was started

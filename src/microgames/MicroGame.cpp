@@ -1,5 +1,4 @@
 #include "microgames/MicroGame.h"
 
-#include "Game.h"
-
-void MicroGame::FullClean() { Game::microgame = nullptr; }
+// Ends the micro-game; Game::Clean frees the object afterwards.
+void MicroGame::FullClean() {}

@@ -4,8 +4,7 @@
 #include <filesystem>
 
 #include "Game.h"
-#include "amap/Map.h"
-#include "menu/SmallMenu.h"
+#include "parts/PartsServices.h"
 #include "netco/NetQv.h"
 #include "netco/PostMan.h"
 #include "platform/files/FileSystem.h"
@@ -28,8 +27,7 @@ std::string User::RecordPath(const std::string& name) {
 
 User::User() {
   Sys::Out("Loading User profile", "Game.User", true);
-  Game::user = this;
-  InstallHooks();
+  Game::user.Enter(this);
   ReadRecord("editor", editor, false);
   ReadRecord("settings", settings, false);
   ReadRecord("keyboard", keyboard, false);
@@ -40,15 +38,7 @@ User::User() {
 }
 
 User::~User() {
-  if (Game::user == this) Game::user = nullptr;
-}
-
-void User::InstallHooks() {
-  // These look the user up at each call, so they stay safe after it is dropped.
-  ScreenGame::player_setting = [](const std::string& field) -> double* {
-    return Game::user ? Game::user->settings.NumberField(field) : nullptr;
-  };
-  Map::PlayerId = [] { return Game::user ? Game::user->profile->myid : std::string(); };
+  Game::user.Leave(this);
 }
 
 void User::ReadRecord(const std::string& name, PlayerRecord& record, bool scrambled) {
@@ -112,7 +102,8 @@ void User::AskSyncro() {
 bool User::ServerProfileMayApply() {
   // Never under a round, the editor, a micro-game, the play page or the hero set-up page with its shops.
   if (Game::g || Game::editor || Game::microgame) return false;
-  if (Game::mainMenu && (Game::mainMenu->now == 9 || Game::mainMenu->now == 11)) return false;
+  int page = PartsServices::services.menu_page();
+  if (page == 9 || page == 11) return false;
   return true;
 }
 

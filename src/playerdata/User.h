@@ -43,9 +43,6 @@ class User {
   static std::string RecordPath(const std::string& name);
 
  private:
-  // Points the other parts' hooks at these records: the screen scales and the touch-pad defaults at the
-  // settings, saved maps at the player id.
-  void InstallHooks();
   void ReadRecord(const std::string& name, PlayerRecord& record, bool scrambled);
   void WriteRecord(const std::string& name, PlayerRecord& record, bool scrambled);
   void OnSyncAnswer(const nlohmann::json* answer);

@@ -35,6 +35,7 @@ class Disk {
   Helpert helper;
 
   Disk();
+  ~Disk();
 
   // path relative to the application folder (native) or the user folder.
   DiskItem Open(const std::string& path, bool native = true);

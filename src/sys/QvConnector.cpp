@@ -1,17 +1,16 @@
 #include "sys/QvConnector.h"
 
 #include "Game.h"
-#include "playerdata/User.h"
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
-#include "sys/dev/DevOnLoad.h"
+#include "sys/SysServices.h"
 
 std::string QvConnector::dev_folder = QvConnector::DEFAULT_DEV_FOLDER;
 
 QvConnector::QvConnector() : Connector("Qv Connector") {}
 
 void QvConnector::OnSysInited() {
-  if (Sys::DEBUG) DevOnLoad();
+  if (Sys::DEBUG) SysServices::services.dev_on_load();
   Game::InitGame();
 }
 
@@ -38,4 +37,4 @@ void QvConnector::OnContextCreated(const std::string* event_type) {
 }
 
 // The one game pad the player bound; "" (no pad) until the records are loaded.
-std::string QvConnector::PadId() { return Game::user ? Game::user->pad.pad_id : ""; }
+std::string QvConnector::PadId() { return SysServices::services.pad_id(); }

@@ -5,13 +5,13 @@
 #include "parts/fx/Particle.h"
 #include "sys/AtlasPacker.h"
 #include "sys/TextureAtlas.h"
+#include "amap/MapServices.h"
 
 namespace {
 struct EffectsWorld : PartsWorld {
   void TearDown() override {
     Particle::P.clear();
     Particle::UID = 0;
-    Unit::FxIdOf = nullptr;
     PartsWorld::TearDown();
   }
   static Picture Numbered(int w, int h) {
@@ -69,7 +69,7 @@ TEST_F(EffectsWorld, TenEffectsBakedFromTheShippedClips) {
   EXPECT_EQ(fx.fx_bitmaps->at("hit_03")->pixels, src->pixels);
   // Particles are set with the machine.
   EXPECT_EQ(Particle::P.size(), 12u);
-  EXPECT_EQ(Unit::FxIdOf("bigblow"), Fxs::BIGBLOW_ID);
+  EXPECT_EQ(MapServices::services.FxIdOf("bigblow"), Fxs::BIGBLOW_ID);
 }
 
 TEST_F(EffectsWorld, ClipsWithoutMarkerOrFramesAndEffectKeywords) {

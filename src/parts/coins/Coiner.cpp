@@ -5,9 +5,8 @@
 #include <random>
 
 #include "Game.h"
-#include "game_core/GrubwickTheGame.h"
+#include "parts/PartsServices.h"
 #include "parts/skills/Skills.h"
-#include "playerdata/RoundStarter.h"
 
 namespace {
 std::mt19937& Rng() {
@@ -17,9 +16,9 @@ std::mt19937& Rng() {
 double Unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(Rng()); }
 }  // namespace
 
-Coiner::Coiner() { Game::coiner = this; }
+Coiner::Coiner() { Game::coiner.Enter(this); }
 Coiner::~Coiner() {
-  if (Game::coiner == this) Game::coiner = nullptr;
+  Game::coiner.Leave(this);
 }
 
 int Coiner::Clamp(long long v) {
@@ -49,7 +48,7 @@ void Coiner::Parts(int* c1, int* c2, int* c3) const {
 
 void Coiner::AddToLevelCoins(double val, bool add_fx, double x, double y, bool tunnel) {
   int amount = static_cast<int>(std::trunc(std::isfinite(val) ? val : 0));
-  if (!Game::g || !Game::g->roundStarter || !Game::g->roundStarter->native_round) return;
+  if (!PartsServices::services.native_round()) return;
   if (add_fx && coin_fx) coin_fx(amount, x, y);
   level_coins = Clamp(static_cast<long long>(level_coins) + amount);
   if (tunnel && hero_skill && hero_skill() == Skills::rich) {

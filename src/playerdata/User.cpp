@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "Game.h"
 #include "parts/PartsServices.h"
@@ -118,7 +119,7 @@ void User::OnSyncAnswer(const nlohmann::json* answer) {
       } else if (!ServerProfileMayApply()) {
         // Applied at the next return to the main menu; until then saves stay local, so that the older
         // copy on this device cannot replace the newer one on the service.
-        pending_ = std::move(lv);
+        pending_ = std::make_unique<nlohmann::json>(std::move(lv));
         return;
       } else {
         ReadFromServerVersion(lv);

@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "playerdata/EditorSettings.h"
 #include "playerdata/KCControls.h"
@@ -37,7 +36,7 @@ class User {
   // The main menu calls it whenever it shows a page: a server profile that came in while a round, the
   // editor or a shop was up is applied now, and the exchange ends.
   void OnMainMenu();
-  bool HasPendingServerProfile() const { return pending_.has_value(); }
+  bool HasPendingServerProfile() const { return pending_ != nullptr; }
 
   // Path of a record file in the user folder.
   static std::string RecordPath(const std::string& name);
@@ -49,7 +48,7 @@ class User {
   void EndSync();
   static bool ServerProfileMayApply();
 
-  std::optional<nlohmann::json> pending_;
+  std::unique_ptr<nlohmann::json> pending_;  // a server profile waiting for the menu
   // Expires with this User, so that an answer arriving after it was dropped finds nobody to call.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

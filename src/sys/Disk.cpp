@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <pugixml.hpp>
 
 #include "platform/device/Device.h"
 #include "platform/files/FileSystem.h"

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
 
 #include "platform/gfx/Picture.h"
 #include "sys/Helpert.h"
+
+namespace pugi {
+class xml_document;
+}
 
 using XmlDoc = std::shared_ptr<pugi::xml_document>;
 

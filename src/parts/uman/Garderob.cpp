@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <pugixml.hpp>
 
 #include "platform/text/Blanks.h"
 #include "Game.h"

@@ -2,8 +2,12 @@
 
 #include "amap/MapGenerator.h"
 #include "amap/MapServices.h"
+#include "game_core/FieldGuiLogic.h"
+#include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
+#include "game_core/Logic.h"
 #include "hard_inputs/FakeMouse.h"
+#include "hard_inputs/mmenu/MainMenuKB.h"
 #include "map_editor/MapEditor.h"
 #include "menu/SmallMenu.h"
 #include "microgames/MicroGame.h"
@@ -27,9 +31,12 @@
 #include "sys/Executer.h"
 #include "sys/FirstRun.h"
 #include "sys/HardInput.h"
+#include "sys/RoundRandom.h"
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
 #include "sys/SysServices.h"
+#include "amap/Map.h"
+#include "game_core/screen/Field.h"
 #include "sys/dev/DevOnLoad.h"
 #include "sys/floppy/Floppy.h"
 
@@ -47,7 +54,7 @@ Owned<Multiplayer> Game::mp{&managers_};
 Owned<SmallMenu> Game::mainMenu;
 Owned<MapEditor> Game::editor;
 Owned<GrubwickTheGame> Game::g;
-Owned<MicroGame> Game::microgame;
+std::shared_ptr<MicroGame> Game::microgame;
 
 void Game::InitGame() {
   Clean(true);
@@ -94,7 +101,13 @@ void Game::WireServices() {
       sound->music->Stop();
     }
   });
-  Fill(s.install_input, [](int) {});  // the menu's and the editor's input objects join here
+  Fill(s.install_input, [](int target) {  // the editor's input object joins here
+    if (target != Executer::MAIN_MENU || !Sys::hardInput) return;
+    Sys::hardInput->SetInputObject(std::make_shared<MainMenuKB>());
+    Sys::hardInput->SetBackFunction([] {
+      if (mainMenu) mainMenu->GoToPrevPage();
+    });
+  });
   Fill(s.generate_map, [](const std::string& seed, const std::string& world, int size) {
     return MapGenerator(seed, world, size).GetMap();
   });
@@ -131,6 +144,13 @@ void Game::WireServices() {
   Fill(s.fake_mouse, [] { return !user || user->settings.fake_mouse; });
   Fill(s.pad_id, [] { return user ? user->pad.pad_id : std::string(); });
   Fill(s.dev_on_load, [] { DevOnLoad(); });
+  // A running or paused round pauses and shows its pause pop-up; a won or lost one stays as it is.
+  Fill(s.deactivated, [] {
+    if (g && g->logic) g->logic->BackButton(true);
+  });
+  Fill(s.context_created, [] {
+    if (g && g->field) g->field->CallBigMapMaker();
+  });
 
   MapServices& m = MapServices::services;
   Fill(m.SetUnitBehaviour, [](Unit&) {});  // the round's behaviour table joins here: codes stay as copied
@@ -146,10 +166,10 @@ void Game::WireServices() {
   Fill(m.StoreQuality, [](int q) {
     if (user) user->settings.light_quality = q;
   });
-  Fill(m.GameRoom, [] { return std::shared_ptr<Room>(); });    // the round's current room joins here
+  Fill(m.GameRoom, []() -> std::shared_ptr<Room> { return g && g->map ? g->map->room : nullptr; });
   Fill(m.EditorRoom, [] { return std::shared_ptr<Room>(); });  // the editor's current room joins here
   Fill(m.DrawLightIcon, [](const Light&) {});                  // the editor's light icons join here
-  Fill(m.Mult, [] { return 1.0; });                            // the round's speed multiplier joins here
+  Fill(m.Mult, [] { return Gh::MULT; });
   Fill(m.PlayerId, [] { return user && user->profile ? user->profile->myid : std::string(); });
 
   PartsServices& p = PartsServices::services;
@@ -158,24 +178,32 @@ void Game::WireServices() {
     if (Sys::hardInput) Sys::hardInput->UnsetAllControllers();
   });
   Fill(p.native_round, [] { return g && g->roundStarter && g->roundStarter->native_round; });
-  Fill(p.round_fx, [](FxMachine* fx, bool present) {
-    if (!g) return;
-    if (present) {
-      g->fx = fx;
-    } else if (g->fx == fx) {
-      g->fx = nullptr;
-    }
+  Fill(p.hero_skill, [] { return Gh::CurrentUmanSkill(); });
+  Fill(p.coin_fx, [](int amount, double x, double y) {
+    if (g && g->logic && g->logic->gui_logic) g->logic->gui_logic->AddCoindAdd(x, y, "p" + std::to_string(amount));
   });
   Fill(p.menu_page, [] { return mainMenu ? mainMenu->now : -1; });
   Fill(p.menu_console, [](const std::string& line) {
     if (mainMenu) mainMenu->Console(line);
   });
+
+  // Hooks of the screens among themselves and test seams, kept on their classes.
+  if (!SounDuck::random) SounDuck::random = [] { return RoundRandom::Num(); };
+  // A micro-game over a paused round hands the input back to the round when it ends.
+  if (!MicroGame::resume_round)
+    MicroGame::resume_round = [] {
+      if (g && g->logic) g->logic->Pause(false);
+    };
 }
 
 void Game::UnwireServices() {
   SysServices::services = {};
   MapServices::services = {};
   PartsServices::services = {};
+  GrubwickTheGame::services = {};
+  SounDuck::random = nullptr;
+  MicroGame::resume_round = nullptr;
+  MicroGame::random = nullptr;
 }
 
 void Game::DropManagers() { managers_.DropAll(); }
@@ -193,10 +221,7 @@ void Game::Clean(bool total) {
     g->Clean();
     g.Drop();
   }
-  if (microgame) {
-    microgame->FullClean();
-    microgame.Drop();
-  }
+  if (auto running = microgame) running->FullClean();
   if (total) {
     Sys::Out("Full game cleaning", "Game");
     if (user) user->Save(false);
@@ -216,7 +241,8 @@ void Game::ResetForTests() {
   FakeMouse::ResetForTests();
   ScreenGame::ResetForTests();
   Clean(false);
-  microgame.Drop();
+  microgame.reset();
+  Gh::ResetForTests();
   DropManagers();
   UnwireServices();
   WireServices();

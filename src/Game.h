@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "sys/Owned.h"
@@ -25,7 +26,8 @@ class MicroGame;
 // managers are built by `InitGame` in one written order (`slot.Make()`) and freed in reverse by
 // `DropManagers`, which `Clean(true)` and the test reset go through. A screen object enters its slot
 // from its own constructor (`Game::g.Enter(this)`) and is owned by the registry once made through
-// `Game::g.Make(...)` (or handed over with `Game::g.Adopt(new ...)`); `Clean` frees it.
+// `Game::g.Make(...)` (or handed over with `Game::g.Adopt(new ...)`); `Clean` frees it. The running
+// micro-game is the one shared entry (MicroGame::Start registers it).
 class Game {
  public:
   static constexpr const char* BUILD_NAME = "Marrowkin";
@@ -45,7 +47,9 @@ class Game {
   static Owned<SmallMenu> mainMenu;
   static Owned<MapEditor> editor;
   static Owned<GrubwickTheGame> g;
-  static Owned<MicroGame> microgame;
+  // A micro-game may end itself from inside its own frame handler, so the running one is shared: the
+  // registry's reference is the owning one, a caller keeps a copy while it ends it.
+  static std::shared_ptr<MicroGame> microgame;
 
   static void InitGame();
   // Installs every slot of SysServices, MapServices and PartsServices that is still empty (a stand-in that a

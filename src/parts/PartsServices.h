@@ -5,8 +5,6 @@
 
 #include "sys/Hook.h"
 
-class FxMachine;
-
 // What the game parts and the player's records call upward (into the round and the menu). One object,
 // `PartsServices::services`, filled by `Game::WireServices`.
 struct PartsServices {
@@ -16,12 +14,13 @@ struct PartsServices {
   Hook<void()> release_controllers{"release_controllers"};
   // Coiner: a round is running whose descriptor counts coins (a built-in season's round).
   Hook<bool()> native_round{"native_round"};
-  // FxMachine: stores the effect catalogue as `fx` of the running round (present), or takes it out again.
-  Hook<void(FxMachine* fx, bool present)> round_fx{"round_fx"};
   // User: the page the main menu shows; -1 without a menu.
   Hook<int()> menu_page{"menu_page"};
   // Multiplayer: a line for the menu's console.
   Hook<void(const std::string& line)> menu_console{"menu_console"};
+  // Coiner: the current hero's skill (-1 none), and the rising coin text of the round's GUI.
+  Hook<int()> hero_skill{"hero_skill"};
+  Hook<void(int amount, double x, double y)> coin_fx{"coin_fx"};
 
   std::vector<const char*> Unset() const;
   static PartsServices services;

@@ -22,8 +22,8 @@ void QvConnector::OnResize() {
 
 void QvConnector::NativeApplicationEvent(const std::string& type) {
   if (type == "deactivate") {
-    // The round's pause on deactivation joins here once the round exists (its logic's BackButton).
     Sys::Out("Deactivated", "SysEvents");
+    SysServices::services.deactivated();
   } else if (type == "activate") {
     Sys::Out("Welcome back!", "SysEvents");
   } else if (type == "userIdle") {
@@ -33,7 +33,7 @@ void QvConnector::NativeApplicationEvent(const std::string& type) {
 
 void QvConnector::OnContextCreated(const std::string* event_type) {
   if (event_type) Sys::Out(*event_type, "QvConnector");
-  // A running round re-bakes its field's static layer here once the round and its field exist.
+  SysServices::services.context_created();
 }
 
 // The one game pad the player bound; "" (no pad) until the records are loaded.

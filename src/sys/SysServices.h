@@ -42,6 +42,10 @@ struct SysServices {
   Hook<std::string()> pad_id{"pad_id"};
   // Connector: the developer start hook, run before the game in developer mode.
   Hook<void()> dev_on_load{"dev_on_load"};
+  // Connector: the application lost the focus (the running round pauses); a new GPU context (the running
+  // round re-bakes its field's static layer).
+  Hook<void()> deactivated{"deactivated"};
+  Hook<void()> context_created{"context_created"};
 
   std::vector<const char*> Unset() const;
   static SysServices services;

@@ -16,8 +16,7 @@ struct LightMap : ::testing::Test {
   int quality = 1;
   void SetUp() override {
     MapServices::services.QualitySetting = [this] { return quality; };
-  }
-  void TearDown() override {
+    MapServices::services.Mult = [] { return 1.0; };  // no round: normal speed
   }
   static LightPtr Add(Room& room, int type, double x, double y, uint32_t c, double soft = 0, double sx = 1,
                       double sy = 1, double rot = 0, double alpha = 1) {

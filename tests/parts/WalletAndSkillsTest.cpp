@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "parts/PartsServices.h"
 #include "Game.h"
 #include "game_core/GrubwickTheGame.h"
+#include "support/BareRound.h"
 #include "parts/coins/Coiner.h"
 #include "parts/skills/Skills.h"
 #include "parts/uman/Umanity.h"
@@ -50,12 +52,12 @@ TEST(Wallet, PartsAlwaysSumToTheTotalAndStayBetweenZeroAndIt) {
 TEST(Wallet, RoundCoinsCountOnlyInCountingRoundsAndRichAddsAFifth) {
   Coiner c;
   Skills s;
-  GrubwickTheGame g;
+  BareRound g;
   Game::g.Enter(&g);
   std::vector<int> shown;
-  c.coin_fx = [&](int amount, double, double) { shown.push_back(amount); };
+  PartsServices::services.coin_fx = [&](int amount, double, double) { shown.push_back(amount); };
   int skill = -1;
-  c.hero_skill = [&] { return skill; };
+  PartsServices::services.hero_skill = [&] { return skill; };
   for (int type : {20, 30}) {
     g.roundStarter = std::make_shared<RoundStarter>(type);
     c.ResetLovelCoins();

@@ -21,6 +21,7 @@ NameAndChar::NameAndChar(const std::string& label_key, const std::string& value,
   if (label->Width() > w) label->SetWidth(w);
   AddChild(label);
   value_x_ = w + 3;
+  hand_cursor = true;
   Set();
   click_id_ = On(EventType::CLICK, [this](DisplayEvent&) { Toggle(); });
   removed_id_ = On(EventType::REMOVED_FROM_STAGE, [this](DisplayEvent& e) {

@@ -6,6 +6,7 @@
 #include "amap/LightMapCreator.h"
 #include "amap/Unit.h"
 #include "game_core/Gh.h"
+#include "game_core/UnitMoveController.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/FieldGuiLogic.h"
 #include "game_core/Logic.h"
@@ -79,6 +80,7 @@ void Game::InitGame() {
 // the rising coin text for the wallet, the round's room and speed for the light map.
 static void WireRound() {
   if (!Unit::FxIdOf) Unit::FxIdOf = &Fxs::IdOf;
+  if (!Unit::SetMotionId) Unit::SetMotionId = &UnitMoveController::SetMotionId;
   if (Game::coiner && !Game::coiner->hero_skill) Game::coiner->hero_skill = [] { return Gh::CurrentUmanSkill(); };
   if (Game::coiner && !Game::coiner->coin_fx)
     Game::coiner->coin_fx = [](int amount, double x, double y) {

@@ -31,6 +31,8 @@ class GrubwickTheGame {
   struct Services {
     // Runs one event script of a map object at once: no other party, no PIN lock.
     std::function<void(const std::shared_ptr<OnS>& ons, const std::string& event)> run_script;
+    // Runs an object's "on_action" script for the player's unit as the other party; a PIN lock holds.
+    std::function<void(const std::shared_ptr<OnS>& ons, const std::shared_ptr<OnS>& that)> run_action;
   };
   static Services services;
 

@@ -79,6 +79,16 @@ bool FreeSpot(double x, double y, double w, double h) {
   const PhysRect box{x - w / 2 + 1, y - h / 2 + 1, std::max(0.0, w - 2), std::max(0.0, h - 2)};
   return G()->fzx->space->BodiesInBox(box, f).empty();
 }
+
+// Whether no solid tile stands between two points: the hero steps out, it does not pass through walls.
+bool Reachable(PhysVec from, PhysVec to) {
+  if (!G() || !G()->fzx || !G()->fzx->space) return true;
+  InteractionFilter f;
+  f.collision_group = f.sensor_group = f.fluid_group = Fzx::suppot_mask;
+  f.collision_mask = f.sensor_mask = f.fluid_mask = Fzx::i_mb;
+  RayHit hit;
+  return !G()->fzx->space->RayCast(from, to, f, &hit);
+}
 }  // namespace
 
 PlayerLogic::PlayerLogic() { SetPlayerControl(); }
@@ -192,20 +202,23 @@ bool PlayerLogic::LeaveVehicle(bool wreck) {
   if (!next || !next->unit) return false;
   std::shared_ptr<Unit> vehicle = mainunit;
   std::shared_ptr<Unit> hero = next->unit;
-  // On the roof first, then the nearest free place around the vehicle, in half-cell steps.
+  // On the roof first, then the nearest free place around the vehicle in half-cell steps, never lower
+  // than the vehicle's bottom and never behind a wall.
   const PhysVec at = Where(*vehicle);
   const double hw = hero->width * hero->scale, hh = hero->height * hero->scale;
   const double top = at.y - vehicle->height / 2.0 - hh / 2;
+  const double lowest = at.y + vehicle->height / 2.0 - hh / 2;
   std::vector<PhysVec> spots;
   for (int dy = -6; dy <= 6; ++dy)
-    for (int dx = -6; dx <= 6; ++dx) spots.push_back({at.x + dx * 8.0, top + dy * 8.0});
+    for (int dx = -6; dx <= 6; ++dx)
+      if (top + dy * 8.0 <= lowest) spots.push_back({at.x + dx * 8.0, top + dy * 8.0});
   std::stable_sort(spots.begin(), spots.end(), [&](PhysVec a, PhysVec b) {
     auto d = [&](PhysVec p) { return std::hypot(p.x - at.x, p.y - top); };
     return d(a) < d(b);
   });
   const PhysVec* spot = nullptr;
   for (const PhysVec& p : spots)
-    if (FreeSpot(p.x, p.y, hw, hh)) {
+    if (FreeSpot(p.x, p.y, hw, hh) && Reachable(at, p)) {
       spot = &p;
       break;
     }

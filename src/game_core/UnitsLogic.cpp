@@ -282,17 +282,25 @@ void UnitsLogic::BulletHitUnit(FieldBullet& b, Unit& u) {
 
 void UnitsLogic::RoomClean() {
   GrubwickTheGame* g = Game::g;
-  if (!g || !g->map || !g->map->room) return;
-  for (const UnitPtr& u : g->map->room->units) {
-    if (!u) continue;
-    if (u->f_body && u->data.Has(Data::SAVE_VEL)) {
-      PhysVec v = u->f_body->Velocity();
-      u->data.Set(Data::BACK_VEL, MapPoint{v.x, v.y});
+  if (!g || !g->map) return;
+  // The map names the next room current before the old one is cleaned: the units that have bodies are
+  // those of the room being left, wherever the current-room pointer already stands.
+  std::vector<RoomPtr> rooms;
+  for (const auto& [name, room] : g->map->rooms) rooms.push_back(room);
+  if (g->map->room && std::find(rooms.begin(), rooms.end(), g->map->room) == rooms.end()) rooms.push_back(g->map->room);
+  for (const RoomPtr& room : rooms) {
+    if (!room) continue;
+    for (const UnitPtr& u : room->units) {
+      if (!u || (!u->f_body && !u->visual)) continue;
+      if (u->f_body && u->data.Has(Data::SAVE_VEL)) {
+        PhysVec v = u->f_body->Velocity();
+        u->data.Set(Data::BACK_VEL, MapPoint{v.x, v.y});
+      }
+      if (g->fzx && u->f_body) g->fzx->DrawUnit(*u, false);
+      if (g->field && u->visual) g->field->UnitField(*u, false);
+      u->f_body.reset();
+      u->visual.reset();
     }
-    if (g->fzx && u->f_body) g->fzx->DrawUnit(*u, false);
-    if (g->field && u->visual) g->field->UnitField(*u, false);
-    u->f_body.reset();
-    u->visual.reset();
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Game.h"
@@ -7,6 +8,7 @@
 #include "amap/Map.h"
 #include "amap/Unit.h"
 #include "game_core/Gh.h"
+#include "playerdata/User.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
 #include "game_core/PlayerLogic.h"
@@ -334,4 +336,28 @@ TEST_F(Movers, BoatDrivesOnlyWithItsBottomInTheWater) {
   At(b, 100, 100);
   b.h_move = 1;
   EXPECT_DOUBLE_EQ(MoveWith(b, {0, 0}).x, 0);
+}
+
+TEST_F(Movers, KeysRunJumpAndClimbTheHeroThroughTheRoom) {
+  Game::user->settings.cold_keyboard = false;
+  HeroAt(100, 100);
+  r.Run(30);
+  Unit& u = Hero();
+  const PhysVec start = u.f_body->Position();
+  ASSERT_NEAR(start.y, OnFloor(u), 1);
+  // A second of A: near top speed after the first few frames (a step may overshoot it a little).
+  auto trace = r.Run(61, {RoundEvent::Down(0, 65), RoundEvent::Up(60, 65)});
+  EXPECT_GT(start.x - trace[59].hero_x, 90);
+  EXPECT_LT(start.x - trace[59].hero_x, 150);
+  // A jump rises and lands again.
+  trace = r.Run(90, {RoundEvent::Down(0, 32), RoundEvent::Up(5, 32)});
+  double top = start.y;
+  for (const RoundDigest& d : trace) top = std::min(top, d.hero_y);
+  EXPECT_LT(top, start.y - 40);
+  EXPECT_NEAR(trace.back().hero_y, OnFloor(u), 1);
+  // Up the ladder by W, and held on it once the key is let go.
+  HeroAt(168, OnFloor(u));
+  trace = r.Run(60, {RoundEvent::Down(0, 87), RoundEvent::Up(40, 87)});
+  EXPECT_LT(trace[39].hero_y, OnFloor(u) - 40);
+  EXPECT_NEAR(trace[59].hero_y, trace[45].hero_y, 2);
 }

@@ -5,6 +5,9 @@
 
 #include "amap/LightMapCreator.h"
 #include "amap/Unit.h"
+#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/OnsScript.h"
+#include "amap/scripts/ScriptLog.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/FieldGuiLogic.h"
@@ -90,6 +93,11 @@ static void WireRound() {
   if (!LightMapCreator::GameRoom)
     LightMapCreator::GameRoom = []() -> std::shared_ptr<Room> {
       return Game::g && Game::g->map ? Game::g->map->room : nullptr;
+    };
+  // The map scripts: an event line of a map object, run at once with no other party and no PIN lock.
+  if (!GrubwickTheGame::services.run_script)
+    GrubwickTheGame::services.run_script = [](const std::shared_ptr<OnS>& o, const std::string& event) {
+      OnsScript run(o, nullptr, event, true, true);
     };
   // A micro-game over a paused round hands the input back to the round when it ends.
   if (!MicroGame::resume_round)
@@ -192,6 +200,8 @@ void Game::ResetForTests() {
   LightMapCreator::Mult = nullptr;
   LightMapCreator::GameRoom = nullptr;
   GrubwickTheGame::services = {};
+  NotYetBuilt::ops = {};
+  ScriptLog::Forget();
   SounDuck::random = nullptr;
   Clean(false);
   MicroGame::resume_round = nullptr;

@@ -34,6 +34,9 @@
 #include "sys/Sys.h"
 
 namespace {
+// The data key that marks a bonus unit as picked up.
+const std::string TAKEN = "bonus_taken";
+
 struct Row {
   const char* action;
   int words;  // at least this many arguments
@@ -69,14 +72,13 @@ MapCommands::MapCommands(OnsScript& run) : run_(run), t_(run.target) {
 
 void MapCommands::ActBonus() {
   auto u = ScriptRound::AsUnit(t_);
-  // A second contact in the same frame finds the bonus already taken.
-  if (!u || !ScriptRound::InCurrentRoom(u)) return;
+  // Taken once: a second contact in the same frame finds it marked (or gone).
+  if (!u || !ScriptRound::InCurrentRoom(u) || u->data.Has(TAKEN)) return;
   NotYetBuilt::Ops& ops = NotYetBuilt::ops;
   if (NotYetBuilt::Missing(&run_, ops.Bonus, "Bonus") || NotYetBuilt::Missing(&run_, ops.KillUnit, "KillUnit of UnitsLogic"))
     return;
-  int kind = int(u->data.Num(Data::BONUS));
-  u->data.Remove(Data::BONUS);
-  ops.Bonus(kind, ScriptRound::BodyPoint(*u), nullptr);
+  u->data.Set(TAKEN, true);
+  ops.Bonus(int(u->data.Num(Data::BONUS)), ScriptRound::BodyPoint(*u), nullptr);
   if (ScriptRound::InCurrentRoom(u)) ops.KillUnit(u);
 }
 

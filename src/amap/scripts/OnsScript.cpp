@@ -11,6 +11,7 @@
 #include "amap/scripts/ThisThatCommands.h"
 
 int OnsScript::depth_ = 0;
+int OnsScript::chain_ = 0;
 
 namespace {
 const std::string kNone;
@@ -81,8 +82,13 @@ OnsScript::OnsScript(const std::shared_ptr<OnS>& me, const std::shared_ptr<OnS>&
 void OnsScript::Excute() {
   if (done_ || failed_) return;
   done_ = true;
+  if (depth_ == 0) chain_ = 0;
   if (depth_ >= MAX_DEPTH) {
     Fail("Script runs nest too deep");
+    return;
+  }
+  if (++chain_ > MAX_CHAIN) {
+    Fail("Too many script runs started by one line");
     return;
   }
   Depth nest(depth_);

@@ -17,6 +17,8 @@ class OnsScript {
   static constexpr int MAP_E = 3;
   // Runs nested deeper than this are refused: a chain of scripts that start each other ends there.
   static constexpr int MAX_DEPTH = 48;
+  // Runs one outermost run may cause in all (lines that fan out over many objects at every level).
+  static constexpr int MAX_CHAIN = 4096;
 
   std::string action;
   int executer = 0;
@@ -64,6 +66,7 @@ class OnsScript {
   bool done_ = false;
   int lock_at_ = -1;  // index of the first "lock" among the arguments
   static int depth_;
+  static int chain_;  // runs carried out since the outermost one began
 
   std::string* EventField() const;
 };

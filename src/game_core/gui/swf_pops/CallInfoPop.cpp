@@ -12,10 +12,11 @@ CallInfoPop::CallInfoPop(const std::string& name) {
   Logic* logic = Game::g ? Game::g->logic.get() : nullptr;
   if (!logic || logic->Ending() || !IngamePopMenu::CanShow() || !Sys::disk) return;
   if (!Floppy::PlainName(name)) {
-    Sys::ErrorCatcher(SysError::Make("not a plain name", "FileError"), "Info picture " + name, "CallInfoPop");
+    Sys::ErrorCatcher(SysError::Make("Info picture is not a plain name: " + name, "FileError"), "Info picture " + name,
+                      "CallInfoPop");
     return;
   }
-  PicturePtr pic = Sys::disk->OpenPng("textures/infos/" + name + ".png");
+  PicturePtr pic = Sys::disk->OpenPng(Sys::disk->folder_app + "textures/infos/" + name + ".png");
   if (!pic) return;
   logic->Pause(true);
   shown = IngamePopMenu::Show(std::make_shared<PicturePop>(pic));

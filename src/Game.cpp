@@ -29,6 +29,7 @@
 #include "snd/MouseBox.h"
 #include "playerdata/Season.h"
 #include "hard_inputs/FakeMouse.h"
+#include "hard_inputs/mmenu/MainMenuKB.h"
 #include "sys/HardInput.h"
 #include "sys/ScreenGame.h"
 #include "sys/RoundRandom.h"
@@ -48,7 +49,7 @@ Multiplayer* Game::mp = nullptr;
 SmallMenu* Game::mainMenu = nullptr;
 MapEditor* Game::editor = nullptr;
 GrubwickTheGame* Game::g = nullptr;
-MicroGame* Game::microgame = nullptr;
+std::shared_ptr<MicroGame> Game::microgame;
 
 void Game::InitGame() {
   Clean(true);
@@ -90,11 +91,17 @@ static void WireRound() {
     LightMapCreator::GameRoom = []() -> std::shared_ptr<Room> {
       return Game::g && Game::g->map ? Game::g->map->room : nullptr;
     };
+  // A micro-game over a paused round hands the input back to the round when it ends.
+  if (!MicroGame::resume_round)
+    MicroGame::resume_round = [] {
+      if (Game::g && Game::g->logic) Game::g->logic->Pause(false);
+    };
 }
 
 // What the system layer needs of the managers: for the screen switcher the first-run reset, the music,
 // the player's season list, the map generator and the map store; for the input hub and the virtual cursor
-// the player's pad record and settings (the screen scales get theirs from User itself). A hook that is already set (a stand-in of a headless test) is kept.
+// the player's pad record and settings (the screen scales get theirs from User itself); the menu's input
+// object. A hook that is already set (a stand-in of a headless test) is kept.
 void Game::WireServices() {
   WireRound();
   if (!PadControls::release_controllers)
@@ -103,6 +110,13 @@ void Game::WireServices() {
     };
   if (!FakeMouse::enabled) FakeMouse::enabled = [] { return !user || user->settings.fake_mouse; };
   Executer::Services& s = Executer::services;
+  if (!s.install_input) s.install_input = [](int target) {
+    if (target != Executer::MAIN_MENU || !Sys::hardInput) return;
+    Sys::hardInput->SetInputObject(std::make_shared<MainMenuKB>());
+    Sys::hardInput->SetBackFunction([] {
+      if (mainMenu) mainMenu->GoToPrevPage();
+    });
+  };
   if (!s.first_run) s.first_run = [] { FirstRun(); };
   if (!s.music) s.music = [](bool play) {
     if (!sound || !sound->music) return;
@@ -142,7 +156,7 @@ void Game::Clean(bool total) {
     delete g;
     g = nullptr;
   }
-  if (microgame) microgame->FullClean();
+  if (auto running = microgame) running->FullClean();
   if (total) {
     Sys::Out("Full game cleaning", "Game");
     if (user) {
@@ -180,6 +194,8 @@ void Game::ResetForTests() {
   GrubwickTheGame::services = {};
   SounDuck::random = nullptr;
   Clean(false);
+  MicroGame::resume_round = nullptr;
+  MicroGame::random = nullptr;
   Gh::ResetForTests();
   delete user;
   user = nullptr;

@@ -4,6 +4,7 @@
 #include "microgames/MgButtons.h"
 #include "microgames/MicroWorld.h"
 #include "game_core/GrubwickTheGame.h"
+#include "support/BareRound.h"
 
 namespace {
 // A game that writes down every call of the frame.
@@ -129,7 +130,7 @@ TEST_F(Frame, BackKeysAndThePadsBackCallTheBackFunctionNeverInputAction) {
 
   // The pad's back on a new game, over a round this time: the round goes on.
   auto third = MicroGame::Start<Recorder>("i", &log);
-  Game::g = new GrubwickTheGame();
+  Game::g = new BareRound();
   handed.clear();
   log.clear();
   Pad("button_9", 1);

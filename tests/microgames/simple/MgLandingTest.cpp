@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game_core/GrubwickTheGame.h"
+#include "support/BareRound.h"
 #include "menu/elements/ButtonX.h"
 #include "microgames/MgButtons.h"
 #include "microgames/MicroWorld.h"
@@ -233,7 +234,7 @@ TEST_F(Landing, FromTheMenuTheEndLeavesToMainPage2WithTheMenusInputAndCursor) {
 }
 
 TEST_F(Landing, TheBackKeyOverARoundResumesItAndRunsNoTrigger) {
-  Game::g = new GrubwickTheGame();
+  Game::g = new BareRound();
   StartScripted();
   Frames(10);
   Key(27, true);

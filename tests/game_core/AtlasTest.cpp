@@ -8,6 +8,7 @@
 #include "amap/Unit.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/MakeMeAtlas.h"
+#include "parts/fx/Particle.h"
 #include "platform/app/App.h"
 #include "platform/display/Stage.h"
 #include "sys/Display.h"
@@ -58,6 +59,15 @@ TEST_F(RoundAtlas, EveryFamilyUnderItsPrefixAndTheSourceTablesEmptied) {
   Background("bad", "../sky");  // not a plain name: never read
   Bit::BitsBitmaps["7_0_0"] = std::make_shared<Picture>(16, 16, 0xFFAA0000);
   Unit::Bitmaps["zombie_0"] = std::make_shared<Picture>(9, 9, 0xFF00AA00);
+  // Solid bits with debris get their particle kind from their own atlas picture, numbered afresh.
+  auto rock = std::make_shared<Bit>();
+  rock->name = "pk.rock";
+  rock->solid = rock->particles = true;
+  auto moss = std::make_shared<Bit>();
+  moss->name = "pk.moss";
+  moss->particles = true;
+  Bit::Bits = {{"pk.rock", rock}, {"pk.moss", moss}};
+  Particle::UID = 40;
 
   MakeMeAtlas made;
   ASSERT_NE(made.atlas, nullptr);
@@ -77,6 +87,11 @@ TEST_F(RoundAtlas, EveryFamilyUnderItsPrefixAndTheSourceTablesEmptied) {
   const TextureAtlas::Region* hb = a.Find("ghealthbar");
   EXPECT_EQ(a.TextureOf(*hb)->picture->GetPixel32(hb->rect.x, hb->rect.y), 0xFF00FF00u);
   EXPECT_TRUE(Logged("[MakeMeAtlas] Making game atlas"));
+  EXPECT_EQ(Particle::UID, 1);
+  EXPECT_EQ(rock->custom_material_id, Particle::MAX + 1);
+  EXPECT_EQ(moss->custom_material_id, 0);
+  Particle::P.clear();
+  Particle::UID = 0;
 }
 
 TEST(RoundAtlasWidth, DeveloperScreensNarrowerThanTheAtlasGiveTheirWidth) {

@@ -99,7 +99,10 @@ void GrubwickTheGame::RunRound() {
 }
 
 void GrubwickTheGame::SwitchRoom(const std::string& name, int x, int y) {
-  if (!map || !logic) return;
+  if (!map || !logic) {
+    Sys::Out("No room switch to " + name + ": the round is not running (start it with RunRound)", "G");
+    return;
+  }
   if (!map->room || map->room->name != name) {
     if (logic->pathTracker) logic->pathTracker->SaveTrack();
     map->SwitchRoom(name);

@@ -15,6 +15,7 @@
 #include "sys/HardInput.h"
 #include "sys/SwfStage.h"
 #include "sys/SysRun.h"
+#include "support/BareRound.h"
 
 // The real game started headless on the shipped data and stepped to its main menu; the menu's input
 // object and the virtual cursor are recorded where the menu would install them.

@@ -89,8 +89,8 @@ TEST_F(Cars, TheBackKeyAndThePadsBackLeaveTheGame) {
   Key(27, true);
   EXPECT_EQ(Game::microgame, nullptr);
   EXPECT_EQ(game->keep->Parent(), nullptr);  // its picture goes with it
-  EXPECT_EQ(Flat().content->NumChildren(), 0);
   EXPECT_EQ(Game::mainMenu->now, 2);
+  EXPECT_GT(Flat().content->NumChildren(), 0);  // the main page is back in its place
   EXPECT_EQ(handed, (Log{"input 4", "cursor on"}));
   const int time = game->time;
   Frames(3);

@@ -18,6 +18,7 @@
 #include "parts/coins/Coiner.h"
 #include "parts/skills/Skills.h"
 #include "parts/uman/Garderob.h"
+#include "parts/uman/Uman.h"
 #include "parts/uman/Umanity.h"
 #include "parts/weapons/FinishWeapons.h"
 #include "parts/weapons/WeArePons.h"
@@ -197,6 +198,7 @@ void Game::ResetForTests() {
   MicroGame::resume_round = nullptr;
   MicroGame::random = nullptr;
   Gh::ResetForTests();
+  Uman::ForgetFaces();  // read from the application folder of the run
   delete user;
   user = nullptr;
   delete screen;

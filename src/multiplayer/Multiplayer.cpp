@@ -161,6 +161,13 @@ void Multiplayer::Clean() {
   my_role = IM_ALONE;
 }
 
+void Multiplayer::Close() {
+  if (ip_request_) HttpClient::Get().Cancel(ip_request_);
+  ip_request_ = 0;
+  responder_ = nullptr;
+  Clean();
+}
+
 bool Multiplayer::ServerListening() const { return server_ && server_->Listening(); }
 int Multiplayer::ServerPort() const { return server_ ? server_->Port() : 0; }
 bool Multiplayer::ClientConnected() const { return client_ && client_->Connected(); }

@@ -17,10 +17,7 @@ bool SameRun(const Map& map) { return Game::g && Game::g->map.get() == &map; }
 void RunLoad(Map& map, const RoomPtr& room, const std::shared_ptr<OnS>& o) {
   if (!o || o->on_load.empty() || !SameRun(map)) return;
   if (map.room != room) map.SwitchRoom(room->name);
-  if (GrubwickTheGame::services.run_script)
-    GrubwickTheGame::services.run_script(o, "on_load");
-  else
-    Sys::Out("No script engine for: " + o->on_load, "MapScriptIniter");
+  GrubwickTheGame::services.run_script(o, "on_load");
 }
 
 void LoadRoom(Map& map, const RoomPtr& room) {

@@ -72,7 +72,7 @@ void StandInEngine(const std::shared_ptr<OnS>& o, const std::string&) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Catalogues();
   static LoadRound* round = new LoadRound();
-  Game::g = round;
+  Game::g.Enter(round);
   GrubwickTheGame::services.run_script = &StandInEngine;
   round->map = std::make_shared<Map>();
   round->map->ReadMap(std::string(reinterpret_cast<const char*>(data), size));
@@ -86,6 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!col.empty()) std::abort();
   }
   round->map.reset();
-  Game::g = nullptr;
+  Game::g.Drop();
   return 0;
 }

@@ -26,12 +26,12 @@ struct RoundAtlas : UnitsFixture {
   BareRound round;
   void SetUp() override {
     UnitsFixture::SetUp();
-    Game::g = &round;
+    Game::g.Enter(&round);
     round.map = std::make_shared<Map>();
   }
   void TearDown() override {
     TextureAtlas::global.reset();
-    Game::g = nullptr;
+    Game::g.Drop();
     UnitsFixture::TearDown();
   }
   void Png(const std::string& rel, int w, int h, uint32_t argb) {

@@ -17,7 +17,7 @@ struct Filter : UnitsFixture {
   BareRound round;
   void SetUp() override {
     UnitsFixture::SetUp();
-    Game::g = &round;
+    Game::g.Enter(&round);
     App("bits/grf/g.xml", R"(<bits><bit name="blds1"/><bit name="bush"/></bits>)");
     App("bits/pk/p.xml", R"(<bits>
       <bit name="a"><on_death>this add bit b</on_death><on_hit>map add unit bybit</on_hit><material>steel</material></bit>
@@ -36,7 +36,7 @@ struct Filter : UnitsFixture {
     Unit::AllUnitsLoader();
   }
   void TearDown() override {
-    Game::g = nullptr;
+    Game::g.Drop();
     UnitsFixture::TearDown();
   }
   void Run(const MapText& m) {

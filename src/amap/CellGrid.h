@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 #include <memory>
 #include <vector>
@@ -26,15 +27,52 @@ class CellGrid {
     std::array<Cell, kRows> cells;
   };
 
+  // A column's blocks by y0: most columns hold one or two, kept in place; more go to the heap.
+  class BlockList {
+   public:
+    BlockList() = default;
+    BlockList(const BlockList&) = delete;
+    BlockList& operator=(const BlockList&) = delete;
+    BlockList(BlockList&& o) noexcept { *this = std::move(o); }
+    BlockList& operator=(BlockList&& o) noexcept {
+      n_ = o.n_;
+      std::copy(std::begin(o.few_), std::end(o.few_), std::begin(few_));
+      many_ = std::move(o.many_);
+      o.n_ = 0;
+      return *this;
+    }
+    size_t size() const { return n_; }
+    Block* operator[](size_t i) const { return data()[i]; }
+    Block* const* begin() const { return data(); }
+    Block* const* end() const { return data() + n_; }
+    void insert(size_t at, Block* b) {
+      if (n_ < kFew) {
+        std::copy_backward(few_ + at, few_ + n_, few_ + n_ + 1);
+        few_[at] = b;
+      } else {
+        if (n_ == kFew) many_.assign(few_, few_ + kFew);
+        many_.insert(many_.begin() + static_cast<std::ptrdiff_t>(at), b);
+      }
+      ++n_;
+    }
+
+   private:
+    static constexpr size_t kFew = 2;
+    Block* const* data() const { return n_ <= kFew ? few_ : many_.data(); }
+    size_t n_ = 0;
+    Block* few_[kFew] = {};
+    std::vector<Block*> many_;
+  };
+
   struct Column {
     int x = 0;
-    std::vector<Block*> blocks;  // by y0; owned by the grid
-    mutable size_t last = 0;     // the block used last
+    BlockList blocks;         // owned by the grid
+    mutable size_t last = 0;  // the block used last
 
     Cell* Find(int y) const {
       const int y0 = y & -kRows;
       if (last < blocks.size() && blocks[last]->y0 == y0) return &blocks[last]->cells[y - y0];
-      // Most columns hold one or two blocks: a short scan beats a search.
+      // A short scan beats a search over so few blocks.
       for (size_t i = 0; i < blocks.size(); ++i) {
         if (blocks[i]->y0 == y0) {
           last = i;
@@ -59,7 +97,7 @@ class CellGrid {
     while (i < c.blocks.size() && c.blocks[i]->y0 < y0) ++i;
     Block* b = NewBlock();
     b->y0 = y0;
-    c.blocks.insert(c.blocks.begin() + static_cast<std::ptrdiff_t>(i), b);
+    c.blocks.insert(i, b);
     c.last = i;
     return b->cells[y - y0];
   }

@@ -110,8 +110,8 @@ uint32_t TileField::KindOf(const BitPtr& bit, const std::string& room) {
 void TileField::Walking() const {
   if (walks_)
     throw std::logic_error(
-        "Tiles placed or removed during TileField::Walk: collect them first, or walk with Map::ForEachMapBit, "
-        "which walks a copy");
+        "Tiles placed or removed during TileField::Walk or an edge check: collect them first, or walk with "
+        "Map::ForEachMapBit, which walks a copy");
 }
 
 void TileField::Place(int x, int y, int z, const BitPtr& bit, double rotation, double scale,
@@ -280,6 +280,7 @@ void TileField::SetEdge(TileCell& c, const Look& me, const TileCell* up, const T
 void TileField::CheckEdges(int x, int y, int z) {
   Layer* l = FindLayer(z);
   if (!l) return;
+  WalkGuard guard(walks_);  // a visual refreshed here must not place tiles
   const Grid& g = l->grid;
   const int cells[5][2] = {{x, y - 1}, {x + 1, y}, {x, y + 1}, {x - 1, y}, {x, y}};
   for (const auto& p : cells) {
@@ -292,6 +293,7 @@ void TileField::CheckEdges(int x, int y, int z) {
 }
 
 void TileField::CheckAllEdges() {
+  WalkGuard guard(walks_);  // a visual refreshed here must not place tiles
   for (const auto& l : layers_) {
     auto& cols = l->grid.Columns();
     for (size_t ci = 0; ci < cols.size(); ++ci) {

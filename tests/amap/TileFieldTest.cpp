@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "amap/EdgeChek.h"
+#include "amap/IFieldChild.h"
 #include "amap/Map.h"
 
 namespace {
@@ -155,6 +156,29 @@ TEST(TileField, WalksGoByLayerColumnAndRowAndRefuseChangesOnTheWay) {
   EXPECT_FALSE(f.Remove(2, 1000000, 0));
   EXPECT_EQ(f.Columns(0), (std::vector<int>{-1000000, 2, 5}));  // an emptied column stays a table
   EXPECT_EQ(f.TileCount(), 5u);
+
+  // A visual refreshed by the edge check is no place to put tiles either.
+  struct Placing : IFieldChild {
+    Map* m = nullptr;
+    BitPtr b;
+    void Shake(OnS*) override { m->SwitchMapBit(50, 50, 0, 0, 1, b); }
+    void Frame() override {}
+    void Icon() override {}
+    OnS* Onsi() const override { return nullptr; }
+  };
+  Map m;
+  auto edged = MakeBit("p.full", 15);
+  m.SwitchMapBit(0, 0, 0, 0, 1, edged);
+  auto visual = std::make_shared<Placing>();
+  visual->m = &m;
+  visual->b = edged;
+  m.GetMapBit(0, 0, 0)->visual = visual;
+  EXPECT_THROW(m.SwitchMapBit(1, 0, 0, 0, 1, edged), std::logic_error);
+  EXPECT_FALSE(m.GetMapBit(50, 50, 0));
+  visual->m = nullptr;
+  m.GetMapBit(0, 0, 0)->visual = nullptr;
+  m.SwitchMapBit(2, 0, 0, 0, 1, edged);  // placing works again afterwards
+  EXPECT_EQ(m.GetMapBit(1, 0, 0)->edge, 5);
 }
 
 TEST(TileField, TagGridKeepsWhatIsStoredInColumnAndRowOrder) {

@@ -11,6 +11,7 @@
 #include "amap/Data.h"
 #include "amap/LightMapCreator.h"
 #include "amap/Room.h"
+#include "amap/MapServices.h"
 
 namespace {
 Room& LitRoom(int count = 50) {
@@ -45,7 +46,7 @@ Room& LitRoom(int count = 50) {
 }
 
 void BM_LightMapQuality2_50Lights(benchmark::State& st) {
-  LightMapCreator::QualitySetting = [] { return 2; };
+  MapServices::services.QualitySetting = [] { return 2; };
   LightMapCreator lm(480, 270);
   Room& room = LitRoom();
   for (auto _ : st) {
@@ -59,7 +60,7 @@ void BM_LightMapQuality2_50Lights(benchmark::State& st) {
 BENCHMARK(BM_LightMapQuality2_50Lights)->Unit(benchmark::kMicrosecond);
 
 void BM_LightMapQuality1_50Lights(benchmark::State& st) {
-  LightMapCreator::QualitySetting = [] { return 1; };
+  MapServices::services.QualitySetting = [] { return 1; };
   LightMapCreator lm(480, 270);
   Room& room = LitRoom();
   for (auto _ : st) {
@@ -72,9 +73,9 @@ void BM_LightMapQuality1_50Lights(benchmark::State& st) {
 BENCHMARK(BM_LightMapQuality1_50Lights)->Unit(benchmark::kMicrosecond);
 
 void BM_LightMapInGameTexture(benchmark::State& st) {
-  LightMapCreator::QualitySetting = [] { return 2; };
+  MapServices::services.QualitySetting = [] { return 2; };
   auto room = std::shared_ptr<Room>(&LitRoom(), [](Room*) {});
-  LightMapCreator::GameRoom = [room] { return room; };
+  MapServices::services.GameRoom = [room] { return room; };
   LightMapCreator lm(480, 270);
   for (auto _ : st) {
     for (const LightPtr& l : room->lights)
@@ -82,7 +83,7 @@ void BM_LightMapInGameTexture(benchmark::State& st) {
     TexturePtr t = lm.GetInGameTexture(0, 0);
     benchmark::DoNotOptimize(t.get());
   }
-  LightMapCreator::GameRoom = nullptr;
+  MapServices::services.GameRoom = nullptr;
 }
 BENCHMARK(BM_LightMapInGameTexture)->Unit(benchmark::kMicrosecond);
 
@@ -96,7 +97,7 @@ BENCHMARK(BM_PlainFill240x135)->Unit(benchmark::kMicrosecond);
 
 // The light map and the fill in turn, for 50 and for 800 lights: the cost of one light over the fill.
 void BM_LightMapPerLightPair(benchmark::State& st) {
-  LightMapCreator::QualitySetting = [q = int(st.range(1))] { return q; };
+  MapServices::services.QualitySetting = [q = int(st.range(1))] { return q; };
   LightMapCreator lm(480, 270);
   Room& room = LitRoom(int(st.range(0)));
   using Clock = std::chrono::steady_clock;

@@ -1,41 +1,33 @@
-// Start-up, headless, with the shipped data folder: the bare app (window surface, stage, one frame)
-// beside the whole start-up chain on top of it (settings, layers, registries, managers, the first screen
-// switch), to the first frame and to the main menu's first frame, on a fresh and on a known user folder;
-// and the whole process, from launching the game's executable to its main menu. Baseline: the bare app
-// is the platform start-up every run of the game pays before any game code, so it is the limit the chain
-// is set beside; the whole-process figure has no baseline, it is what a player waits for.
+// Headless start-up to the first frame: the bare app (window surface, stage, one frame) beside the whole
+// start-up chain on top of it (settings, layers, registries, managers), on a fresh and on a known user folder.
+// Then the whole process, paced in real time as the game runs: from the fork of a new process until it has
+// drawn the first frame of the main menu's screen, beside a process that only starts the bare app and draws
+// one frame (what any start costs before the game's own work).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <string>
-#include <string_view>
-#include <vector>
 
+#include "Game.h"
 #include "Main.h"
+#include "menu/SmallMenu.h"
 #include "platform/app/App.h"
+#include "platform/display/Stage.h"
 #include "platform/device/Device.h"
 #include "platform/files/FileSystem.h"
 #include "support/TempFolder.h"
 #include "sys/Sys.h"
 
-extern char** environ;
-
 namespace {
-// Logged when the main menu is built, inside the frame that then draws it.
-const char* const kMenuLine = "[Game.Executer] Starting Game main menu";
-
 void Facts(const TempFolder& tmp) {
   DeviceFacts& f = Device::Facts();
-  f.folder_app = GW_SOURCE_DATA_DIR;
+  f.folder_app = tmp.path + "app/";
   f.folder_documents = tmp.path + "docs/";
   f.folder_storage = tmp.path + "store/";
   f.screen_width = 1920;
@@ -62,117 +54,141 @@ void BM_AppOnlyToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AppOnlyToFirstFrame)->Unit(benchmark::kMicrosecond);
 
-// to_menu: steps until the main menu has been built (headless frames follow each other at once, so
-// timers that wait for frames cost only those frames' work).
-void StartTo(benchmark::State& state, bool fresh, bool to_menu) {
+void StartToFirstFrame(benchmark::State& state, bool fresh) {
   TempFolder tmp;
   Facts(tmp);
-  bool menu = false, missed = false;
-  int frames = 0;
+  Sys::log_sink = nullptr;
   for (auto _ : state) {
-    state.PauseTiming();
-    if (fresh) FileSystem::Remove(tmp.path + "docs/");
-    menu = false;
-    Sys::log_sink = [&](const std::string& line) {
-      if (line == kMenuLine) menu = true;
-    };
-    state.ResumeTiming();
+    if (fresh) {
+      state.PauseTiming();
+      FileSystem::Remove(tmp.path + "docs/");
+      state.ResumeTiming();
+    }
     AppOptions o;
     o.headless = true;
     App::Get().Start(o);
     Main::Start("pc");
-    frames = 0;
-    do {
-      App::Get().Step();
-      ++frames;
-    } while (to_menu && !menu && frames < 600);
+    App::Get().Step();
     state.PauseTiming();
-    missed = missed || (to_menu && !menu);
     Sys::ResetForTests();
     App::Get().Shutdown();
     state.ResumeTiming();
   }
-  if (missed) state.SkipWithError("no main menu within 600 frames");
-  state.counters["frames"] = frames;
 }
-void BM_GameStartToFirstFrameFresh(benchmark::State& state) { StartTo(state, true, false); }
-void BM_GameStartToFirstFrameKnownUser(benchmark::State& state) { StartTo(state, false, false); }
-void BM_GameStartToMainMenuFresh(benchmark::State& state) { StartTo(state, true, true); }
-void BM_GameStartToMainMenuKnownUser(benchmark::State& state) { StartTo(state, false, true); }
-BENCHMARK(BM_GameStartToFirstFrameFresh)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameStartToFirstFrameKnownUser)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameStartToMainMenuFresh)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameStartToMainMenuKnownUser)->Unit(benchmark::kMillisecond);
+void BM_GameStartToFirstFrameFresh(benchmark::State& state) { StartToFirstFrame(state, true); }
+void BM_GameStartToFirstFrameKnownUser(benchmark::State& state) { StartToFirstFrame(state, false); }
+BENCHMARK(BM_GameStartToFirstFrameFresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameStartToFirstFrameKnownUser)->Unit(benchmark::kMicrosecond);
 
-std::string GameBinary() {
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "grubwick").string();
+// The main page built and drawn (GoToPage(2) and the frame that shows it) beside a frame of the same page
+// standing (drawing alone): what building the page adds to the menu's first frame.
+void MenuUp(const TempFolder& tmp) {
+  Facts(tmp);
+  Device::Facts().folder_app = GW_SOURCE_DATA_DIR;
+  Sys::log_sink = nullptr;
+  AppOptions o;
+  o.headless = true;
+  App::Get().Start(o);
+  Main::Start("pc");
+  for (int i = 0; i < 40 && !Game::mainMenu; ++i) App::Get().Step();
 }
-
-// Launches the game headless with its user folder under home; returns the milliseconds until it logs
-// the main menu, or -1. The game is stopped right after.
-double LaunchToMenu(const std::string& home) {
-  int out[2];
-  if (pipe(out) != 0) return -1;
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-  posix_spawn_file_actions_addclose(&fa, out[0]);
-  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> env = {"HOME=" + home, "GW_HEADLESS=1", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
-  // The rest of this environment, but for what chooses folders, drivers and modes.
-  for (char** e = environ; *e; ++e) {
-    std::string_view v(*e);
-    if (v.rfind("HOME=", 0) && v.rfind("XDG_", 0) && v.rfind("GW_", 0) && v.rfind("SDL_", 0)) env.emplace_back(v);
-  }
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string bin = GameBinary();
-  char* argv[] = {bin.data(), nullptr};
-  auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  int rc = posix_spawn(&pid, bin.c_str(), &fa, nullptr, argv, envp.data());
-  posix_spawn_file_actions_destroy(&fa);
-  close(out[1]);
-  double ms = -1;
-  if (rc == 0) {
-    FILE* f = fdopen(out[0], "r");
-    char line[4096];
-    while (f && std::fgets(line, sizeof line, f)) {
-      if (std::strncmp(line, kMenuLine, std::strlen(kMenuLine)) == 0) {
-        ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        break;
-      }
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    if (f) std::fclose(f);
-  } else {
-    close(out[0]);
-  }
-  return ms;
-}
-
-void ProcessToMenu(benchmark::State& state, bool fresh) {
-  TempFolder home;
-  if (!fresh) LaunchToMenu(home.path);  // the user folder of an earlier run
+void BM_MainPageBuildAndDraw(benchmark::State& state) {
+  TempFolder tmp;
+  MenuUp(tmp);
   for (auto _ : state) {
-    if (fresh) std::filesystem::remove_all(home.path + "Documents");
-    double ms = LaunchToMenu(home.path);
-    if (ms < 0) {
-      state.SkipWithError("the game did not reach its main menu");
-      break;
-    }
-    state.SetIterationTime(ms / 1000);
+    Game::mainMenu->GoToPage(2);
+    App::Get().Step();
   }
+  Sys::ResetForTests();
+  App::Get().Shutdown();
 }
-void BM_ProcessLaunchToMainMenuFresh(benchmark::State& state) { ProcessToMenu(state, true); }
-void BM_ProcessLaunchToMainMenuKnownUser(benchmark::State& state) { ProcessToMenu(state, false); }
-BENCHMARK(BM_ProcessLaunchToMainMenuFresh)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProcessLaunchToMainMenuKnownUser)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+void BM_MainPageFrameOnly(benchmark::State& state) {
+  TempFolder tmp;
+  MenuUp(tmp);
+  Game::mainMenu->GoToPage(2);
+  for (auto _ : state) App::Get().Step();
+  Sys::ResetForTests();
+  App::Get().Shutdown();
+}
+BENCHMARK(BM_MainPageBuildAndDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainPageFrameOnly)->Unit(benchmark::kMicrosecond);
+
+double NowMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The child process: the game headless in the folders of `dir` over the shipped data, stepped at the
+// stage's frame rate as App::Run paces it; it writes the time at which the frame that first shows the
+// menu's screen has been drawn, and ends. With bare, the app alone and one frame.
+int Child(const std::string& dir, bool bare, int fd) {
+  DeviceFacts& f = Device::Facts();
+  f.folder_app = GW_SOURCE_DATA_DIR;
+  f.folder_documents = dir + "docs/";
+  f.folder_storage = dir + "store/";
+  f.screen_width = 1920;
+  f.screen_height = 1080;
+  f.headless = true;
+  f.injected = true;
+  AppOptions o;
+  o.headless = true;
+  if (bare) o.width = 1344, o.height = 756;
+  App::Get().Start(o);
+  if (!bare) Main::Start("pc");
+  double next = NowMs();
+  for (int frame = 0; frame < 600; ++frame) {
+    App::Get().Step();
+    if (bare || (Game::mainMenu && Game::mainMenu->Current())) break;
+    next += 1000.0 / App::Get().GetStage()->FrameRate();
+    double wait = next - NowMs();
+    if (wait > 0) usleep(useconds_t(wait * 1000));
+  }
+  double t = NowMs();
+  if (write(fd, &t, sizeof t) != sizeof t) return 1;
+  std::_Exit(0);
+}
+
+char* g_self = nullptr;
+
+void ProcessToMenu(benchmark::State& state, bool bare) {
+  TempFolder tmp;
+  double cpu_ms = 0;
+  for (auto _ : state) {
+    int fds[2];
+    if (pipe(fds) != 0) state.SkipWithError("pipe");
+    double start = NowMs();
+    pid_t pid = fork();
+    if (pid == 0) {
+      close(fds[0]);
+      std::string fd = std::to_string(fds[1]);
+      execl(g_self, g_self, bare ? "--bare-child" : "--menu-child", tmp.path.c_str(), fd.c_str(), nullptr);
+      std::_Exit(2);
+    }
+    close(fds[1]);
+    double end = 0;
+    ssize_t got = read(fds[0], &end, sizeof end);
+    close(fds[0]);
+    int status = 0;
+    rusage ru{};
+    wait4(pid, &status, 0, &ru);
+    if (got != sizeof end) state.SkipWithError("the child did not report");
+    state.SetIterationTime((end - start) / 1000.0);
+    cpu_ms += (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
+  }
+  // The child's own processor time (it ends right after reporting), which the machine's load does not swell.
+  state.counters["child_cpu_ms"] = benchmark::Counter(cpu_ms / double(state.iterations()));
+}
+void BM_ProcessToBareFirstFrame(benchmark::State& state) { ProcessToMenu(state, true); }
+void BM_ProcessToMenuFirstFrame(benchmark::State& state) { ProcessToMenu(state, false); }
+BENCHMARK(BM_ProcessToBareFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ProcessToMenuFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && (std::strcmp(argv[1], "--menu-child") == 0 || std::strcmp(argv[1], "--bare-child") == 0)) {
+    if (!std::freopen("/dev/null", "w", stdout)) return 1;
+    return Child(argv[2], std::strcmp(argv[1], "--bare-child") == 0, std::atoi(argv[3]));
+  }
+  g_self = argv[0];
   // The log goes to stdout at every start; the table goes to stderr so that it stays readable.
   benchmark::Initialize(&argc, argv);
   if (!std::freopen("/dev/null", "w", stdout)) return 1;

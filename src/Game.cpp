@@ -191,11 +191,11 @@ void Game::WireServices() {
     if (mainMenu) mainMenu->Console(line);
   });
 
+  GrubwickTheGame::Services& r = GrubwickTheGame::services;
   // The map scripts: an event line of a map object, run at once with no other party and no PIN lock.
-  if (!GrubwickTheGame::services.run_script)
-    GrubwickTheGame::services.run_script = [](const std::shared_ptr<OnS>& o, const std::string& event) {
-      OnsScript run(o, nullptr, event, true, true);
-    };
+  Fill(r.run_script, [](const std::shared_ptr<OnS>& o, const std::string& event) {
+    OnsScript run(o, nullptr, event, true, true);
+  });
 
   // Hooks of the screens among themselves and test seams, kept on their classes.
   if (!SounDuck::random) SounDuck::random = [] { return RoundRandom::Num(); };

@@ -316,13 +316,13 @@ void MapCommands::KillOnsInZone(const std::shared_ptr<OnS>& object, const std::s
     // costs no more than the tiles there are.
     const double x0 = std::floor(object->x / 16), y0 = std::floor(object->y / 16);
     const double x1 = x0 + std::ceil(object->width / 16.0), y1 = y0 + std::ceil(object->height / 16.0);
+    std::vector<std::pair<int, int>> cells;
+    room->field.Walk(::Map::LAYER_MB_SOLID, [&](const TileRef& t) {
+      if (t.x >= x0 && t.x < x1 && t.y >= y0 && t.y < y1) cells.emplace_back(t.x, t.y);
+    });
     std::vector<MapBitPtr> doomed;
-    auto layer = room->field.find(::Map::LAYER_MB_SOLID);
-    if (layer != room->field.end())
-      for (const auto& [cx, rows] : layer->second)
-        if (cx >= x0 && cx < x1)
-          for (const auto& [cy, mb] : rows)
-            if (mb && cy >= y0 && cy < y1) doomed.push_back(mb);
+    for (const auto& [cx, cy] : cells)
+      if (MapBitPtr mb = room->Tile(cx, cy, ::Map::LAYER_MB_SOLID)) doomed.push_back(mb);
     if (doomed.empty() || NotYetBuilt::Missing(&run_, ops.KillMapBit, "KillMapBit of MapLogic")) return;
     for (const MapBitPtr& mb : doomed)
       if (ScriptRound::InCurrentRoom(mb)) ops.KillMapBit(mb, true);

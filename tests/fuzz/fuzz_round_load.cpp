@@ -80,10 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!Bit::Bits.count("grf.blds1")) std::abort();
   MapOnLoadAndLogicReader();
   for (const auto& [n, room] : round->map->rooms) {
-    auto layer = room->field.find(Map::LAYER_LOGIC);
-    if (layer == room->field.end()) continue;
-    for (const auto& [x, col] : layer->second)
-      if (!col.empty()) std::abort();
+    room->field.Walk(Map::LAYER_LOGIC, [](const TileRef&) { std::abort(); });  // the load pass empties it
   }
   round->map.reset();
   Game::g.Drop();

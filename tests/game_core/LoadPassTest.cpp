@@ -124,12 +124,9 @@ TEST(LoadPass, AScriptThatSwitchesRoomsMidRoomLeavesThePassOnItsRoom) {
   std::vector<std::string> want = {"main:map after", "main:map set backspeed -1", "main:map set backspeed 1",
                                    "other:map set backspeed -1"};
   EXPECT_EQ(runs, want);
-  for (const auto& [n, room] : r.Round().map->rooms)
-    EXPECT_TRUE(room->field[Map::LAYER_LOGIC].empty() ||
-                [&] {
-                  for (const auto& [x, col] : room->field[Map::LAYER_LOGIC])
-                    if (!col.empty()) return false;
-                  return true;
-                }())
-        << n;
+  for (const auto& [n, room] : r.Round().map->rooms) {
+    int logic_tiles = 0;
+    room->field.Walk(Map::LAYER_LOGIC, [&](const TileRef&) { ++logic_tiles; });
+    EXPECT_EQ(logic_tiles, 0) << n;
+  }
 }

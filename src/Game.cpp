@@ -2,6 +2,9 @@
 
 #include "amap/MapGenerator.h"
 #include "amap/MapServices.h"
+#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/OnsScript.h"
+#include "amap/scripts/ScriptLog.h"
 #include "game_core/FieldGuiLogic.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
@@ -189,10 +192,9 @@ void Game::WireServices() {
   });
 
   GrubwickTheGame::Services& r = GrubwickTheGame::services;
-  // The map-script engine joins here.
+  // The map scripts: an event line of a map object, run at once with no other party and no PIN lock.
   Fill(r.run_script, [](const std::shared_ptr<OnS>& o, const std::string& event) {
-    if (const std::string* line = o ? o->EventByName(event) : nullptr)
-      Sys::Out("No script engine for: " + *line, "MapScriptIniter");
+    OnsScript run(o, nullptr, event, true, true);
   });
 
   // Hooks of the screens among themselves and test seams, kept on their classes.
@@ -248,6 +250,8 @@ void Game::Clean(bool total) {
 void Game::ResetForTests() {
   FakeMouse::ResetForTests();
   ScreenGame::ResetForTests();
+  NotYetBuilt::ops = {};
+  ScriptLog::Forget();
   Clean(false);
   microgame.reset();
   Gh::ResetForTests();

@@ -1,6 +1,6 @@
 #include "game_core/Bonus.h"
 
-#include <cctype>
+#include <string>
 #include <vector>
 
 #include "Game.h"
@@ -45,16 +45,6 @@ void Heal(Unit& u) {
   u.infire = 0;
 }
 }  // namespace
-
-int Bonus::KindOf(const std::string& unit_name) {
-  std::string n = unit_name;
-  for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (n == "GUN") return GUN;
-  if (n == "HEALTH") return HEALTH;
-  if (n == "COINS") return COINS;
-  if (n == "QV") return QV;
-  return 0;
-}
 
 Bonus::Bonus(int kind, std::optional<MapPoint> position, std::shared_ptr<Uman> hero) {
   if (!Controlled()) return;  // the hero is dead and not back yet: the bonus is lost

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "amap/MapPoint.h"
 
@@ -15,9 +14,6 @@ class Bonus {
   static constexpr int HEALTH = 2;
   static constexpr int COINS = 3;
   static constexpr int QV = 4;
-
-  // The kind of a bonus unit by its name ("gun", "health", "coins", "qv" in any case); 0 for others.
-  static int KindOf(const std::string& unit_name);
 
   Bonus(int kind, std::optional<MapPoint> position = std::nullopt, std::shared_ptr<Uman> hero = nullptr);
 

@@ -7,7 +7,9 @@
 #include "amap/Data.h"
 #include "amap/Map.h"
 #include "amap/Materials.h"
+#include "amap/Room.h"
 #include "amap/Unit.h"
+#include "amap/scripts/OnsScript.h"
 #include "game_core/BulletsLogic.h"
 #include "game_core/Camera.h"
 #include "game_core/FxLogic.h"
@@ -109,6 +111,7 @@ void PlayerLogic::PlayerAppera(int x, int y) {
     if (L()) L()->EndRound();
     return;
   }
+  ParkVehicle();
   transport = false;
   UmanPtr hero = Game::uman->NowUman(current_uman_id);
   if (!hero) return;
@@ -184,7 +187,10 @@ void PlayerLogic::ToTransport(const std::shared_ptr<Unit>& vehicle) {
   vehicle->team_id = hero->team_id;
   Body(*hero, false);
   View(*hero, false);
-  if (G() && G()->map && G()->map->room) G()->map->RemoveUnit(vehicle);
+  if (G() && G()->map && G()->map->room) {
+    G()->map->RemoveUnit(vehicle);
+    vehicle_room_ = G()->map->room;
+  }
   View(*vehicle, false);
   vehicle->data.Set(Data::HEAD, HeadOf(*hero));
   Lights(*hero);
@@ -240,6 +246,24 @@ bool PlayerLogic::LeaveVehicle(bool wreck) {
   return true;
 }
 
+void PlayerLogic::ParkVehicle() {
+  if (!transport || !mainunit) return;
+  std::shared_ptr<Unit> vehicle = mainunit;
+  transport = false;
+  vehicle->data.Remove(Data::HEAD);
+  vehicle->team_id = back_team;
+  vehicle->player = false;
+  std::shared_ptr<Room> room = vehicle_room_.lock();
+  if (!room && G() && G()->map) room = G()->map->room;
+  if (room && std::find(room->units.begin(), room->units.end(), vehicle) == room->units.end())
+    room->units.push_back(vehicle);
+  // Still in the current room (a placement there): its picture shows it empty.
+  if (G() && G()->map && G()->map->room == room) {
+    View(*vehicle, false);
+    View(*vehicle, true);
+  }
+}
+
 void PlayerLogic::action(bool down) {
   if (!down || !mainunit || PopUpShown()) return;
   if (IsVehicle(*mainunit)) {
@@ -256,7 +280,7 @@ void PlayerLogic::action(bool down) {
   const std::shared_ptr<Unit> that = mainunit;
   for (const std::shared_ptr<OnS>& o : actors) {
     const std::string line = o->on_action;  // the run may clear it ("kss")
-    if (GrubwickTheGame::services.run_action) GrubwickTheGame::services.run_action(o, that);
+    OnsScript run(o, that, "on_action", /*run=*/true, /*force_unlock=*/false);
     // One press enters at most one vehicle or door.
     if (line == "this transport" || line.rfind("map goto", 0) == 0) break;
     if (Game::g != g || !mainunit) break;
@@ -409,6 +433,7 @@ std::shared_ptr<Uman> PlayerLogic::PlayerUman() const {
 
 void PlayerLogic::RoomClean() {
   if (mainunit) Lights(*mainunit);
+  ParkVehicle();
   mainunit.reset();
 }
 

@@ -5,6 +5,7 @@
 
 class Unit;
 class Uman;
+class Room;
 
 // The player's side of the round: the controlled unit, hero placement and switching, vehicles, the
 // action key, one shot per press, the camera target, air, the hero's skill effects, death. Every input
@@ -57,5 +58,9 @@ class PlayerLogic {
   // spot the hero stays inside, except in a wreck: the wreck goes back to the room and the hero, left
   // without a body, dies with it.
   bool LeaveVehicle(bool wreck);
+  // Leaving the hero's place by a room switch or a new placement while driving: the vehicle stays
+  // behind, empty, in the room it was taken from.
+  void ParkVehicle();
+  std::weak_ptr<Room> vehicle_room_;
   void SkillFrame(Unit& u);
 };

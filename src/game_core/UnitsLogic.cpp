@@ -11,7 +11,7 @@
 #include "amap/Tags.h"
 #include "amap/Teams.h"
 #include "amap/Unit.h"
-#include "game_core/AddBonus.h"
+#include "amap/scripts/AddBonus.h"
 #include "game_core/BulletsLogic.h"
 #include "game_core/FieldBullet.h"
 #include "game_core/FieldGuiLogic.h"

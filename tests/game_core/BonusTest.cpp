@@ -9,7 +9,7 @@
 #include "amap/Data.h"
 #include "amap/Map.h"
 #include "amap/Unit.h"
-#include "game_core/AddBonus.h"
+#include "amap/scripts/AddBonus.h"
 #include "game_core/Bonus.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
@@ -54,10 +54,10 @@ class Bonuses : public ::testing::Test {
       if (u->name == name) return u;
     return nullptr;
   }
-  // What the bonus unit's touch script does: the bonus of its slot, then the unit goes.
+  // The bonus unit's touch script ("map bonus"): the bonus of its slot, then the unit goes.
   void PickUp(const UnitPtr& u) {
-    Bonus(int(u->data.Num(Data::BONUS)), MapPoint{u->x, u->y});
-    r.L().units_logic->KillUnit(u);
+    ASSERT_EQ(u->on_player_touch, "map bonus");
+    GrubwickTheGame::services.run_script(u, "on_player_touch");
   }
 };
 }  // namespace
@@ -70,7 +70,7 @@ TEST_F(Bonuses, EachKindAppliesOnceAndItsUnitGoes) {
     int kind;
   } kinds[] = {{"gun", Bonus::GUN}, {"health", Bonus::HEALTH}, {"coins", Bonus::COINS}, {"qv", Bonus::QV}};
   for (const Case& c : kinds) {
-    EXPECT_EQ(Bonus::KindOf(c.name), c.kind);
+    EXPECT_EQ(AddBonus::KindOf(c.name), c.kind);
     Hero().hp = 10;
     Hero().infire = 2;
     Hero().w.reset();
@@ -80,7 +80,8 @@ TEST_F(Bonuses, EachKindAppliesOnceAndItsUnitGoes) {
     u->data.Set(Data::BONUS, c.kind);
     r.L().units_logic->SetUnit(u);
     PickUp(u);
-    r.L().units_logic->KillUnit(u);  // picked twice in a frame: still once
+    PickUp(u);  // touched twice in a frame: still once
+    r.L().units_logic->KillUnit(u);
     EXPECT_EQ(r.Round().map->room->units.size(), units) << c.name;
     const bool healed = c.kind == Bonus::HEALTH || c.kind == Bonus::QV;
     EXPECT_EQ(Hero().hp, healed ? Hero().hp_basic : 10) << c.name;
@@ -173,7 +174,7 @@ TEST_F(Bonuses, ALootBoxDropsOneBonusAfterItsDeathScript) {
   EXPECT_EQ(units_at_death, std::vector<size_t>{units});
   ASSERT_EQ(r.Round().map->room->units.size(), units);  // the box out, one bonus in
   UnitPtr drop = r.Round().map->room->units.back();
-  EXPECT_EQ(drop->data.Num(Data::BONUS), Bonus::KindOf(drop->name));
+  EXPECT_EQ(drop->data.Num(Data::BONUS), AddBonus::KindOf(drop->name));
   EXPECT_GT(drop->data.Num(Data::BONUS), 0);
   EXPECT_NEAR(drop->x, at.x, 3);
   EXPECT_LT(drop->f_body->Velocity().y, -100);  // thrown up out of the box

@@ -56,11 +56,7 @@ class Player : public ::testing::Test {
   std::unique_ptr<RoundRun> r = std::make_unique<RoundRun>();
   std::vector<std::string> runs;  // "<object> <event>"
   void Start(std::shared_ptr<RoundStarter> starter = nullptr, const std::string& map = Yard()) {
-    // The map commands the tests need: "this transport" puts the hero into the vehicle.
-    GrubwickTheGame::services.run_action = [this](const std::shared_ptr<OnS>& o, const std::shared_ptr<OnS>&) {
-      runs.push_back(o->name + " " + o->on_action);
-      if (o->on_action == "this transport") P().ToTransport(std::dynamic_pointer_cast<Unit>(o));
-    };
+    // Events run without another party (deaths, hits) are recorded instead of run.
     GrubwickTheGame::services.run_script = [this](const std::shared_ptr<OnS>& o, const std::string& event) {
       runs.push_back(o->name + " " + event);
     };
@@ -68,10 +64,7 @@ class Player : public ::testing::Test {
     Game::user->settings.cold_keyboard = false;
     HeroTo(100, 110);
   }
-  void TearDown() override {
-    GrubwickTheGame::services.run_action = nullptr;
-    GrubwickTheGame::services.run_script = nullptr;
-  }
+  void TearDown() override { GrubwickTheGame::services.run_script = nullptr; }
   PlayerLogic& P() { return *r->L().player_logic; }
   Unit& Ctrl() { return *P().mainunit; }
   UnitPtr Jeep(int k = 0) {
@@ -266,6 +259,32 @@ TEST_F(Player, WithNoRoomAroundTheVehicleTheHeroStaysInsideNeverInAWall) {
   EXPECT_LE(Ctrl().f_body->Position().y, garaged->f_body->Position().y + garaged->height / 2.0);
 }
 
+TEST_F(Player, ADoorOrAPlacementWhileDrivingLeavesTheVehicleBehindEmpty) {
+  Start();
+  UnitPtr jeep = Jeep();
+  const int team = jeep->team_id;
+  P().ToTransport(jeep);
+  ASSERT_TRUE(P().transport);
+  // Through a door into another room: the jeep stays where it was, nobody in it.
+  r->Round().SwitchRoom("cave", 10, 10);
+  EXPECT_FALSE(P().transport);
+  EXPECT_NE(P().mainunit, jeep);
+  const auto& main_units = r->Round().map->rooms.at("main")->units;
+  EXPECT_EQ(std::count(main_units.begin(), main_units.end(), jeep), 1);
+  EXPECT_FALSE(jeep->f_body);
+  EXPECT_FALSE(jeep->player);
+  EXPECT_EQ(jeep->team_id, team);
+  EXPECT_FALSE(jeep->data.Has(Data::HEAD));
+  r->Round().SwitchRoom("main", 100, 110);
+  ASSERT_TRUE(jeep->f_body);
+  // Placed again in the same room while driving: the jeep keeps its body and joins the room's units.
+  P().ToTransport(jeep);
+  r->Round().SwitchRoom("main", 40, 110);
+  EXPECT_FALSE(P().transport);
+  EXPECT_TRUE(jeep->f_body);
+  EXPECT_EQ(std::count(main_units.begin(), main_units.end(), jeep), 1);
+}
+
 TEST_F(Player, AWreckDropsTheHeroAndDiesInTheSameFrameAnIndestructibleOneNever) {
   Start();
   UnitPtr jeep = Jeep();
@@ -367,28 +386,27 @@ TEST_F(Player, OneActionPressWorksEverySwitchNearButEntersOneDoorOrVehicle) {
   main.Unit("jeep", 100, 118);
   m.Room("cave");
   Start(nullptr, m.Text());
+  for (const UnitPtr& u : r->Round().map->room->units)
+    if (u->name == "button") u->on_action = "map igc " + std::string(u->x < 100 ? "left" : "right") + " on";
   HeroTo(100, 90);
   Press(ENTER);
-  // Whatever order the query gives, nothing runs after a door or a vehicle.
-  ASSERT_FALSE(runs.empty());
-  auto stopper = [](const std::string& s) {
-    return s.find("this transport") != std::string::npos || s.find("map goto") != std::string::npos;
-  };
-  EXPECT_EQ(std::count_if(runs.begin(), runs.end(), stopper), 1);
-  EXPECT_TRUE(stopper(runs.back()));
+  // Whatever order the query gives, one press takes the door or the vehicle, never both.
+  EXPECT_NE(P().transport, r->Digest().room == "cave");
   // Without them, both switches answer one press.
-  if (P().transport) Press(ENTER);
+  r->Round().SwitchRoom("main", 100, 90);
+  ASSERT_TRUE(Jeep());
   r->L().units_logic->UnsetUnit(Jeep());
   r->Round().map->room->triggers.front()->on_action.clear();
   HeroTo(100, 110);
-  runs.clear();
+  Gh::IGC.clear();
   Press(ENTER);
-  EXPECT_EQ(runs, (std::vector<std::string>{"button this switch", "button this switch"}));
+  EXPECT_EQ(Gh::IGC["left"], "on");
+  EXPECT_EQ(Gh::IGC["right"], "on");
   // Behind a pop-up the key does nothing.
-  runs.clear();
+  Gh::IGC.clear();
   Sys::screen->swf->content->AddChild(std::make_shared<Sprite>());
   Press(ENTER);
-  EXPECT_TRUE(runs.empty());
+  EXPECT_TRUE(Gh::IGC.empty());
 }
 
 TEST_F(Player, ASteeredBulletTakesTheCameraAndTheTriggerForAFrame) {

@@ -48,13 +48,9 @@ std::vector<RoundEvent> Recorded() {
 
 std::vector<RoundDigest> Play() {
   RoundRun r;
-  GrubwickTheGame::services.run_action = [](const std::shared_ptr<OnS>& o, const std::shared_ptr<OnS>&) {
-    if (o->on_action == "this transport") Game::g->logic->player_logic->ToTransport(std::dynamic_pointer_cast<Unit>(o));
-  };
   r.Start(Yard());
   Game::user->settings.cold_keyboard = false;
   auto trace = r.Run(600, Recorded());
-  GrubwickTheGame::services.run_action = nullptr;
   return trace;
 }
 }  // namespace

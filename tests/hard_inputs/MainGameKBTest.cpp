@@ -37,19 +37,20 @@ std::string Floor() {
 class GameKeys : public ::testing::Test {
  protected:
   RoundRun r;
-  std::vector<std::string> actions;  // objects whose action script ran
   bool debug_ = Sys::DEBUG;
   void SetUp() override {
-    GrubwickTheGame::services.run_action = [this](const std::shared_ptr<OnS>& o, const std::shared_ptr<OnS>& that) {
-      actions.push_back(o->name + (that == r.L().player_logic->mainunit ? " by the hero" : ""));
-    };
     r.Start(Floor());
     Game::user->settings.cold_keyboard = false;
+    // The switch's action line leaves a mark the test reads.
+    for (const UnitPtr& u : r.Round().map->room->units)
+      if (u->name == "button") u->on_action = "that igc pressed yes";
     r.Run(40);  // the hero lands on the floor
   }
-  void TearDown() override {
-    GrubwickTheGame::services.run_action = nullptr;
-    Sys::DEBUG = debug_;
+  void TearDown() override { Sys::DEBUG = debug_; }
+  bool Pressed() {
+    bool p = Gh::IGC["pressed"] == "yes";
+    Gh::IGC.erase("pressed");
+    return p;
   }
   PlayerLogic& P() { return *r.L().player_logic; }
   Unit& Hero() { return *P().mainunit; }
@@ -80,9 +81,9 @@ TEST_F(GameKeys, TheKeyboardRecordDrivesTheHero) {
     EXPECT_EQ(Hero().h_move, s.h) << s.key << (s.down ? " down" : " up");
     EXPECT_EQ(Hero().v_move, s.v) << s.key << (s.down ? " down" : " up");
   }
-  // Action: the switch beside the hero runs its script with the hero as the other party.
+  // Action: the switch beside the hero runs its line ("that": the hero is the other party).
   Press(ENTER);
-  EXPECT_EQ(actions, std::vector<std::string>{"button by the hero"});
+  EXPECT_TRUE(Pressed());
   Key(SPACE, true);
   EXPECT_TRUE(Hero().jump);
   Key(SPACE, false);
@@ -128,7 +129,7 @@ TEST_F(GameKeys, UnsetBindingsTakeTheRecordsDefaultsAndTheFirstOfTwoActionsWins)
   // Bound to action and switch, only the action runs.
   k.e = k.q = SHIFT;
   Press(SHIFT);
-  EXPECT_EQ(actions.size(), 1u);
+  EXPECT_TRUE(Pressed());
   EXPECT_EQ(P().current_uman_id, 0);
   // Escape bound to fire: its key down pauses and never fires; the key up releases fire.
   k.fire = ESC;
@@ -174,7 +175,7 @@ TEST_F(GameKeys, ThePadRecordDrivesTheHeroFirstMatchWinning) {
   step([&] { r.H().PadButton(pad, 1, false); });
   step([&] { r.H().PadButton(pad, 3, true); });
   EXPECT_EQ(P().current_uman_id, 1);
-  EXPECT_TRUE(actions.empty());
+  EXPECT_FALSE(Pressed());
   step([&] { r.H().PadButton(pad, 3, false); });
   step([&] { r.H().PadButton(pad, 5, true); });
   EXPECT_EQ(r.L().condition, 1);

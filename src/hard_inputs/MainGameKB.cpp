@@ -9,6 +9,7 @@
 #include "game_core/FieldGuiLogic.h"
 #include "game_core/WinGameFunction.h"
 #include "game_core/fzxphys/Fzx.h"
+#include "game_core/gui/swf_pops/CallMapPopUpBuilder.h"
 #include "game_core/screen/Field.h"
 #include "platform/physics/PhysBody.h"
 #include "hard_inputs/FakeMouse.h"
@@ -121,6 +122,9 @@ void MainGameKB::Dev(int key_code) {
       break;
     case 117:  // F6
       if (logic.gui_logic) logic.gui_logic->TestPin();
+      break;
+    case 118:  // F7: the room map centred on the controlled unit
+      if (u && !logic.Ending()) CallMapPopUpBuilder{u};
       break;
     case 119:  // F8
       logic.WinGame();

@@ -256,6 +256,10 @@ TEST_F(GameKeys, DeveloperKeysActOnlyInDeveloperMode) {
   EXPECT_TRUE(r.Has("[MainGameKB] GodMode: false"));
   Press(113);  // F2
   EXPECT_TRUE(r.Round().fzx->debug);
+  Press(118);  // F7: the room map pauses the round
+  EXPECT_EQ(r.L().condition, 1);
+  r.L().BackButton();
+  EXPECT_EQ(r.L().condition, 0);
   Press(121);  // F10
   EXPECT_DOUBLE_EQ(Gh::MULT, 0.2);
   Press(120);  // F9: dead at the player logic's next frame

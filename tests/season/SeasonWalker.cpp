@@ -1,0 +1,398 @@
+#include "season/SeasonWalker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "Game.h"
+#include "amap/Map.h"
+#include "amap/Room.h"
+#include "amap/Unit.h"
+#include "game_core/GrubwickTheGame.h"
+#include "game_core/Logic.h"
+#include "game_core/PlayerLogic.h"
+#include "microgames/simple/MgLanding.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/physics/PhysBody.h"
+#include "platform/text/NumText.h"
+#include "sys/Display.h"
+#include "sys/SwfStage.h"
+#include "sys/Sys.h"
+
+namespace season {
+
+namespace {
+std::string N(double v) { return NumText::Of(std::round(v * 10) / 10); }
+
+DisplayObject* Find(DisplayObject* root, const std::string& name) {
+  if (!root) return nullptr;
+  if (root->name == name) return root;
+  if (root->IsContainer())
+    for (auto& c : static_cast<DisplayContainer*>(root)->Children())
+      if (DisplayObject* f = Find(c.get(), name)) return f;
+  return nullptr;
+}
+
+DisplayObject* Content() { return Sys::screen && Sys::screen->swf ? Sys::screen->swf->content.get() : nullptr; }
+}  // namespace
+
+// ---- inputs and frames
+
+void Walker::Frame() {
+  for (const Input& in : pending_) {
+    rec_.inputs.push_back(in);
+    Apply(r_, in);
+  }
+  pending_.clear();
+  r_.Run(1);
+  ++rec_.frames;
+}
+
+void Walker::Frames(int n) {
+  for (int i = 0; i < n; ++i) Frame();
+}
+
+void Walker::Key(int code, bool down) {
+  if (code < 0 || code > 255 || held_[code] == down) return;
+  held_[code] = down;
+  pending_.push_back({rec_.frames, down ? Input::KEY_DOWN : Input::KEY_UP, code, 0});
+}
+
+void Walker::Tap(int code) {
+  Key(code, true);
+  Frame();
+  Key(code, false);
+  Frame();
+}
+
+void Walker::Release() {
+  for (int k = 0; k < 256; ++k) Key(k, false);
+}
+
+void Walker::Pointer(bool down, int x, int y) {
+  pending_.push_back({rec_.frames, down ? Input::POINTER_DOWN : Input::POINTER_UP, x, y});
+}
+
+// ---- what the player sees
+
+Unit* Walker::Hero() const {
+  GrubwickTheGame* g = Game::g;
+  if (!g || !g->logic || !g->logic->player_logic) return nullptr;
+  return g->logic->player_logic->mainunit.get();
+}
+
+bool Walker::HeroState(double* x, double* y, double* vx, double* vy) const {
+  Unit* u = Hero();
+  if (!u) return false;
+  *x = u->x;
+  *y = u->y;
+  *vx = *vy = 0;
+  if (u->f_body) {
+    PhysVec p = u->f_body->Position(), v = u->f_body->Velocity();
+    *x = p.x;
+    *y = p.y;
+    *vx = v.x;
+    *vy = v.y;
+  }
+  return true;
+}
+
+bool Walker::Fail(const std::string& what) {
+  Release();
+  fail_ = what + " (" + Where(r_) + ", frame " + std::to_string(rec_.frames) + ")";
+  return false;
+}
+
+// ---- steps
+
+bool Walker::Walk(double tx, int budget) {
+  const Unit* start = Hero();
+  const bool vehicle = start && start->on_action == "this transport";
+  const double tol = vehicle ? 8 : 4, gain = vehicle ? 2.5 : 3.5;
+  double last_x = 0;
+  int still = 0, pressing = 0;  // the direction held, kept until the speed is right (fewer key changes)
+  for (int f = 0; f < budget; ++f) {
+    double x, y, vx, vy;
+    if (!HeroState(&x, &y, &vx, &vy)) return Fail("no hero to walk");
+    const double d = tx - x;
+    if (std::fabs(d) <= tol && std::fabs(vx) < 12) {
+      Key(LEFT, false);
+      Key(RIGHT, false);
+      return true;
+    }
+    // The speed wanted here: flat out far away, slower near the goal, never so slow that a press would not
+    // start the unit.
+    const double want = std::copysign(std::clamp(std::fabs(d) * gain, 30.0, 400.0), d);
+    if (pressing > 0 && want - vx < 5) pressing = 0;
+    if (pressing < 0 && vx - want < 5) pressing = 0;
+    if (pressing == 0) pressing = want - vx > 20 ? 1 : vx - want > 20 ? -1 : 0;
+    Key(RIGHT, pressing > 0);
+    Key(LEFT, pressing < 0);
+    if (pressing != 0 && std::fabs(x - last_x) < 0.05) {
+      if (++still > 90) return Fail("walking to x " + N(tx) + ": blocked");
+    } else {
+      still = 0;
+    }
+    last_x = x;
+    Frame();
+  }
+  return Fail("walking to x " + N(tx) + ": not there after " + std::to_string(budget) + " frames");
+}
+
+bool Walker::Leap(double tx) {
+  double x, y, vx, vy;
+  for (int f = 0; f < 60; ++f) {  // a jump only starts from the ground
+    Unit* u = Hero();
+    if (!u) return Fail("no hero to jump");
+    if (u->solid_ground) break;
+    Frame();
+  }
+  if (!HeroState(&x, &y, &vx, &vy)) return Fail("no hero to jump");
+  const int dir = tx > x ? 1 : -1;
+  Key(dir > 0 ? RIGHT : LEFT, true);
+  Key(dir > 0 ? LEFT : RIGHT, false);
+  Key(JUMP, true);
+  for (int f = 0; f < 400; ++f) {
+    Frame();
+    if (f == 8) Key(JUMP, false);
+    if (!HeroState(&x, &y, &vx, &vy)) return Fail("the hero was lost in a leap");
+    if ((x - tx) * dir >= 0) {
+      Key(JUMP, false);
+      return Walk(tx, 600);
+    }
+  }
+  return Fail("leaping to x " + N(tx) + ": never got past it");
+}
+
+bool Walker::Vertical(double ty, bool up) {
+  double x, y, vx, vy, last = 0;
+  int still = 0;
+  Key(up ? UP : DOWN, true);
+  for (int f = 0; f < 1800; ++f) {
+    if (!HeroState(&x, &y, &vx, &vy)) return Fail("no hero to climb");
+    if (up ? y <= ty + 1 : y >= ty - 1) {
+      Key(up ? UP : DOWN, false);
+      return true;
+    }
+    if (std::fabs(y - last) < 0.05) {
+      if (++still > 120) return Fail(std::string(up ? "climbing" : "descending") + " to y " + N(ty) + ": stuck");
+    } else {
+      still = 0;
+    }
+    last = y;
+    Frame();
+  }
+  return Fail(std::string(up ? "climbing" : "descending") + " to y " + N(ty) + ": not there in time");
+}
+
+bool Walker::Fly(double tx, double ty) {
+  double x, y, vx, vy;
+  for (int f = 0; f < 2400; ++f) {
+    if (!HeroState(&x, &y, &vx, &vy)) return Fail("nothing to fly");
+    const double dx = tx - x, dy = ty - y;
+    if (std::fabs(dx) < 10 && std::fabs(dy) < 10 && std::hypot(vx, vy) < 20) {
+      Key(LEFT, false), Key(RIGHT, false), Key(UP, false), Key(DOWN, false), Key(JUMP, false);
+      return true;
+    }
+    const double wx = std::clamp(dx * 1.5, -90.0, 90.0), wy = std::clamp(dy * 1.5, -70.0, 70.0);
+    Key(RIGHT, wx - vx > 10);
+    Key(LEFT, vx - wx > 10);
+    Key(DOWN, wy - vy > 10);
+    Key(UP, vy - wy > 10);
+    Key(JUMP, std::hypot(vx, vy) > 140);
+    Frame();
+  }
+  return Fail("flying to " + N(tx) + ", " + N(ty) + ": not there in time");
+}
+
+bool Walker::Shoot(const std::string& name) {
+  for (int f = 0; f < 6000; ++f) {
+    GrubwickTheGame* g = Game::g;
+    double x, y, vx, vy;
+    if (!g || !g->map || !g->map->room) return Fail("no room to shoot in");
+    if (!HeroState(&x, &y, &vx, &vy)) {  // between a death and the return at the checkpoint
+      Key(FIRE, false);
+      Frame();
+      continue;
+    }
+    const Unit* target = nullptr;
+    double best = 1e18;
+    for (const UnitPtr& u : g->map->room->units) {
+      if (!u || u->name != name) continue;
+      const double dx = u->x - x;
+      if (std::fabs(dx) < best) best = std::fabs(dx), target = u.get();
+    }
+    if (!target) {
+      Key(FIRE, false);
+      Frame();
+      return true;
+    }
+    const int want = target->x > x ? 1 : -1;
+    if (Hero()->scale_x * want < 0) {  // turn round: one frame of the direction key
+      Key(FIRE, false);
+      Key(want > 0 ? RIGHT : LEFT, true);
+      Frame();
+      Key(want > 0 ? RIGHT : LEFT, false);
+      Frame();
+      continue;
+    }
+    Key(FIRE, f % 8 < 6);  // single-shot guns want a fresh press
+    Frame();
+  }
+  return Fail("shooting " + name + ": some are still standing");
+}
+
+bool Walker::UntilStill() {
+  double x, y, vx, vy;
+  int still = 0;
+  for (int f = 0; f < 1800; ++f) {
+    if (HeroState(&x, &y, &vx, &vy) && std::hypot(vx, vy) < 3) {
+      if (++still >= 10) return true;
+    } else {
+      still = 0;
+    }
+    Frame();
+  }
+  return Fail("the hero never came to rest");
+}
+
+bool Walker::Pin(const std::string& code) {
+  DisplayObject* pad = nullptr;
+  for (int f = 0; f < 120 && !(pad = Find(Content(), "pinlock")); ++f) Frame();
+  if (!pad) return Fail("no PIN pad came up");
+  std::vector<std::string> keys;
+  for (char c : code) keys.push_back(std::string(1, c));
+  keys.push_back("enter");
+  for (const std::string& k : keys) {
+    DisplayObject* b = Find(pad, k);
+    if (!b) return Fail("the PIN pad has no key \"" + k + "\"");
+    Rect2 at = b->GetBounds();
+    const int px = int(at.x + at.width / 2), py = int(at.y + at.height / 2);
+    Pointer(true, px, py);
+    Frame();
+    Pointer(false, px, py);
+    Frame();
+  }
+  for (int f = 0; f < 60; ++f) {
+    if (!Find(Content(), "pinlock")) return true;
+    Frame();
+  }
+  return Fail("the PIN pad stayed up after the code " + code);
+}
+
+bool Walker::Landing() {
+  std::shared_ptr<MgLanding> game;
+  for (int f = 0; f < 120 && !(game = std::dynamic_pointer_cast<MgLanding>(Game::microgame)); ++f) Frame();
+  if (!game) return Fail("no landing game came up");
+  bool won = false;
+  for (int f = 0; f < 3000; ++f) {
+    if (Game::microgame != game) return won ? true : Fail("the landing was lost");
+    won = game->win;
+    const bool steer = game->Descending();
+    // One press a key changes a drift by a step: press every other frame toward a drift that brings the
+    // deviation back.
+    const double want_v = std::clamp(-game->v_pos * 0.04, -0.012, 0.012);
+    const double want_h = std::clamp(-game->h_pos * 0.04, -0.012, 0.012);
+    const bool even = f % 2 == 0;
+    Key(UP, steer && even && game->v_speed - want_v > 0.002);
+    Key(DOWN, steer && even && want_v - game->v_speed > 0.002);
+    Key(LEFT, steer && even && game->h_speed - want_h > 0.002);
+    Key(RIGHT, steer && even && want_h - game->h_speed > 0.002);
+    Frame();
+  }
+  return Fail("the landing game never ended");
+}
+
+bool Walker::Back() {
+  // Only what paused the round is closed: the back key on a running round would pause it.
+  GrubwickTheGame* g = Game::g;
+  if (!g || !g->logic || g->logic->condition != 1) return true;
+  Release();
+  Tap(BACK);
+  for (int f = 0; f < 60; ++f) {
+    if (Game::g && Game::g->logic && Game::g->logic->condition == 0) return true;
+    Frame();
+  }
+  return Fail("the pop-up did not close");
+}
+
+bool Walker::WaitWin() {
+  for (int f = 0; f < 1200; ++f) {
+    if (Won(r_)) {
+      Release();
+      Frames(30);
+      return true;
+    }
+    Frame();
+  }
+  return Fail("no victory");
+}
+
+bool Walker::WaitRoom(const std::string& room) {
+  for (int f = 0; f < 300; ++f) {
+    GrubwickTheGame* g = Game::g;
+    if (g && g->map && g->map->room && g->map->room->name == room && Hero()) return true;
+    Frame();
+  }
+  return Fail("never reached the room " + room);
+}
+
+bool Walker::Step(const std::string& line) {
+  std::istringstream in(line);
+  std::string w;
+  in >> w;
+  double a = 0, b = 0;
+  std::string s;
+  if (w == "walk" && in >> a) return Walk(a, 1800);
+  if (w == "leap" && in >> a) return Leap(a);
+  if (w == "jump") {
+    Tap(JUMP);
+    return true;
+  }
+  if (w == "climb" && in >> a) return Vertical(a, true);
+  if (w == "descend" && in >> a) return Vertical(a, false);
+  if (w == "fly" && in >> a >> b) return Fly(a, b);
+  if (w == "back") return Back();
+  if (w == "action" || w == "switch" || w == "reload") {
+    Release();
+    Tap(w == "action" ? ACTION : w == "switch" ? SWITCH : RELOAD);
+    return true;
+  }
+  if (w == "face" && in >> s) {
+    Tap(s == "left" ? LEFT : RIGHT);
+    return true;
+  }
+  if (w == "fire" && in >> a) {
+    Key(FIRE, true);
+    Frames(int(a));
+    Key(FIRE, false);
+    Frame();
+    return true;
+  }
+  if (w == "shoot" && in >> s) return Shoot(s);
+  if (w == "wait" && in >> a) {
+    Frames(int(a));
+    return true;
+  }
+  if (w == "room" && in >> s) return WaitRoom(s);
+  if (w == "until-still") return UntilStill();
+  if (w == "pin" && in >> s) return Pin(s);
+  if (w == "landing") return Landing();
+  if (w == "win") return WaitWin();
+  return Fail("unknown step");
+}
+
+bool Walker::Play(const std::vector<std::string>& steps, std::string* why) {
+  for (size_t i = 0; i < steps.size(); ++i) {
+    fail_.clear();
+    if (!Step(steps[i])) {
+      *why = "step " + std::to_string(i + 1) + " \"" + steps[i] + "\": " + fail_;
+      return false;
+    }
+  }
+  Release();
+  Frame();
+  return true;
+}
+
+}  // namespace season

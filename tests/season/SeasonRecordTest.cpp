@@ -35,7 +35,7 @@ TEST(SeasonRecord, DISABLED_Episodes) {
     }
     season::Recording rec;
     {
-      RoundRun r;
+      RoundRun r(season::RunOptions());
       season::Start(r, ep);
       season::Walker w(r);
       std::string why;
@@ -51,7 +51,7 @@ TEST(SeasonRecord, DISABLED_Episodes) {
     }
     // The recording must win on its own, from a fresh start, or the round is not deterministic.
     {
-      RoundRun r;
+      RoundRun r(season::RunOptions());
       season::Start(r, ep);
       r.Run(rec.frames, season::Events(r, rec));
       if (!season::Won(r)) {

@@ -136,6 +136,13 @@ bool Write(int ep, const Recording& rec, const std::string& header) {
   return FileSystem::WriteAtomic(RecordingPath(ep), Text(rec, header));
 }
 
+RoundRun::Options RunOptions() {
+  RoundRun::Options o;
+  o.screen_w = 960;
+  o.screen_h = 540;
+  return o;
+}
+
 Season* Zomtober() {
   if (!Game::user) return nullptr;
   auto it = Game::user->seasons.seasons.find(NAME);

@@ -55,6 +55,10 @@ std::string Text(const Recording& rec, const std::string& header);
 bool Parse(const std::string& text, Recording* rec, std::string* why);
 bool Write(int ep, const Recording& rec, const std::string& header);
 
+// How the season's rounds run: headless without a view, on a small screen (drawing the flat layer, where
+// pop-ups and micro-games show, costs by the pixel), with the harness's seed. Recordings hold only for it.
+RoundRun::Options RunOptions();
+
 // The built-in season of the running game (the player's season table holds it once the game stands).
 Season* Zomtober();
 // The episode's map as the play page reads it, and the round started on it with a type 10 descriptor,

@@ -82,7 +82,7 @@ TEST_P(Episode, RecordedInputWinsWithCompletionCoinsAndMark) {
   const int ep = GetParam();
   if (auto w = kWaiting.find(ep); w != kWaiting.end())
     GTEST_SKIP() << "zomtober episode " << ep << " waits for " << w->second;
-  RoundRun r;
+  RoundRun r(season::RunOptions());
   Played p;
   if (!Play(r, ep, &p)) return;
   Season* s = season::Zomtober();
@@ -110,7 +110,7 @@ TEST(Season, TheLastEpisodeWonCompletesTheSeasonAndThePlayPageShowsIt) {
     if (!kWaiting.count(ep) && season::Read(ep, &rec, &why)) last = ep;
   }
   ASSERT_NE(last, 0) << "no episode has a recording";
-  RoundRun r;
+  RoundRun r(season::RunOptions());
   Played p;
   // Every other episode was won before.
   std::string done = std::string(season::NAME) + ":0";
@@ -149,7 +149,7 @@ TEST(Season, TheLastEpisodeWonCompletesTheSeasonAndThePlayPageShowsIt) {
 }
 
 TEST(Season, EveryEpisodeReadsWholeAndTheSeasonUsesEveryUnitLightAndWeather) {
-  RoundRun r;
+  RoundRun r(season::RunOptions());
   r.Start("");
   // The whole catalogues, as the editor and the map generator load them.
   Bit::AllBitsLoader();

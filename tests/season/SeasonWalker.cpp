@@ -5,7 +5,11 @@
 #include <sstream>
 
 #include "Game.h"
+#include "amap/Data.h"
 #include "amap/Map.h"
+#include "amap/MapBit.h"
+#include "amap/Teams.h"
+#include "amap/Trigger.h"
 #include "amap/Room.h"
 #include "amap/Unit.h"
 #include "game_core/GrubwickTheGame.h"
@@ -206,28 +210,44 @@ bool Walker::Fly(double tx, double ty) {
 }
 
 bool Walker::Shoot(const std::string& name) {
+  return Fire("shooting " + name, [&](double x, double, double* tx) {
+    GrubwickTheGame* g = Game::g;
+    double best = 1e18;
+    bool any = false;
+    for (const UnitPtr& u : g->map->room->units) {
+      if (!u || (name == "*" ? !(u->team_id & (Teams::BAD | Teams::ZOMBIES)) : u->name != name)) continue;
+      if (std::fabs(u->x - x) < best) best = std::fabs(u->x - x), *tx = u->x, any = true;
+    }
+    return any;
+  });
+}
+
+bool Walker::Break(int col) {
+  return Fire("breaking column " + std::to_string(col), [&](double, double y, double* tx) {
+    GrubwickTheGame* g = Game::g;
+    *tx = col * 16 + 8;
+    for (int row = int(std::floor((y - 6) / 16)); row <= int(std::floor((y + 6) / 16)); ++row)
+      if (g->map->room->Tile(col, row, Map::LAYER_MB_SOLID)) return true;
+    return false;
+  });
+}
+
+bool Walker::Fire(const std::string& what, const std::function<bool(double, double, double*)>& target) {
   for (int f = 0; f < 6000; ++f) {
     GrubwickTheGame* g = Game::g;
-    double x, y, vx, vy;
-    if (!g || !g->map || !g->map->room) return Fail("no room to shoot in");
+    double x, y, vx, vy, tx = 0;
+    if (!g || !g->map || !g->map->room) return Fail(what + ": no room");
     if (!HeroState(&x, &y, &vx, &vy)) {  // between a death and the return at the checkpoint
       Key(FIRE, false);
       Frame();
       continue;
     }
-    const Unit* target = nullptr;
-    double best = 1e18;
-    for (const UnitPtr& u : g->map->room->units) {
-      if (!u || u->name != name) continue;
-      const double dx = u->x - x;
-      if (std::fabs(dx) < best) best = std::fabs(dx), target = u.get();
-    }
-    if (!target) {
+    if (!target(x, y, &tx)) {
       Key(FIRE, false);
       Frame();
       return true;
     }
-    const int want = target->x > x ? 1 : -1;
+    const int want = tx > x ? 1 : -1;
     if (Hero()->scale_x * want < 0) {  // turn round: one frame of the direction key
       Key(FIRE, false);
       Key(want > 0 ? RIGHT : LEFT, true);
@@ -239,7 +259,24 @@ bool Walker::Shoot(const std::string& name) {
     Key(FIRE, f % 8 < 6);  // single-shot guns want a fresh press
     Frame();
   }
-  return Fail("shooting " + name + ": some are still standing");
+  return Fail(what + ": not done in time");
+}
+
+bool Walker::WaitTrap(int col) {
+  // Waits for the fire trap over that column to flare, so that the hero runs through between two pulses.
+  const double at = col * 16 + 8;
+  for (int f = 0; f < 900; ++f) {
+    GrubwickTheGame* g = Game::g;
+    if (!g || !g->map || !g->map->room) return Fail("no room");
+    const Trigger* trap = nullptr;
+    for (const auto& t : g->map->room->triggers)
+      if (t && t->on_frame_ID == 104 && at >= t->x && at < t->x + t->width) trap = t.get();
+    if (!trap) return true;  // no trap running there
+    const double period = trap->data.Num(Data::TRAP_TIMER);
+    if (trap->on_timer > period - 0.2) return true;
+    Frame();
+  }
+  return Fail("the fire trap at column " + std::to_string(col) + " never flared");
 }
 
 bool Walker::UntilStill() {
@@ -370,6 +407,9 @@ bool Walker::Step(const std::string& line) {
     return true;
   }
   if (w == "shoot" && in >> s) return Shoot(s);
+  if (w == "shoot-enemies") return Shoot("*");
+  if (w == "break" && in >> a) return Break(int(a));
+  if (w == "wait-trap" && in >> a) return WaitTrap(int(a));
   if (w == "wait" && in >> a) {
     Frames(int(a));
     return true;

@@ -14,12 +14,16 @@
 //   face left|right   turn without going anywhere
 //   fire N            hold fire for N frames
 //   shoot NAME        face the nearest unit of that name and fire until none is left in the room
+//   shoot-enemies     the same for every unit of the bad and zombie teams
+//   break COL         fire at the wall in that cell column until the hero's rows of it are open
+//   wait-trap COL     wait for the fire trap over that column to flare (then run through before the next)
 //   wait N            let N frames pass
 //   room NAME         wait until the hero is in that room
 //   until-still       wait until the hero stands still (a lift arrived, a fall ended)
 //   pin CODE          type a code on the PIN pad that is up and press enter
 //   landing           fly the landing micro-game that is up to its end, and won
 //   win               wait for the victory
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +64,9 @@ class Walker {
   bool Vertical(double y, bool up);
   bool Fly(double x, double y);
   bool Shoot(const std::string& name);
+  bool Break(int col);
+  bool Fire(const std::string& what, const std::function<bool(double, double, double*)>& target);
+  bool WaitTrap(int col);
   bool UntilStill();
   bool Pin(const std::string& code);
   bool Landing();

@@ -46,7 +46,7 @@ uint64_t TraceHash(const std::vector<RoundDigest>& trace) {
 
 RoundRun::RoundRun() : RoundRun(Options{}) {}
 
-RoundRun::RoundRun(Options o) : opt_(o) {
+RoundRun::RoundRun(Options o) : opt_(o), run_(o.screen_w, o.screen_h) {
   run_.h.Options().folder_app = GW_SOURCE_DATA_DIR;
   RoundRandom::Seed(opt_.seed);
 }

@@ -72,6 +72,7 @@ class RoundRun {
     bool with_view = false;
     uint64_t seed = 1;
     std::string platform = "pc";
+    int screen_w = 1920, screen_h = 1080;  // the device's screen (the window's size follows from it)
   };
   RoundRun();
   explicit RoundRun(Options o);

@@ -11,4 +11,6 @@ class BulletsLogic : public ILogical {
   void Frame() override;
   // Empties the bullets (room left, round cleaned).
   void Clean() override;
+  // A bullet straight from a prototype (explosion fragments, air strikes, sparks), added to the pool.
+  void ApearBullet(double x, double y, int bullet_id, double direction, int team = -1050);
 };

@@ -3,3 +3,14 @@
 void FxLogic::Frame() {}
 
 void FxLogic::Clean() {}
+
+// The chips and flames themselves come with the effects logic.
+void FxLogic::AddChip(int, int, double, double, double, double) {}
+
+void FxLogic::AddChipRound(double, double, int, int, double) {}
+
+void FxLogic::Chipper(double, double, double, double, double, int, int) {}
+
+void FxLogic::OnsDeath(OnS&, int, int, double) {}
+
+void FxLogic::OnsInsFire(OnS&) {}

@@ -1,5 +1,8 @@
 #pragma once
 #include <memory>
+#include <vector>
+
+#include "amap/MapPoint.h"
 
 #include "platform/display/DisplayObject.h"
 #include "platform/physics/PhysVec.h"
@@ -40,6 +43,13 @@ class Fzx {
   void DrawMb(MapBit& mb, bool add);
   void DrawUnit(Unit& u, bool add);
   void DrawTrigger(Trigger& t, bool add);
+
+  // The water body at a level (field pixels); 0 leaves the room without water.
+  void MakeWater(double level);
+  // Solid units of the current room whose bodies lie in the box (wholly inside with `full`, else touching).
+  void GetUnitsInRect(const MapRect& r, std::vector<std::shared_ptr<Unit>>& out, bool full = true) const;
+  // A random point inside the body; its position when none is found in a bounded number of draws.
+  PhysVec GetRandPointInBody(const PhysBody& b) const;
 
  private:
   Rect2 scope_rect_;

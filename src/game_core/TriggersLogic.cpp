@@ -8,7 +8,6 @@
 #include "amap/scripts/RunUnicTriggers.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/OnFrame.h"
-#include "game_core/SnapshotWalk.h"
 #include "game_core/fzxphys/Fzx.h"
 
 namespace {
@@ -17,23 +16,27 @@ const std::vector<TriggerPtr>* RoomTriggers() {
   return g && g->map && g->map->room ? &g->map->room->triggers : nullptr;
 }
 
-bool Listed(const TriggerPtr& t) {
+// Whether the trigger still stands in the current room's list; while nothing changed it is at its index.
+bool Stands(const TriggerPtr& t, size_t i) {
   const std::vector<TriggerPtr>* now = RoomTriggers();
-  return now && std::find(now->begin(), now->end(), t) != now->end();
+  if (!now) return false;
+  return (i < now->size() && (*now)[i] == t) || std::find(now->begin(), now->end(), t) != now->end();
 }
 }  // namespace
 
 void TriggersLogic::Frame() {
   // A behaviour's script may remove its own trigger or others, or take the player to another room: the
-  // walk goes over the triggers the room had when it started and skips every one that has left the
-  // current room's list since (all of them after a room switch or a restart).
-  SnapshotWalk<Trigger>(
-      RoomTriggers,
-      [](const TriggerPtr& t) {
-        if (t->on_frame_ID != 0) OnFrame::Onsi(*t);
-        if (t->pop && Listed(t)) OnFrame::OnsPop(*t);
-      },
-      /*backwards=*/true);
+  // walk goes over the triggers the room had when it started (from the last to the first) and skips every
+  // one that has left the current room's list since, all of them after a room switch or a restart.
+  const std::vector<TriggerPtr>* now = RoomTriggers();
+  if (!now) return;
+  const std::vector<TriggerPtr> snap = *now;
+  for (size_t i = snap.size(); i-- > 0;) {
+    const TriggerPtr& t = snap[i];
+    if (!t || !Stands(t, i)) continue;
+    if (t->on_frame_ID != 0) OnFrame::Onsi(*t);
+    if (t->pop && Stands(t, i)) OnFrame::OnsPop(*t);
+  }
 }
 
 void TriggersLogic::RoomSwitch() { RunUnicTriggers waiting; }

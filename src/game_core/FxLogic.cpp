@@ -4,7 +4,6 @@ void FxLogic::Frame() {}
 
 void FxLogic::Clean() {}
 
-// The chips and flames themselves come with the effects logic.
 void FxLogic::AddChip(int, int, double, double, double, double) {}
 
 void FxLogic::AddChipRound(double, double, int, int, double) {}

@@ -8,11 +8,15 @@ class FxLogic {
   void Frame();
   // Empties the beams (room left, round cleaned); chips die of age.
   void Clean();
-  // Debris chips of a kind at a point (angles in radians), a round burst, debris by material, the debris
-  // and death effect of a destroyed object, flames of a burning one.
+
+  // Chips of a kind at a point.
   void AddChip(int count, int kind, double x, double y, double angle, double length);
+  // A round burst of chips around a point.
   void AddChipRound(double x, double y, int kind, int count, double max_length);
-  void Chipper(double angle, double length, double x, double y, double power, int material, int block_kind);
-  void OnsDeath(OnS& object, int material, int block_kind = 0, double max_length = 3);
-  void OnsInsFire(OnS& object);
+  // Debris by material (a bullet or a blow hitting something).
+  void Chipper(double angle, double length, double x, double y, double power, int material, int block = 0);
+  // Debris and death effect of a destroyed unit or tile.
+  void OnsDeath(OnS& o, int material, int block = 0, double max_length = 3);
+  // Flames of a burning object.
+  void OnsInsFire(OnS& o);
 };

@@ -16,7 +16,9 @@
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
 #include "game_core/MapLogic.h"
+#include "game_core/MapTeleportation.h"
 #include "game_core/PlayerLogic.h"
+#include "game_core/fzxphys/Fzx.h"
 #include "parts/weapons/Bullet.h"
 #include "platform/physics/PhysBody.h"
 #include "support/MapText.h"
@@ -26,7 +28,9 @@ namespace {
 MapLogic& ML(RoundRun& r) { return *r.L().map_logic; }
 MapBitPtr Solid(RoundRun& r, int x, int y) { return r.Round().map->room->Tile(x, y, Map::LAYER_MB_SOLID); }
 
+// The room build gives solid tiles their bodies; one that has none gets a body of its cell.
 void GiveBody(MapBit& mb) {
+  if (mb.f_body) return;
   mb.f_body = PhysBody::Make(BodyKind::STATIC);
   mb.f_body->AddBox({0, 0, 16, 16});
   mb.f_body->SetPosition({mb.x * 16, mb.y * 16});
@@ -46,10 +50,13 @@ FieldBullet Shot(int damage, double block_mult, double add_fire) {
 TEST(MapLogic, BurningDamagesUntilDestroyedOrBurntOut) {
   RoundRun r;
   MapText m;
-  m.Room("main").Tile(4, 2, 5, "wls.flrwood").Tile(4, 3, 5, "wls.flrwood").Tile(4, 4, 5, "wls.flrwood").Tile(4, 5, 5, "wls.steel");
+  auto& room = m.Room("main");
+  room.Tile(4, 2, 5, "wls.flrwood").Tile(4, 3, 5, "wls.flrwood").Tile(4, 4, 5, "wls.flrwood").Tile(4, 5, 5, "wls.steel");
+  for (int x = -4; x <= 4; ++x) room.Tile(4, x, 3, "wls.steel");  // a floor under the hero, who must not fall out
   r.Start(m.Text());
   MapBitPtr weak = Solid(r, 2, 5), hard = Solid(r, 3, 5), bare = Solid(r, 4, 5), steel = Solid(r, 5, 5);
   for (const MapBitPtr& mb : {weak, hard, steel}) GiveBody(*mb);
+  if (bare->f_body) r.Round().fzx->DrawMb(*bare, false);
   weak->hp = 10;
   hard->hp_basic = 0;  // locked: burns without damage
   // A fire bullet sets burning bits alight (once in the list however often hit); steel does not burn.
@@ -75,6 +82,7 @@ TEST(MapLogic, BurningDamagesUntilDestroyedOrBurntOut) {
   double hp = hard->hp;
   r.Run(30);
   EXPECT_TRUE(ML(r).firedmapbits.empty());
+  EXPECT_EQ(Gh::MULT, 1);
   EXPECT_EQ(hard->hp, hp);
   EXPECT_EQ(Solid(r, 3, 5), hard);
 }
@@ -227,8 +235,7 @@ TEST(MapLogic, WaypointsLeadInTheirOrderAndTheArrowStaysNearThePlayer) {
   r.Run(1);
   ASSERT_NE(room.waypoints[0].gi, nullptr);
   // Within 10 pixels the waypoint is passed at once, its arrow shrinks away, the next one leads.
-  hero->x = 195;
-  hero->y = 15;
+  MapTeleportation("main", 195, 15);
   arrow = room.waypoints[0].gi;
   r.Run(1);
   EXPECT_EQ(room.waypoints.size(), 2u);

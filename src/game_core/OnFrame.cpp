@@ -205,8 +205,8 @@ void OnFrame::Onsi(OnS& o) {
       if (FxLogic* fx = Fx()) fx->AddChip(2, 3, o.x, o.y, o.rotation - PI / 2, 10);
       o.hp -= 1;
       return;
-    default:  // KILL_EM_ZONE, FX and numbers outside the table do nothing
-      return;
+    default:  // KILL_EM_ZONE, FX and numbers outside the table do nothing; ARTGUN and TRAINARTGUN have
+      return;  // no gun logic to run yet
   }
 }
 

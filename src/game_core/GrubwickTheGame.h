@@ -31,6 +31,10 @@ class GrubwickTheGame {
   struct Services {
     // Runs one event script of a map object at once: no other party, no PIN lock.
     std::function<void(const std::shared_ptr<OnS>& ons, const std::string& event)> run_script;
+    // The same with another party ("that" of the line): the touching unit of a contact, the player's
+    // unit of the action key. Unset, run_script runs the line with the object as its own other party.
+    std::function<void(const std::shared_ptr<OnS>& ons, const std::string& event, const std::shared_ptr<OnS>& other)>
+        run_script_with;
   };
   static Services services;
 

@@ -14,5 +14,6 @@ void MapLogic::RoomSwitch() {
   GrubwickTheGame* g = Game::g;
   if (!g || !g->map || !g->map->room) return;
   if (g->field) g->field->DrawWater();
+  if (g->fzx) g->fzx->MakeWater(g->map->room->water_level);
   Gh::WATER = g->map->room->water_level;
 }

@@ -78,6 +78,7 @@ void PhysShape::SetMaterial(const PhysMaterial& given) {
   // Chipmunk's density is mass per area: kilograms per square pixel.
   cpShapeSetDensity(shape_, std::max(0.0, m.density) / 1000.0);
   if (body_) body_->MassChanged();
+  Changed();
 }
 
 void PhysShape::SetFilter(const InteractionFilter& f) {
@@ -88,11 +89,17 @@ void PhysShape::SetFilter(const InteractionFilter& f) {
 void PhysShape::SetSensor(bool on) {
   sensor_ = on;
   cpShapeSetSensor(shape_, sensor_ || fluid_);
+  Changed();
 }
 
 void PhysShape::SetFluid(bool on) {
   fluid_ = on;
   cpShapeSetSensor(shape_, sensor_ || fluid_);
+  Changed();
+}
+
+void PhysShape::Changed() {
+  if (body_ && body_->space_) body_->space_->ShapeChanged(this);
 }
 
 void PhysShape::ApplyFilter() {

@@ -84,6 +84,7 @@ class PhysSpace {
 
  private:
   friend class PhysBody;
+  friend class PhysShape;
   struct Pair;
   struct Record;
   struct ListenerEntry;
@@ -109,6 +110,11 @@ class PhysSpace {
   void RemoveAll();
   void ShapeAdded(PhysShape* s);
   void ShapeRemoving(PhysShape* s);
+  // A shape's material, sensor or fluid flag changed: its touching pairs work out their steps again.
+  void ShapeChanged(PhysShape* s);
+  // The word a touching shape pair keeps in its Chipmunk arbiter: what its steps need.
+  uintptr_t Needs(const PhysShape* a, const PhysShape* b, uintptr_t keep);
+  Pair* PairOf(cpArbiter* arb, uintptr_t word);
 
   cpSpace* space_;
   std::shared_ptr<bool> alive_;
@@ -119,6 +125,9 @@ class PhysSpace {
   int next_listener_ = 1;
   std::unordered_map<PairKey, std::unique_ptr<Pair>, PairHash> pairs_;
   std::vector<Record> queue_;
+  // Static coefficients of the pairs that test their sliding speed, by the index their word holds.
+  std::vector<double> sticks_;
+  std::unordered_map<double, uintptr_t> stick_index_;
   double sticking_speed_ = 2.0;
   uint64_t stamp_ = 0;
   // Shapes added since Chipmunk's static and moving trees were last rebuilt.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@
 #include "game_core/fzxphys/CbB.h"
 #include "game_core/fzxphys/Fzx.h"
 #include "support/MapText.h"
+#include "sys/Display.h"
+#include "sys/ScreenGame.h"
+#include "sys/SwfStage.h"
+#include "sys/Sys.h"
 #include "support/RoundRun.h"
 
 namespace {
@@ -272,4 +277,259 @@ TEST(RoomPhysics, AClosingPistonCrushesTheLighterUnitsWithHitPoints) {
   EXPECT_GT(pressed, 0);
   EXPECT_EQ(zombies[2]->hp, start) << "no hit points, no crush";
   EXPECT_EQ(zombies[3]->hp, start) << "a heavier unit is not crushed";
+}
+
+TEST(RoomPhysics, QueriesFindWhatTheirFiltersAskFor) {
+  MapText m;
+  Floor(m.Room("main"))
+      .Unit("zombie", 200, 153)
+      .Unit("zombie", 475, 153)
+      .Unit("zombie", 700, 0)
+      .Unit("button", 300, 150)
+      .Trigger("on_action=map a", 560, 100, 32, 32);
+  RoundRun r;
+  r.Start(m.Text());
+  Fzx& f = F(r);
+  auto z = Units(r, "zombie");
+  auto names = [](const OnsList& l) {
+    std::vector<std::string> n;
+    for (const auto& o : l) n.push_back(o->name);
+    std::sort(n.begin(), n.end());
+    return n;
+  };
+  z[1]->name = "by_wall";
+  using V = std::vector<std::string>;
+  EXPECT_EQ(names(f.GetHitters(200, 153)), V{"zombie"});
+  EXPECT_EQ(names(f.GetHitters(8, 168)), V{"0_10_4"});
+  EXPECT_EQ(names(f.GetHitters(300, 150)), V{}) << "a unit that is not solid is no hitter";
+  EXPECT_EQ(names(f.GetColdHitters(200, 160, 3)), (V{"12_10_4", "zombie"}));
+  V near;
+  f.GetUnitsInRadius(200, 153, 30, [&](const std::shared_ptr<Unit>& u) { near.push_back(u->name); });
+  EXPECT_EQ(near, V{"zombie"});
+  std::vector<UnitPtr> inside, touching;
+  f.GetUnitsInRect({190, 140, 20, 20}, inside);
+  f.GetUnitsInRect({190, 150, 20, 20}, touching, false);
+  EXPECT_EQ(inside.size(), 1u);
+  EXPECT_EQ(touching.size(), 1u);
+  inside.clear();
+  f.GetUnitsInRect({190, 150, 20, 20}, inside);
+  EXPECT_TRUE(inside.empty()) << "only units wholly inside with full containment";
+  OnsList actors;
+  f.GetActors(300, 150, 16, actors);
+  f.GetActors(576, 116, 16, actors);
+  f.GetActors(200, 153, 16, actors);
+  ASSERT_EQ(actors.size(), 2u);
+  EXPECT_EQ(actors[0]->name, "button");
+  EXPECT_EQ(actors[1]->on_type, OnS::TRIGGER);
+  V ray;
+  for (const RayHit& h : f.RayCastMult(100, 153, 0, 500)) ray.push_back(Fzx::OnsOf(*h.body)->name);
+  // Every shape the ray crosses (a man is two circles), nearest first.
+  EXPECT_EQ(ray, (V{"zombie", "zombie", "by_wall", "by_wall", "30_9_4"}));
+  auto from_inside = f.RayCastMult(200, 153, M_PI, 50);
+  ASSERT_FALSE(from_inside.empty());
+  EXPECT_EQ(from_inside[0].distance, 0);
+  EXPECT_EQ(from_inside[0].body, z[0]->f_body);
+  EXPECT_TRUE(f.WallsInPoint(488, 150));
+  EXPECT_FALSE(f.WallsInPoint(200, 153)) << "a unit is no wall";
+  EXPECT_EQ(f.SolidInPoint(*z[0]->f_body, 0, 0), 1);
+  EXPECT_EQ(f.SolidInPoint(*z[0]->f_body, 0, 7), 2) << "its bottom stands on the tile's top";
+  EXPECT_EQ(f.SolidInPoint(*z[0]->f_body, 0, 30), 0);
+  f.SolidChek(*z[0]);
+  f.SolidChek(*z[2]);
+  EXPECT_TRUE(z[0]->solid_ground);
+  EXPECT_FALSE(z[2]->solid_ground) << "in the air only its own body is in the box";
+  for (int dir : {1, -1}) {
+    z[1]->h_move = z[0]->h_move = dir;
+    f.HangChek(*z[1]);
+    f.HangChek(*z[0]);
+    EXPECT_EQ(z[1]->hang, dir == 1) << dir;
+    EXPECT_FALSE(z[0]->hang);
+  }
+}
+
+TEST(RoomPhysics, TheViewSensorMakesAndDropsVisualsAsTheCameraMoves) {
+  Map map;
+  map.SwitchRoom("main");
+  auto bit = std::make_shared<Bit>();
+  bit->width = bit->height = 16;
+  bit->pivot_x = bit->pivot_y = 8;
+  bit->solid = true;
+  for (int c = 0; c < 200; ++c) map.SwitchMapBit(c, 10, 4, 0, 1, bit);
+  auto far = std::make_shared<Unit>("far", 2600, 170, 0, 1, false);
+  far->width = far->height = 10;
+  far->f_type = "static";
+  map.room->units.push_back(far);
+  std::set<OnS*> drawn;
+  int calls = 0;
+  CbB::view.map_bit_field = [&](MapBit& mb, bool add) {
+    ++calls;
+    if (add)
+      EXPECT_TRUE(drawn.insert(&mb).second) << "drawn twice: " << mb.name;
+    else
+      EXPECT_EQ(drawn.erase(&mb), 1u) << "dropped unseen: " << mb.name;
+  };
+  CbB::view.unit_field = [&](Unit& u, bool add) {
+    if (add) drawn.insert(&u);
+    else drawn.erase(&u);
+  };
+  struct Reset {
+    ~Reset() { CbB::view = {}; }
+  } reset;
+  Fzx fzx;
+  const double W = 335, H = 205;
+  fzx.SwitchRoom(*map.room, W, H, 7, 0);
+  auto seen = [&](double vx) {
+    std::set<OnS*> want;
+    for (int c = 0; c < 200; ++c)
+      if (c * 16 < vx + W && c * 16 + 16 > vx) want.insert(map.room->Tile(c, 10, 4).get());
+    if (vx < 2605 && vx + W > 2595) want.insert(far.get());
+    return want;
+  };
+  for (double vx : {7.0, 300.0, 1234.0, 2003.0, 2500.0, 1500.0, 11.0}) {
+    SCOPED_TRACE(vx);
+    // The sensor follows the camera one frame late: after two frames it shows the view.
+    fzx.Frame(1.0 / 60, vx, 0);
+    fzx.Frame(1.0 / 60, vx, 0);
+    EXPECT_EQ(drawn, seen(vx));
+  }
+  int before = calls;
+  fzx.Frame(1.0 / 60, 11, 0);
+  EXPECT_EQ(calls, before) << "what stays in view is not drawn again";
+  // A body that leaves the space while in view loses its visual at once.
+  MapBit& gone = *map.room->Tile(3, 10, 4);
+  fzx.DrawMb(gone, false);
+  EXPECT_FALSE(drawn.count(&gone));
+  fzx.DrawMb(gone, true);
+  fzx.Frame(1.0 / 60, 11, 0);
+  EXPECT_TRUE(drawn.count(&gone));
+}
+
+TEST(RoomPhysics, AScriptThatSwitchesRoomsInsideTheStepLeavesTheNewRoomStanding) {
+  MapText m;
+  Floor(m.Room("main")).Unit("zombie", 200, 100).Trigger("on_touch=map goto cave 40 50", 190, 120, 20, 40);
+  Floor(m.Room("cave"));
+  RoundRun r;
+  r.Start(m.Text());
+  Scripts scripts;
+  scripts.then = [](const std::shared_ptr<OnS>&) { Game::g->SwitchRoom("cave", 40, 50); };
+  UnitPtr z = Units(r, "zombie")[0];
+  int frames = 0;
+  while (scripts.calls.empty() && frames < 120) {
+    r.Run(1);
+    ++frames;
+  }
+  ASSERT_EQ(scripts.calls.size(), 1u);
+  EXPECT_EQ(r.Digest().room, "cave");
+  Camera& cam = *r.L().camera;
+  EXPECT_EQ(F(r).ScopeBounds().x, cam.x) << "the rest of the frame moved the new room's sensor";
+  EXPECT_EQ(F(r).scope->Position(), (PhysVec{cam.x, cam.y}));
+  EXPECT_TRUE(!z->f_body || !z->f_body->Space()) << "the old room's bodies went with its space";
+  r.Run(60);
+  EXPECT_EQ(scripts.calls.size(), 1u);
+  EXPECT_NEAR(r.Digest().hero_y, 160 - 7, 1) << "the hero stands in the new room";
+}
+
+TEST(RoomPhysics, TheExtentComesFromSolidTilesAtTheFirstEntryThenFromTheRoom) {
+  MapText m;
+  auto& main = m.Room("main");
+  for (int c = 2; c <= 10; ++c) main.Tile(4, c, 5, "wls.steel");
+  main.Tile(2, 40, 9, "grf.softback");
+  m.Room("cave").Tile(2, 1, 1, "grf.softback");
+  RoundRun r;
+  r.Start(m.Text());
+  Logic& l = r.L();
+  EXPECT_EQ(l.min_x, 32);
+  EXPECT_EQ(l.max_x, 176);
+  EXPECT_EQ(l.max_y, 96);
+  RoomPtr main_room = r.Round().map->room;
+  EXPECT_EQ(main_room->min_x, 32);
+  EXPECT_EQ(main_room->max_y, 96);
+  r.Round().SwitchRoom("cave", 0, 0);
+  EXPECT_FALSE(l.HasExtent());
+  EXPECT_EQ(r.Round().map->room->min_x, Logic::NO_LEFT);
+  EXPECT_EQ(r.Round().map->room->max_x, Logic::NO_RIGHT);
+  main_room->min_x = 0;  // the next entry takes the stored extent, it does not look again
+  r.Round().SwitchRoom("main", 0, 0);
+  EXPECT_EQ(l.min_x, 0);
+  EXPECT_EQ(l.max_x, 176);
+}
+
+TEST(RoomPhysics, ACompoundIsCopiedPerUnitWithItsJoints) {
+  MapText m;
+  Floor(m.Room("main")).Unit("jeep", 200, 120).Unit("jeep", 400, 120);
+  RoundRun r;
+  r.Start(m.Text());
+  Fzx& f = F(r);
+  ASSERT_TRUE(f.compoundprotos && f.compoundprotos->count("$jeep")) << "the shipped compound";
+  const Compound& proto = f.compoundprotos->at("$jeep");
+  auto jeeps = Units(r, "jeep");
+  ASSERT_EQ(jeeps.size(), 2u);
+  for (const UnitPtr& j : jeeps) {
+    SCOPED_TRACE(j->f_body ? j->f_body->Position().x : -1);
+    ASSERT_TRUE(j->compaunder && j->f_compaund);
+    const Compound& c = *j->f_compaund;
+    ASSERT_EQ(c.bodies.size(), 3u);
+    ASSERT_EQ(c.joints.size(), 2u);
+    EXPECT_EQ(c.bodies[0], j->f_body);
+    EXPECT_GE(c.bodies[0]->Shapes().size(), 2u) << "the hull is not convex";
+    EXPECT_EQ(Fzx::OnsOf(*c.bodies[0]), j);
+    for (int i = 1; i < 3; ++i) {
+      EXPECT_EQ(c.joints[i - 1]->BodyA(), c.bodies[0]);
+      EXPECT_EQ(c.joints[i - 1]->BodyB(), c.bodies[i]);
+      EXPECT_EQ(c.joints[i - 1]->Space(), f.space.get());
+      EXPECT_NE(c.bodies[i], proto.bodies[i]);
+      EXPECT_FALSE(Fzx::OnsOf(*c.bodies[i]));
+      const InteractionFilter& wf = c.bodies[i]->Shapes()[0]->Filter();
+      EXPECT_EQ(wf.collision_group, 0x10u);
+      EXPECT_EQ(wf.sensor_mask, 0u);
+      EXPECT_EQ(wf.fluid_group, 2u);
+      EXPECT_EQ(c.bodies[i]->Shapes()[0]->Material().density, c.bodies[0]->Shapes()[0]->Material().density);
+    }
+    EXPECT_NEAR(c.bodies[1]->Position().x - j->x, -17, 1e-9);
+    EXPECT_NEAR(c.bodies[2]->Position().y - j->y, 7, 1e-9);
+  }
+  EXPECT_NE(jeeps[0]->f_compaund->bodies[1], jeeps[1]->f_compaund->bodies[1]);
+  EXPECT_EQ(proto.bodies[0]->Space(), nullptr) << "the prototype is never used itself";
+  r.Run(120);
+  for (const UnitPtr& j : jeeps)
+    for (const auto& joint : j->f_compaund->joints) {
+      PhysVec a = joint->BodyA()->LocalToWorld(joint->AnchorA());
+      PhysVec b = joint->BodyB()->LocalToWorld(joint->AnchorB());
+      EXPECT_LT(std::hypot(a.x - b.x, a.y - b.y), 0.5) << "the wheels stay on their hubs";
+      EXPECT_NEAR(joint->BodyB()->Position().y, 160 - 4, 1) << "the jeep stands on its wheels";
+    }
+  size_t bodies = f.space->Bodies().size(), joints = f.space->Joints().size();
+  f.DrawUnit(*jeeps[0], false);
+  EXPECT_EQ(f.space->Bodies().size(), bodies - 3);
+  EXPECT_EQ(f.space->Joints().size(), joints - 2);
+  EXPECT_FALSE(jeeps[0]->f_body);
+  EXPECT_TRUE(jeeps[0]->f_compaund->bodies.empty());
+}
+
+TEST(RoomPhysics, TheDebugDrawingShowsTheViewAndARoomSwitchHidesItUntilTwoPresses) {
+  MapText m;
+  Floor(m.Room("main"));
+  m.Room("cave");
+  RoundRun r;
+  r.Start(m.Text());
+  Fzx& f = F(r);
+  auto drawing = [] { return std::dynamic_pointer_cast<Shape>(Sys::screen->swf->GetChildByName("fzx_debug")); };
+  f.TurnOnDebug();
+  EXPECT_TRUE(r.Has("[G.Fzx] Fzx debug is ON"));
+  ASSERT_TRUE(drawing());
+  r.Run(2);
+  EXPECT_FALSE(drawing()->Commands().empty()) << "the floor under the hero is drawn";
+  std::vector<DebugLine> all;
+  f.space->DebugDraw(all);
+  EXPECT_LT(drawing()->Commands().size(), all.size() / 2) << "the floor far from the view is left out";
+  EXPECT_EQ(drawing()->x, Game::screen->game_off_x);
+  EXPECT_EQ(drawing()->scale_x, Game::screen->game_scale);
+  r.Round().SwitchRoom("cave", 0, 0);
+  EXPECT_FALSE(drawing());
+  EXPECT_TRUE(f.debug);
+  f.TurnOnDebug();
+  EXPECT_TRUE(r.Has("[G.Fzx] Fzx debug is OFF"));
+  EXPECT_FALSE(drawing());
+  f.TurnOnDebug();
+  EXPECT_TRUE(drawing());
 }

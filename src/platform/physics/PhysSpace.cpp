@@ -113,6 +113,8 @@ PhysSpace::PhysSpace() : space_(cpSpaceNew()), alive_(std::make_shared<bool>(tru
 PhysSpace::~PhysSpace() {
   *alive_ = false;
   RemoveAll();
+  if (query_box_) cpShapeFree(query_box_);
+  if (query_body_) cpBodyFree(query_body_);
   cpSpaceFree(space_);
 }
 
@@ -534,9 +536,15 @@ BodyList PhysSpace::BodiesInBox(const PhysRect& box, const InteractionFilter& fi
   TidyTrees();
   double l = std::min(box.x, box.Right()), r = std::max(box.x, box.Right());
   double t = std::min(box.y, box.Bottom()), b = std::max(box.y, box.Bottom());
-  cpBody* qb = cpBodyNewStatic();
+  // One query box per space, reshaped for each query (movers ask two boxes per unit and frame).
+  if (!query_box_) {
+    query_body_ = cpBodyNewStatic();
+    cpVect zero[4] = {cpv(0, 0), cpv(1, 0), cpv(1, 1), cpv(0, 1)};
+    query_box_ = cpPolyShapeNewRaw(query_body_, 4, zero, 0);
+  }
+  cpShape* qs = query_box_;
   cpVect v[4] = {cpv(l, t), cpv(r, t), cpv(r, b), cpv(l, b)};
-  cpShape* qs = cpPolyShapeNewRaw(qb, 4, v, 0);
+  cpPolyShapeSetVertsRaw(qs, 4, v);
   cpShapeUpdate(qs, cpTransformIdentity);
   cpShapeSetFilter(qs, QueryFilter(filter));
   QueryCtx ctx{&filter, &out};
@@ -552,8 +560,6 @@ BodyList PhysSpace::BodiesInBox(const PhysRect& box, const InteractionFilter& fi
         if (overlaps && q->filter->ShouldCollide(shape->Filter())) AddUnique(*q->out, shape->Body());
       },
       &ctx);
-  cpShapeFree(qs);
-  cpBodyFree(qb);
   if (containment) {
     std::erase_if(out, [&](const std::shared_ptr<PhysBody>& body) {
       for (auto& s : body->Shapes()) {

@@ -17,6 +17,8 @@
 // submerged area. Nothing outside this folder sees a Chipmunk type.
 struct cpSpace;
 struct cpArbiter;
+struct cpBody;
+struct cpShape;
 
 // A line of the developer's debug drawing, in world coordinates, colour 0xAARRGGBB.
 struct DebugLine {
@@ -117,6 +119,8 @@ class PhysSpace {
   Pair* PairOf(cpArbiter* arb, uintptr_t word);
 
   cpSpace* space_;
+  mutable cpBody* query_body_ = nullptr;
+  mutable cpShape* query_box_ = nullptr;
   std::shared_ptr<bool> alive_;
   std::shared_ptr<PhysBody> world_;
   BodyList bodies_;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "amap/MapServices.h"
 #include "platform/text/Blanks.h"
 #include "amap/OnSFields.h"
 #include "amap/Teams.h"
@@ -27,10 +28,6 @@ std::vector<std::string> Unit::Params = {
     "speed",            "light",      "rage",        "light_on",   "material_id",   "material", "jet",
     "motion",           "behaviour",  "iq",          "motion_id"};
 const std::vector<std::string> Unit::Protected_params = {"id"};
-std::function<void(Unit&)> Unit::SetUnitBehaviour;
-std::function<void(Unit&)> Unit::SetMotionId;
-std::function<int(const std::string&)> Unit::FxIdOf;
-std::function<std::shared_ptr<FieldWeapon>(const std::string&, Unit&)> Unit::MakeWeapon;
 
 namespace {
 
@@ -199,14 +196,14 @@ Unit::Unit(const std::string& n, double ux, double uy, double r, double s, bool 
   id = IDs++;
   if (!own_script.empty() && own_script != "null") script = own_script;
   if (!weapon.empty()) {
-    if (MakeWeapon) w = MakeWeapon(weapon, *this);
+    w = MapServices::services.MakeWeapon(weapon, *this);
     if (!real_barrels) ReadBarrels(*this);
   }
   ChekOns();
   if (!team.empty()) Teams::SetTeam(*this);
-  if (SetUnitBehaviour) SetUnitBehaviour(*this);
-  if (SetMotionId) SetMotionId(*this);
-  if (FxIdOf) fx_ondeath_id = FxIdOf(fx_ondeath);
+  MapServices::services.SetUnitBehaviour(*this);
+  MapServices::services.SetMotionId(*this);
+  fx_ondeath_id = MapServices::services.FxIdOf(fx_ondeath);
   if (name == "lootbox" || name == "magicchest") data.Set(23, 23);
 }
 

@@ -40,6 +40,9 @@ class Multiplayer {
   void TestPack();
   bool SetPort(int port = BASIC_PORT);
   void Clean();
+  // The page that ran the test is gone: closes the sockets, drops a pending address request and the
+  // responder, so that nothing more is reported or written.
+  void Close();
 
   bool ServerListening() const;
   int ServerPort() const;  // the bound port

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "playerdata/PlayerRecord.h"
@@ -42,5 +43,5 @@ class SesnProfile : public PlayerRecord {
   static std::string NewId() { return NewId(std::chrono::system_clock::now()); }
 
  private:
-  nlohmann::json unknown_ = nlohmann::json::object();
+  std::shared_ptr<const nlohmann::json> unknown_;  // members of a newer format (an object); null: none
 };

@@ -120,7 +120,7 @@ TEST_F(LanTest, ServerAndClientOnLoopbackExchangeNumbers) {
   server.Clean();
   EXPECT_EQ(server.my_role, Multiplayer::IM_ALONE);
   ASSERT_TRUE(PumpUntil([&] { return !client.ClientConnected(); }));
-  Game::mp = nullptr;
+  Game::mp.Drop();
 }
 
 TEST_F(LanTest, ServerOnlyOnTheDevicesOwnAddressAndPortRules) {
@@ -145,7 +145,7 @@ TEST_F(LanTest, ServerOnlyOnTheDevicesOwnAddressAndPortRules) {
   mp.RunClient("127.0.0.1", FreePort());
   ASSERT_TRUE(PumpUntil([&] { return mp.my_role == Multiplayer::IM_ALONE; }));
   EXPECT_TRUE(Logged("CLN: Connected: false"));
-  Game::mp = nullptr;
+  Game::mp.Drop();
 }
 
 TEST_F(LanTest, PublicAddressFromTheService) {
@@ -165,7 +165,7 @@ TEST_F(LanTest, PublicAddressFromTheService) {
   ASSERT_TRUE(PumpUntil([&] { return responses.size() == 2; }));
   EXPECT_EQ(responses[1], std::make_pair(false, 401));
   EXPECT_EQ(mp.myGlobalIp, "");
-  Game::mp = nullptr;
+  Game::mp.Drop();
 }
 
 TEST(NetInterfacesList, LoopbackIsListedWithItsAddress) {

@@ -6,6 +6,7 @@
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
+#include "game_core/fzxphys/Fzx.h"
 #include "hard_inputs/FakeMouse.h"
 #include "hard_inputs/mmenu/MainMenuKB.h"
 #include "map_editor/MapEditor.h"
@@ -161,8 +162,8 @@ void Game::WireServices() {
     return wp ? WeArePons::FieldWeaponOf(weapon) : nullptr;
   });
   Fill(m.FrameIdOf, [](const std::string&) { return std::optional<int>(); });  // the round's table joins here
-  Fill(m.BodyPosition, [](const Unit&, double&, double&) { return false; });  // the physics bridge joins here
-  Fill(m.SetBodyVelocity, [](Unit&, double, double) {});
+  Fill(m.BodyPosition, &Fzx::BodyPosition);
+  Fill(m.SetBodyVelocity, &Fzx::SetBodyVelocity);
   Fill(m.QualitySetting, [] { return user ? user->settings.light_quality : 2; });
   Fill(m.StoreQuality, [](int q) {
     if (user) user->settings.light_quality = q;

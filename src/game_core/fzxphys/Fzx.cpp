@@ -11,7 +11,6 @@
 #include "amap/Room.h"
 #include "amap/Trigger.h"
 #include "amap/Unit.h"
-#include "amap/Way.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/fzxphys/CbB.h"
 #include "game_core/fzxphys/OnsBodyBuilder.h"
@@ -54,18 +53,18 @@ void Leave(const std::shared_ptr<PhysBody>& b) {
 }
 }  // namespace
 
-Fzx::Fzx() {
-  // Rail movers head for their points from where their bodies are.
-  Way::BodyPosition = [](const Unit& u, double& x, double& y) {
-    if (!u.f_body) return false;
-    PhysVec p = u.f_body->Position();
-    x = p.x;
-    y = p.y;
-    return true;
-  };
-  Way::SetBodyVelocity = [](Unit& u, double vx, double vy) {
-    if (u.f_body) u.f_body->SetVelocity({vx, vy});
-  };
+Fzx::Fzx() = default;
+
+bool Fzx::BodyPosition(const Unit& u, double& x, double& y) {
+  if (!u.f_body) return false;
+  PhysVec p = u.f_body->Position();
+  x = p.x;
+  y = p.y;
+  return true;
+}
+
+void Fzx::SetBodyVelocity(Unit& u, double vx, double vy) {
+  if (u.f_body) u.f_body->SetVelocity({vx, vy});
 }
 
 Fzx::~Fzx() { Clean(); }

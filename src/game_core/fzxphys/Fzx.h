@@ -86,6 +86,9 @@ class Fzx {
   // A random point inside the body; its position when none is found in a bounded number of draws.
   PhysVec GetRandPointInBody(const PhysBody& b) const;
 
+  // Where a unit's body is (false without one) and its velocity: what rail ways steer by.
+  static bool BodyPosition(const Unit& u, double& x, double& y);
+  static void SetBodyVelocity(Unit& u, double vx, double vy);
   // The map object of a body (user data "ons"), or null (the view sensor, water, further compound bodies).
   static std::shared_ptr<OnS> OnsOf(const PhysBody& body);
   // Filters of the queries, from the current room's bits.

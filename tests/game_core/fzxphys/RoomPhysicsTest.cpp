@@ -11,6 +11,7 @@
 #include "amap/Map.h"
 #include "amap/Room.h"
 #include "amap/Unit.h"
+#include "amap/Way.h"
 #include "game_core/Camera.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
@@ -532,4 +533,22 @@ TEST(RoomPhysics, TheDebugDrawingShowsTheViewAndARoomSwitchHidesItUntilTwoPresse
   EXPECT_FALSE(drawing());
   f.TurnOnDebug();
   EXPECT_TRUE(drawing());
+}
+
+TEST(RoomPhysics, ARailWaySteersTheUnitsBody) {
+  MapText m;
+  Floor(m.Room("main")).Unit("lift", 100, 100);
+  RoundRun r;
+  r.Start(m.Text());
+  Unit& lift = *Units(r, "lift")[0];
+  lift.x = 0;  // the body's position counts, not the unit's record
+  lift.speed = 32;
+  lift.f_body->SetPosition({104, 100});
+  Way way;
+  way.AddWayPoint(168, 100, false);
+  way.MoveToNext(lift);
+  EXPECT_DOUBLE_EQ(lift.iq_timer, 2);
+  EXPECT_EQ(lift.f_body->Velocity(), (PhysVec{32, 0}));
+  r.Run(30);
+  EXPECT_NEAR(lift.f_body->Position().x, 104 + 16, 1e-6) << "a kinematic body keeps its velocity";
 }

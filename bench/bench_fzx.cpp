@@ -125,17 +125,24 @@ static void BM_RoomBuild3000Tiles(benchmark::State& st) {
 }
 BENCHMARK(BM_RoomBuild3000Tiles)->Unit(benchmark::kMillisecond);
 
-// The same 3,200 boxes and circles made and added with plain layer calls (no filters, types or materials).
+// The same 3,200 boxes and circles made and added with plain layer calls (no filters, types or materials),
+// the tiles together as the room build adds them (batch 1), or one after the other in rows (batch 0).
 static void BM_RoomBuildPlainLayerCalls(benchmark::State& st) {
+  const bool batch = st.range(0) != 0;
   for (auto _ : st) {
     PhysSpace space;
+    BodyList tiles;
     for (int c = 0; c < COLUMNS; ++c)
       for (int r = 0; r < ROWS; ++r) {
         auto b = PhysBody::Make(BodyKind::STATIC);
         b->AddBox({-8, -8, 16, 16});
         b->SetPosition({c * 16.0 + 8, (10 + r) * 16.0 + 8});
-        space.AddBody(b);
+        if (batch)
+          tiles.push_back(b);
+        else
+          space.AddBody(b);
       }
+    space.AddBodies(tiles);
     for (int i = 0; i < UNITS; ++i) {
       auto b = PhysBody::Make(BodyKind::DYNAMIC);
       b->AddCircle(5, {0, -2});
@@ -146,6 +153,6 @@ static void BM_RoomBuildPlainLayerCalls(benchmark::State& st) {
     benchmark::DoNotOptimize(space.Bodies().size());
   }
 }
-BENCHMARK(BM_RoomBuildPlainLayerCalls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomBuildPlainLayerCalls)->ArgName("batch")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -195,13 +195,17 @@ void Fzx::DrawMb(MapBit& mb, bool add) {
     mb.f_body.reset();
     return;
   }
-  if (!space || !builder_) return;
+  if (std::shared_ptr<PhysBody> b = PlaceMb(mb)) space->AddBody(b);
+}
+
+std::shared_ptr<PhysBody> Fzx::PlaceMb(MapBit& mb) {
+  if (!space || !builder_) return nullptr;
   if (mb.f_body) DrawMb(mb, false);
   std::shared_ptr<PhysBody> b = builder_->BuildBody(mb);
-  if (!b) return;
+  if (!b) return nullptr;
   const Bit* bit = mb.bit.get();
   b->SetPosition({mb.x * 16 + (bit ? bit->pivot_x + bit->off_x : 0), mb.y * 16 + (bit ? bit->pivot_y + bit->off_y : 0)});
-  space->AddBody(b);
+  return b;
 }
 
 void Fzx::DrawUnit(Unit& u, bool add) {

@@ -67,6 +67,9 @@ class Fzx {
   // Body of one map object in the current space: add true builds it, places it and adds it; false takes
   // it out and drops it.
   void DrawMb(MapBit& mb, bool add);
+  // A tile's new body, built and placed at its cell but in no space yet (the room build adds its tiles
+  // together); null when it gets none.
+  std::shared_ptr<PhysBody> PlaceMb(MapBit& mb);
   void DrawUnit(Unit& u, bool add);
   void DrawTrigger(Trigger& t, bool add);
   // Mirrors a custom-shaped unit's body to the way it faces.

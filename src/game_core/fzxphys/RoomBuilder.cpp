@@ -49,17 +49,22 @@ RoomBuilder::RoomBuilder(Fzx& fzx, Room& room, double w, double h, double x, dou
   space.AddBody(fzx.scope);
   fzx.SetDravity(room.gravity, room.gravity_direction);
 
+  // Every tile gets its body; they join the space together, which keeps the engine's trees shallow.
+  BodyList tiles;
   Map::ForEachMapBitInField(
       [&](const MapBitPtr& mb) {
         if (!mb || mb->z == Map::LAYER_LOGIC || !mb->f_me) return;
-        fzx.DrawMb(*mb, true);
-        if (!finding || mb->z != Map::LAYER_MB_SOLID || !mb->solid || !mb->f_body) return;
-        PhysRect b = mb->f_body->Bounds();
+        std::shared_ptr<PhysBody> body = fzx.PlaceMb(*mb);
+        if (!body) return;
+        tiles.push_back(body);
+        if (!finding || mb->z != Map::LAYER_MB_SOLID || !mb->solid) return;
+        PhysRect b = body->Bounds();
         min_x = std::min(min_x, Whole(b.x, min_x));
         max_x = std::max(max_x, Whole(b.Right(), max_x));
         max_y = std::max(max_y, Whole(b.Bottom(), max_y));
       },
       room.field);
+  space.AddBodies(tiles);
 
   if (finding) {
     if (logic) {

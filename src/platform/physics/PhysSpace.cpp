@@ -165,6 +165,21 @@ void PhysSpace::AddBody(const std::shared_ptr<PhysBody>& body) {
   body->MassChanged();
 }
 
+void PhysSpace::AddBodies(const BodyList& bodies) {
+  // Bit-reversed indices: every half, quarter, eighth... of the list before the next finer one.
+  size_t n = bodies.size(), span = 1;
+  int bits = 0;
+  while (span < n) {
+    span <<= 1;
+    ++bits;
+  }
+  for (size_t k = 0; k < span; ++k) {
+    size_t i = 0;
+    for (int b = 0; b < bits; ++b) i |= ((k >> b) & 1) << (bits - 1 - b);
+    if (i < n) AddBody(bodies[i]);
+  }
+}
+
 void PhysSpace::RemoveBody(PhysBody* body) {
   if (!body || body->space_ != this || body == world_.get()) return;
   std::shared_ptr<PhysBody> keep = bodies_[body->space_index_];
@@ -229,11 +244,18 @@ void PhysSpace::Clear() {
 void PhysSpace::RemoveAll() {
   silent_ = true;
   while (!joints_.empty()) RemoveJoint(joints_.back().get());
-  for (auto& b : bodies_) {
+  // Moving bodies first: every removed shape makes Chipmunk look through the touching pairs, which are
+  // theirs. Then each of Chipmunk's body lists from its front, where its search for a body starts.
+  auto take = [this](cpBody* cb) {
+    auto* b = static_cast<PhysBody*>(cpBodyGetUserData(cb));
     for (auto& s : b->shapes_) cpSpaceRemoveShape(space_, s->shape_);
-    cpSpaceRemoveBody(space_, b->body_);
+    cpSpaceRemoveBody(space_, cb);
     b->space_ = nullptr;
-  }
+  };
+  while (space_->dynamicBodies->num > 0) take(static_cast<cpBody*>(space_->dynamicBodies->arr[0]));
+  while (space_->staticBodies->num > 0) take(static_cast<cpBody*>(space_->staticBodies->arr[0]));
+  for (auto& b : bodies_)
+    if (b->space_ == this) take(b->body_);  // a sleeping body (in none of the two lists)
   bodies_.clear();
   pairs_.clear();
   if (!delivering_) queue_.clear();

@@ -57,6 +57,9 @@ class PhysSpace {
   uint64_t Steps() const { return stamp_; }
 
   void AddBody(const std::shared_ptr<PhysBody>& body);  // leaves its former space first
+  // Many bodies at once (a room's tiles), in an order that keeps Chipmunk's bounding-box trees shallow:
+  // rows of bodies added one after the other make them lopsided, and every insertion then walks far.
+  void AddBodies(const BodyList& bodies);
   void RemoveBody(PhysBody* body);
   const BodyList& Bodies() const { return bodies_; }
   // The space's own static body, for joints pinned to the world.

@@ -56,16 +56,18 @@ std::shared_ptr<PhysBody> OnsBodyBuilder::BuildBody(OnS& o) {
       body->AddCircle(w / 2, {w / 2, h - w / 2});
     } else if (src.f_shape == "circle") {
       body->AddCircle(w / 2);
+    } else if (src.on_type == OnS::TRIGGER) {
+      body->AddBox({0, 0, w, h});  // a trigger's box is not centred
     } else {
-      body->AddBox({0, 0, w, h});
+      body->AddBox({-w / 2, -h / 2, w, h});  // the box from (0, 0), centred on its centre of mass at once
     }
-    if (src.on_type != OnS::TRIGGER) body->AlignToCentreOfMass();
+    if (src.on_type != OnS::TRIGGER && src.f_shape == "dcir") body->AlignToCentreOfMass();
   }
 
   body->user_data["ons"] = o.weak_from_this();
   if (o.scale != 1) body->ScaleShapes(o.scale, o.scale);
   body->SetAllowRotation(o.allow_rotation);
-  body->SetAngle(o.rotation);
+  if (o.rotation != 0) body->SetAngle(o.rotation);
   o.f_body = body;
   if (fzx_.cb) fzx_.cb->SetSmarter(o);
 

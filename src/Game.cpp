@@ -189,6 +189,16 @@ void Game::WireServices() {
     if (mainMenu) mainMenu->Console(line);
   });
 
+  GrubwickTheGame::Services& r = GrubwickTheGame::services;
+  // The map-script engine joins here.
+  Fill(r.run_script, [](const std::shared_ptr<OnS>& o, const std::string& event) {
+    if (const std::string* line = o ? o->EventByName(event) : nullptr)
+      Sys::Out("No script engine for: " + *line, "MapScriptIniter");
+  });
+  Fill(r.run_script_with, [](const std::shared_ptr<OnS>& o, const std::string& event, const std::shared_ptr<OnS>&) {
+    GrubwickTheGame::services.run_script(o, event);
+  });
+
   // Hooks of the screens among themselves and test seams, kept on their classes.
   if (!SounDuck::random) SounDuck::random = [] { return RoundRandom::Num(); };
   // A micro-game over a paused round hands the input back to the round when it ends.

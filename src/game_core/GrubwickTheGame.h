@@ -2,6 +2,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "sys/Hook.h"
 
 class RoundStarter;
 class Map;
@@ -29,12 +32,13 @@ class GrubwickTheGame {
 
   // What the round needs of parts built elsewhere. Installed by Game::WireServices; tests may set them.
   struct Services {
-    // Runs one event script of a map object at once: no other party, no PIN lock.
-    std::function<void(const std::shared_ptr<OnS>& ons, const std::string& event)> run_script;
-    // The same with another party ("that" of the line): the touching unit of a contact, the player's
-    // unit of the action key. Unset, run_script runs the line with the object as its own other party.
-    std::function<void(const std::shared_ptr<OnS>& ons, const std::string& event, const std::shared_ptr<OnS>& other)>
-        run_script_with;
+    // MapOnLoadAndLogicReader: runs one event script of a map object at once (no other party, no PIN lock).
+    Hook<void(const std::shared_ptr<OnS>& ons, const std::string& event)> run_script{"run_script"};
+    // CbB, and the action key: the same with another party ("that" of the line), the touching unit of a
+    // contact or the player's unit.
+    Hook<void(const std::shared_ptr<OnS>& ons, const std::string& event, const std::shared_ptr<OnS>& other)>
+        run_script_with{"run_script_with"};
+    std::vector<const char*> Unset() const;
   };
   static Services services;
 

@@ -173,11 +173,7 @@ void CbB::OutScore(const InteractionEvent& e) const {
 void CbB::Run(const std::shared_ptr<OnS>& o, const std::string& event, const std::shared_ptr<OnS>& other) {
   const std::string* line = o ? o->EventByName(event) : nullptr;
   if (!line || line->empty()) return;  // a touch runs only a script of its own kind
-  const GrubwickTheGame::Services& s = GrubwickTheGame::services;
-  if (s.run_script_with)
-    s.run_script_with(o, event, other);
-  else if (s.run_script)
-    s.run_script(o, event);
+  GrubwickTheGame::services.run_script_with(o, event, other);
 }
 
 void CbB::OnPlayerTouch(const InteractionEvent& e) const { Run(ObjectOf(e.first), "on_player_touch", ObjectOf(e.second)); }

@@ -1,10 +1,12 @@
 #include "platform/physics/PhysShape.h"
 
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/CpPool.h"
 #include "platform/physics/PhysBody.h"
 #include "platform/physics/PhysSpace.h"
 
@@ -22,7 +24,13 @@ PhysShape::PhysShape(PhysBody* body, cpShape* shape, ShapeType type)
   ApplyFilter();
 }
 
-PhysShape::~PhysShape() { cpShapeFree(shape_); }
+PhysShape::~PhysShape() {
+  cpShapeDestroy(shape_);
+  if (type_ == ShapeType::CIRCLE)
+    CpPool::For<cpCircleShape>().Give(shape_);
+  else
+    CpPool::For<cpPolyShape>().Give(shape_);
+}
 
 double PhysShape::Radius() const {
   return type_ == ShapeType::CIRCLE ? cpCircleShapeGetRadius(shape_) : cpPolyShapeGetRadius(shape_);

@@ -2,6 +2,9 @@
 
 #include "amap/MapGenerator.h"
 #include "amap/MapServices.h"
+#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/OnsScript.h"
+#include "amap/scripts/ScriptLog.h"
 #include "game_core/FieldGuiLogic.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
@@ -190,14 +193,20 @@ void Game::WireServices() {
   });
 
   GrubwickTheGame::Services& r = GrubwickTheGame::services;
-  // The map-script engine joins here.
+  // The map scripts: an event line of a map object, run at once with no PIN lock, without another party
+  // or with the one a contact names.
   Fill(r.run_script, [](const std::shared_ptr<OnS>& o, const std::string& event) {
-    if (const std::string* line = o ? o->EventByName(event) : nullptr)
-      Sys::Out("No script engine for: " + *line, "MapScriptIniter");
+    OnsScript run(o, nullptr, event, true, true);
   });
-  Fill(r.run_script_with, [](const std::shared_ptr<OnS>& o, const std::string& event, const std::shared_ptr<OnS>&) {
-    GrubwickTheGame::services.run_script(o, event);
-  });
+  Fill(r.run_script_with,
+       [](const std::shared_ptr<OnS>& o, const std::string& event, const std::shared_ptr<OnS>& other) {
+         OnsScript run(o, other, event, true, true);
+       });
+  // Round operations the script commands reach while their parts are being built.
+  if (!NotYetBuilt::ops.GetUnitsInRect)
+    NotYetBuilt::ops.GetUnitsInRect = [](const MapRect& box, std::vector<NotYetBuilt::UnitRef>& out, bool full) {
+      if (g && g->fzx) g->fzx->GetUnitsInRect(box, out, full);
+    };
 
   // Hooks of the screens among themselves and test seams, kept on their classes.
   if (!SounDuck::random) SounDuck::random = [] { return RoundRandom::Num(); };
@@ -252,6 +261,8 @@ void Game::Clean(bool total) {
 void Game::ResetForTests() {
   FakeMouse::ResetForTests();
   ScreenGame::ResetForTests();
+  NotYetBuilt::ops = {};
+  ScriptLog::Forget();
   Clean(false);
   microgame.reset();
   Gh::ResetForTests();

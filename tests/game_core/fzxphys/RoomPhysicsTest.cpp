@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "amap/Data.h"
 #include "amap/Map.h"
 #include "amap/Room.h"
 #include "amap/Unit.h"
@@ -551,4 +552,16 @@ TEST(RoomPhysics, ARailWaySteersTheUnitsBody) {
   EXPECT_EQ(lift.f_body->Velocity(), (PhysVec{32, 0}));
   r.Run(30);
   EXPECT_NEAR(lift.f_body->Position().x, 104 + 16, 1e-6) << "a kinematic body keeps its velocity";
+}
+
+TEST(RoomPhysics, ATouchRunsItsLineWithTheTouchingUnitAsThat) {
+  MapText m;
+  Floor(m.Room("main")).Unit("zombie", 200, 100).Unit("zombie", 300, 100).Trigger("on_touch=that set rage", 190, 120, 20, 40);
+  RoundRun r;
+  r.Start(m.Text());
+  auto z = Units(r, "zombie");
+  r.Run(60);
+  EXPECT_TRUE(z[0]->data.Has(Data::RAGE)) << "the unit that entered the trigger is that";
+  EXPECT_FALSE(z[1]->data.Has(Data::RAGE));
+  EXPECT_FALSE(TriggerAt(r, 190)->data.Has(Data::RAGE));
 }

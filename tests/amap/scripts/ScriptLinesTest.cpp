@@ -2,11 +2,14 @@
 #include <cmath>
 #include <functional>
 
+#include "Game.h"
 #include "amap/Data.h"
 #include "amap/Tags.h"
 #include "amap/Teams.h"
 #include "amap/scripts/ScriptFixture.h"
 #include "game_core/Gh.h"
+#include "game_core/GrubwickTheGame.h"
+#include "game_core/fzxphys/Fzx.h"
 #include "game_core/gui/swf_pops/BigString.h"
 #include "game_core/gui/swf_pops/CallweaponShop.h"
 #include "game_core/gui/swf_pops/PicturePop.h"
@@ -624,7 +627,8 @@ const std::vector<Case>& Cases() {
          EXPECT_EQ(f.calls[1], "Blow 32 220 180");
          EXPECT_EQ(f.U("zombie")->hp, 0);
        }},
-      {"bonus without a body does nothing", Unit_("zombie"), "this bonus", TOUCH, nullptr,
+      {"bonus without a body does nothing", Unit_("zombie"), "this bonus", TOUCH,
+       [](F& f) { Game::g->fzx->DrawUnit(*f.U("zombie"), false); },
        [](F& f) {
          EXPECT_TRUE(f.calls.empty());
          EXPECT_GT(f.U("zombie")->hp, 0);

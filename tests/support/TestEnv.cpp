@@ -1,9 +1,11 @@
 // Every test runs against SDL's dummy video and audio drivers, whatever the machine has, and starts with
-// the services wired as a start-up wires them (stand-ins of an earlier test are gone) and the unit copy
-// list as the program starts with it (a round of an earlier test read the shipped unit files into it).
+// the services wired as a start-up wires them (stand-ins of an earlier test are gone).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include <string>
+#include <vector>
 
 #include "Game.h"
 #include "amap/Unit.h"
@@ -17,9 +19,14 @@ struct DummyDrivers {
 } dummy_drivers;
 
 struct FreshServices : ::testing::EmptyTestEventListener {
+  // The unit catalogue's copy list grows with every field name a catalogue read meets, for the rest of
+  // the run: each test starts from the list as it stood before the first test.
+  std::vector<std::string> unit_params;
+  bool first = true;
   void OnTestStart(const ::testing::TestInfo&) override {
-    static const std::vector<std::string> first_params = Unit::Params;  // before any test ran
-    Unit::Params = first_params;
+    if (first) unit_params = Unit::Params;
+    first = false;
+    Unit::Params = unit_params;
     Game::UnwireServices();
     Game::WireServices();
   }

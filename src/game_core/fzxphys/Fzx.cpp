@@ -218,7 +218,7 @@ void Fzx::DrawUnit(Unit& u, bool add) {
         if (*j && (*j)->Space()) (*j)->Space()->RemoveJoint(j->get());
       b->user_data.erase("piv");
     }
-    if (u.compaunder && u.f_compaund) {
+    if (u.f_compaund && !u.f_compaund->bodies.empty()) {
       Compound parts = *u.f_compaund;
       u.f_compaund->bodies.clear();
       u.f_compaund->joints.clear();
@@ -324,9 +324,7 @@ std::vector<RayHit> Fzx::RayCastMult(double x, double y, double direction, doubl
   return space->RayCastAll({x, y}, to, SolidFilter());
 }
 
-bool Fzx::WallsInPoint(double x, double y) const {
-  return space && !space->BodiesUnderPoint({x, y}, WallFilter()).empty();
-}
+bool Fzx::WallsInPoint(PhysVec p) const { return space && !space->BodiesUnderPoint(p, WallFilter()).empty(); }
 
 int Fzx::SolidInPoint(const PhysBody& body, double x, double y) const {
   if (!space) return 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "amap/MapPoint.h"
+#include "game_core/fzxphys/CbB.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/physics/Compound.h"
 #include "platform/physics/PhysSpace.h"
@@ -16,7 +17,6 @@ class OnS;
 class MapBit;
 class Unit;
 class Trigger;
-class CbB;
 class OnsBodyBuilder;
 class Shape;
 
@@ -32,6 +32,12 @@ using OnsList = std::vector<std::shared_ptr<OnS>>;
 // along a ray. Bodies of map objects are built by OnsBodyBuilder, filters and callbacks are CbB's.
 class Fzx {
  public:
+  // The collision bits and query masks of the room's callbacks, for the round's own box and ray tests.
+  static constexpr uint32_t i_visible = CbB::i_visible, i_trigger = CbB::i_trigger, i_mb = CbB::i_mb;
+  static constexpr uint32_t i_unit = CbB::i_unit, i_player = CbB::i_player;
+  static constexpr uint32_t i_actor_mask = CbB::i_actor_mask, i_actor_group = CbB::i_actor_group;
+  static constexpr uint32_t suppot_mask = CbB::i_mb | CbB::i_unit, action_mask = CbB::i_actor_mask | CbB::i_actor_group;
+
   std::shared_ptr<PhysSpace> space;  // the current room's space; null after Clean
   bool debug = false;
   std::shared_ptr<CbB> cb;           // the current room's callbacks; a handler holds it while it runs
@@ -82,7 +88,7 @@ class Fzx {
   void GetUnitsInRect(const MapRect& r, std::vector<std::shared_ptr<Unit>>& out, bool full = true) const;
   void GetActors(double x, double y, double radius, OnsList& out) const;
   std::vector<RayHit> RayCastMult(double x, double y, double direction, double length) const;
-  bool WallsInPoint(double x, double y) const;
+  bool WallsInPoint(PhysVec p) const;
   int SolidInPoint(const PhysBody& body, double x, double y) const;
   void HangChek(Unit& u) const;
   void SolidChek(Unit& u) const;

@@ -331,8 +331,8 @@ TEST(RoomPhysics, QueriesFindWhatTheirFiltersAskFor) {
   ASSERT_FALSE(from_inside.empty());
   EXPECT_EQ(from_inside[0].distance, 0);
   EXPECT_EQ(from_inside[0].body, z[0]->f_body);
-  EXPECT_TRUE(f.WallsInPoint(488, 150));
-  EXPECT_FALSE(f.WallsInPoint(200, 153)) << "a unit is no wall";
+  EXPECT_TRUE(f.WallsInPoint({488, 150}));
+  EXPECT_FALSE(f.WallsInPoint({200, 153})) << "a unit is no wall";
   EXPECT_EQ(f.SolidInPoint(*z[0]->f_body, 0, 0), 1);
   EXPECT_EQ(f.SolidInPoint(*z[0]->f_body, 0, 7), 2) << "its bottom stands on the tile's top";
   EXPECT_EQ(f.SolidInPoint(*z[0]->f_body, 0, 30), 0);
@@ -413,7 +413,11 @@ TEST(RoomPhysics, AScriptThatSwitchesRoomsInsideTheStepLeavesTheNewRoomStanding)
   RoundRun r;
   r.Start(m.Text());
   Scripts scripts;
-  scripts.then = [](const std::shared_ptr<OnS>&) { Game::g->SwitchRoom("cave", 40, 50); };
+  PhysVec cam;  // the new room's camera as the switch made it (it moves on in its own frame)
+  scripts.then = [&](const std::shared_ptr<OnS>&) {
+    Game::g->SwitchRoom("cave", 40, 50);
+    cam = {Game::g->logic->camera->x, Game::g->logic->camera->y};
+  };
   UnitPtr z = Units(r, "zombie")[0];
   int frames = 0;
   while (scripts.calls.empty() && frames < 120) {
@@ -422,9 +426,8 @@ TEST(RoomPhysics, AScriptThatSwitchesRoomsInsideTheStepLeavesTheNewRoomStanding)
   }
   ASSERT_EQ(scripts.calls.size(), 1u);
   EXPECT_EQ(r.Digest().room, "cave");
-  Camera& cam = *r.L().camera;
   EXPECT_EQ(F(r).ScopeBounds().x, cam.x) << "the rest of the frame moved the new room's sensor";
-  EXPECT_EQ(F(r).scope->Position(), (PhysVec{cam.x, cam.y}));
+  EXPECT_EQ(F(r).scope->Position(), cam);
   EXPECT_TRUE(!z->f_body || !z->f_body->Space()) << "the old room's bodies went with its space";
   r.Run(60);
   EXPECT_EQ(scripts.calls.size(), 1u);
@@ -482,7 +485,10 @@ TEST(RoomPhysics, ACompoundIsCopiedPerUnitWithItsJoints) {
       EXPECT_NE(c.bodies[i], proto.bodies[i]);
       EXPECT_FALSE(Fzx::OnsOf(*c.bodies[i]));
       const InteractionFilter& wf = c.bodies[i]->Shapes()[0]->Filter();
-      EXPECT_EQ(wf.collision_group, 0x10u);
+      const InteractionFilter& hull = c.bodies[0]->Shapes()[0]->Filter();
+      EXPECT_EQ(wf.collision_group, hull.collision_group) << "the unit's collision pair";
+      EXPECT_EQ(wf.collision_mask, hull.collision_mask);
+      EXPECT_TRUE(wf.collision_group & 0x10u);
       EXPECT_EQ(wf.sensor_mask, 0u);
       EXPECT_EQ(wf.fluid_group, 2u);
       EXPECT_EQ(c.bodies[i]->Shapes()[0]->Material().density, c.bodies[0]->Shapes()[0]->Material().density);

@@ -236,3 +236,29 @@ TEST_F(RoomBodies, GravityPointsAlongTheRoomsDirection) {
   EXPECT_NEAR(fzx.light_gravy.y, 0.52, 1e-9);
   EXPECT_EQ(fzx.scope->Position(), (PhysVec{3, 4}));
 }
+
+TEST_F(RoomBodies, WaterFillsTheRoomFromItsLevelAndNeedsAnExtent) {
+  // This room was entered without solid tiles: no extent, so no rectangle to fill.
+  fzx.MakeWater(100);
+  EXPECT_FALSE(fzx.water);
+  EXPECT_TRUE(Logged("[G.Fzx] No water body: the room has no extent"));
+  room.min_x = 0;
+  room.max_x = 320;
+  room.max_y = 200;
+  room.water_level = 100;
+  fzx.MakeWater(100);
+  ASSERT_TRUE(fzx.water);
+  const PhysShape& w = *fzx.water->Shapes().front();
+  EXPECT_TRUE(w.Fluid());
+  EXPECT_EQ(w.Filter().collision_mask, 0u);
+  EXPECT_DOUBLE_EQ(w.FluidProps().density, 350);
+  EXPECT_DOUBLE_EQ(w.FluidProps().viscosity, 5);
+  PhysRect b = fzx.water->Bounds();
+  EXPECT_DOUBLE_EQ(b.x, -5);
+  EXPECT_DOUBLE_EQ(b.y, 100);
+  EXPECT_DOUBLE_EQ(b.width, 330);
+  EXPECT_DOUBLE_EQ(b.height, 105);
+  fzx.MakeWater(0);
+  EXPECT_FALSE(fzx.water);
+  EXPECT_EQ(fzx.space->Bodies().size(), 2u) << "the world body and the view sensor";
+}

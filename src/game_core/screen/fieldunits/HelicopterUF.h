@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+#include "amap/IFieldChild.h"
+#include "platform/display/DisplayObject.h"
+
+class Pixmage;
+class Unit;
+
+// A helicopter: tail rotor and a two-frame top rotor. Its rotor speed is what lifts it: every frame the
+// visual writes the speed into the unit's `antigravity`, so it flies only while the visual exists and
+// has a driver.
+class HelicopterUF : public Sprite, public IFieldChild {
+ public:
+  std::weak_ptr<Unit> u;
+  std::shared_ptr<Pixmage> spiner;
+  double tail_speed = 0;
+  bool eng_on = false;
+  std::shared_ptr<Pixmage> top_tail;
+  double top_s = 0;
+  int top_f = 0;
+  int top_fn = 0;
+  double chop = 0;
+
+  explicit HelicopterUF(Unit& unit);
+  void Shake(OnS*) override {}
+  void Frame() override;
+  void Icon() override {}
+  OnS* Onsi() const override { return nullptr; }
+};

@@ -147,6 +147,11 @@ def water():
     return w, h, px
 
 
+def cut(*parts):
+    """A pattern file: (name, x, y, w, h) of every part; "main" is the body picture."""
+    return "<cut>\n" + "".join('  <%s x="%d" y="%d" w="%d" h="%d" r="0"/>\n' % p for p in parts) + "</cut>\n"
+
+
 def paste(dst, src, x0, y0):
     for y, row in enumerate(src):
         for x, c in enumerate(row):
@@ -192,9 +197,8 @@ def kadrom():
                 fold = math.sin(x / 3.0) * math.cos(y / 2.5)
                 brain[y][x] = shade((235, 140, 170, 255), 0.85 + 0.25 * fold)
     paste(px, brain, 80, 36)
-    pattern = ('<cut>\n  <main x="0" y="0" w="80" h="96" r="0"/>\n  <face x="80" y="0" w="30" h="22" r="0"/>\n'
-               '  <blinks x="80" y="22" w="12" h="6" r="0"/>\n  <mouth x="80" y="28" w="14" h="8" r="0"/>\n'
-               '  <brain x="80" y="36" w="58" h="40" r="0"/>\n</cut>\n')
+    pattern = cut(("main", 0, 0, 80, 96), ("face", 80, 0, 30, 22), ("blinks", 80, 22, 12, 6),
+                  ("mouth", 80, 28, 14, 8), ("brain", 80, 36, 58, 40))
     return w, h, px, pattern
 
 
@@ -219,8 +223,7 @@ def gorvatbot():
     fill(gun, 2, 5, 3, 2, (60, 60, 70, 255))
     fill(gun, 8, 2, 2, 2, (255, 200, 60, 255))
     paste(px, gun, 44, 0)
-    pattern = ('<cut>\n  <main x="0" y="0" w="32" h="24" r="0"/>\n  <leg x="32" y="0" w="12" h="15" r="0"/>\n'
-               '  <gun x="44" y="0" w="10" h="7" r="0"/>\n</cut>\n')
+    pattern = cut(("main", 0, 0, 32, 24), ("leg", 32, 0, 12, 15), ("gun", 44, 0, 10, 7))
     return w, h, px, pattern
 
 
@@ -254,8 +257,7 @@ def witch():
             if (x - 4) ** 2 / 20 + (y - 8) ** 2 / 72 <= 1:
                 rot[y][x] = (150, 30, 60, 255) if abs(x - 4) > 1 else (60, 10, 20, 255)
     paste(px, rot, 48, 10)
-    pattern = ('<cut>\n  <main x="0" y="0" w="24" h="32" r="0"/>\n  <rage x="24" y="0" w="24" h="32" r="0"/>\n'
-               '  <hose x="48" y="0" w="10" h="10" r="0"/>\n  <rot x="48" y="10" w="9" h="17" r="0"/>\n</cut>\n')
+    pattern = cut(("main", 0, 0, 24, 32), ("rage", 24, 0, 24, 32), ("hose", 48, 0, 10, 10), ("rot", 48, 10, 9, 17))
     return w, h, px, pattern
 
 
@@ -273,7 +275,7 @@ def artgun():
     fill(barrel, 0, 1, 20, 4, (70, 78, 55, 255))
     fill(barrel, 16, 0, 4, 6, (60, 66, 48, 255))
     paste(px, barrel, 24, 0)
-    pattern = '<cut>\n  <main x="0" y="0" w="24" h="16" r="0"/>\n  <barrel x="24" y="0" w="20" h="6" r="0"/>\n</cut>\n'
+    pattern = cut(("main", 0, 0, 24, 16), ("barrel", 24, 0, 20, 6))
     return w, h, px, pattern
 
 

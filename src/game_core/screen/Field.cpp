@@ -10,6 +10,7 @@
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
+#include "game_core/screen/TiledPixmage.h"
 #include "game_core/screen/backs/BckBSSGpu.h"
 #include "game_core/screen/backs/BckPixmage.h"
 #include "game_core/screen/fieldunits/GetUnitVisual.h"
@@ -50,20 +51,6 @@ Rect2 WaterRect(int level, double left, double right, double bottom) {
 
 bool Baked(const MapBit& mb) {
   return !mb.f_me && mb.bit && !mb.bit->solid && mb.z >= 0 && mb.z <= FieldBacker::LAST_LAYER;
-}
-
-// A tiled weather sheet of the atlas picture, the size of the view.
-std::shared_ptr<TiledImage> Sheet(const std::string& picture) {
-  auto sheet = std::make_shared<TiledImage>(nullptr, GameWidth(), GameHight());
-  const TextureAtlas* atlas = TextureAtlas::Current();
-  const TextureAtlas::Region* r = atlas ? atlas->Find(picture) : nullptr;
-  if (!r) {
-    Sys::Out("PIXMAGE no texture such as " + picture, "Pixmage", true);
-    return sheet;
-  }
-  sheet->texture = atlas->TextureOf(*r);
-  sheet->region = r->rect;
-  return sheet;
 }
 
 void Move(TiledImage& sheet, double dx, double dy, bool round) {
@@ -148,8 +135,8 @@ void Field::SetWeather(const std::string& weather) {
     picture = "wht_snow";
   }
   if (weather_type == 0) return;
-  weather_back = Sheet(picture);
-  weather_top = Sheet(picture);
+  weather_back = std::make_shared<TiledPixmage>(picture, GameWidth(), GameHight());
+  weather_top = std::make_shared<TiledPixmage>(picture, GameWidth(), GameHight());
   weather_top->offset_x = RoundOf(weather_top->region.width * (0.2 + 0.8 * RoundRandom::Num()));
   AddChildAt(weather_back, 0);
   if (light_map && light_map->Parent() == this)

@@ -8,7 +8,7 @@
 #include "Game.h"
 #include "amap/Map.h"
 #include "game_core/GrubwickTheGame.h"
-#include "platform/display/TiledImage.h"
+#include "game_core/screen/TiledPixmage.h"
 #include "sys/Pixmage.h"
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
@@ -65,20 +65,12 @@ void BckBSSGpu::Cut(const std::string& base, const std::string& region, const st
 }
 
 std::shared_ptr<TiledImage> BckBSSGpu::Strip(const std::string& region, double* tile_width) {
-  auto strip = std::make_shared<TiledImage>();
-  const TextureAtlas* atlas = TextureAtlas::Current();
-  const TextureAtlas::Region* r = atlas ? atlas->Find(region) : nullptr;
-  if (!r) {
-    Sys::Out("PIXMAGE no texture such as " + region, "Pixmage", true);
-    *tile_width = 0;
-    return strip;
-  }
-  strip->texture = atlas->TextureOf(*r);
-  strip->region = r->rect;
-  *tile_width = r->rect.width;
-  strip->pivot_y = r->rect.height;
+  auto strip = std::make_shared<TiledPixmage>(region, 0, 0);
+  *tile_width = strip->texture ? strip->region.width : 0;
+  if (!strip->texture) return strip;
+  strip->pivot_y = strip->region.height;
   strip->area_width = (std::ceil(GameWidth() / *tile_width) + 1) * *tile_width;
-  strip->area_height = r->rect.height;
+  strip->area_height = strip->region.height;
   return strip;
 }
 

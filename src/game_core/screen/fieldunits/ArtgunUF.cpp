@@ -5,7 +5,7 @@
 #include "game_core/screen/fieldunits/UnitLook.h"
 #include "sys/Pixmage.h"
 
-ArtgunUF::ArtgunUF(Unit& unit) : u(UnitLook::Ref(unit)) {
+ArtgunUF::ArtgunUF(Unit& unit) : UnitVisual(unit) {
   UnitLook::ChooseSkin(unit);
   auto body = std::make_shared<Pixmage>(UnitLook::Main(unit), unit.pivot_x, unit.pivot_y);
   barr = std::make_shared<Pixmage>(UnitLook::Part(unit, "barrel"));

@@ -1,21 +1,18 @@
 #pragma once
 #include <memory>
 
-#include "amap/IFieldChild.h"
+#include "game_core/screen/fieldunits/UnitVisual.h"
 #include "platform/display/DisplayObject.h"
 
 class Pixmage;
 class Unit;
 
 // An artillery gun whose barrel turns to the unit's `view_dir`.
-class ArtgunUF : public Sprite, public IFieldChild {
+class ArtgunUF : public Sprite, public UnitVisual {
  public:
-  std::weak_ptr<Unit> u;
   std::shared_ptr<Pixmage> barr;
 
   explicit ArtgunUF(Unit& unit);
-  void Shake(OnS*) override {}
   void Frame() override;
-  void Icon() override {}
   OnS* Onsi() const override;
 };

@@ -11,7 +11,7 @@ std::string MainPicture(Unit& unit) {
 }  // namespace
 
 BasicUF::BasicUF(Unit& unit, bool view_scaling)
-    : Pixmage(MainPicture(unit), unit.pivot_x, unit.pivot_y), u(UnitLook::Ref(unit)), scaleByView(view_scaling) {
+    : Pixmage(MainPicture(unit), unit.pivot_x, unit.pivot_y), UnitVisual(unit), scaleByView(view_scaling) {
   UnitLook::Follow(*this, unit, true);
   scale_x = scale_y = unit.scale;
   Frame();

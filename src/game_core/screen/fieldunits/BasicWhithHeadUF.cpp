@@ -4,7 +4,7 @@
 #include "game_core/screen/fieldunits/UnitLook.h"
 #include "sys/Pixmage.h"
 
-BasicWhithHeadUF::BasicWhithHeadUF(Unit& unit) : u(UnitLook::Ref(unit)) {
+BasicWhithHeadUF::BasicWhithHeadUF(Unit& unit) : UnitVisual(unit) {
   UnitLook::ChooseSkin(unit);
   if (auto head = UnitLook::Head(unit)) AddChild(head);
   AddChild(std::make_shared<Pixmage>(UnitLook::Main(unit), unit.pivot_x, unit.pivot_y));

@@ -19,7 +19,7 @@ std::shared_ptr<Pixmage> Wheel(const Unit& u, double x, double y) {
 }
 }  // namespace
 
-CarUF::CarUF(Unit& unit) : u(UnitLook::Ref(unit)) {
+CarUF::CarUF(Unit& unit) : UnitVisual(unit) {
   UnitLook::ChooseSkin(unit);
   auto body = std::make_shared<Pixmage>(UnitLook::Main(unit), unit.pivot_x, unit.pivot_y);
   UnitLook::Follow(*this, unit, true);

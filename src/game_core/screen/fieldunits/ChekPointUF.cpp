@@ -8,7 +8,7 @@
 #include "game_core/screen/fieldunits/UnitLook.h"
 #include "sys/Pixmage.h"
 
-ChekPointUF::ChekPointUF(Unit& unit) : u(UnitLook::Ref(unit)) {
+ChekPointUF::ChekPointUF(Unit& unit) : UnitVisual(unit) {
   unit.skin = 0;
   AddChild(std::make_shared<Pixmage>("u" + unit.name + "_0", unit.pivot_x, unit.pivot_y));
 }

@@ -3,7 +3,7 @@
 #include "amap/Unit.h"
 #include "game_core/screen/fieldunits/UnitLook.h"
 
-ForcedUF::ForcedUF(Unit& unit) : Pixmage(unit.texture, unit.pivot_x, unit.pivot_y), u(UnitLook::Ref(unit)) {
+ForcedUF::ForcedUF(Unit& unit) : Pixmage(unit.texture, unit.pivot_x, unit.pivot_y), UnitVisual(unit) {
   UnitLook::Follow(*this, unit, true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "amap/IFieldChild.h"
+#include "game_core/screen/fieldunits/UnitVisual.h"
 #include "platform/display/DisplayObject.h"
 
 class Pixmage;
@@ -9,15 +9,11 @@ class Unit;
 
 // The jumping robot boss: body, two legs and two gun arms. Its brain moves the public parts and mirrors
 // the visual itself; the visual only follows the unit.
-class GorvatBotUF : public Sprite, public IFieldChild {
+class GorvatBotUF : public Sprite, public UnitVisual {
  public:
-  std::weak_ptr<Unit> u;
   std::shared_ptr<Pixmage> body;
   std::shared_ptr<Pixmage> leg_l, leg_r, arm_l, arm_r;
 
   explicit GorvatBotUF(Unit& unit);
-  void Shake(OnS*) override {}
   void Frame() override;
-  void Icon() override {}
-  OnS* Onsi() const override { return nullptr; }
 };

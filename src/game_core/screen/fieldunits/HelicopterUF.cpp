@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kTailSpeed = "tail_speed";
 }
 
-HelicopterUF::HelicopterUF(Unit& unit) : u(UnitLook::Ref(unit)) {
+HelicopterUF::HelicopterUF(Unit& unit) : UnitVisual(unit) {
   UnitLook::ChooseSkin(unit);
   double kept = unit.data.Get(kTailSpeed).Num();
   if (unit.data.Has(kTailSpeed) && kept != 0)

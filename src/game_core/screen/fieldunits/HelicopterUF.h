@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "amap/IFieldChild.h"
+#include "game_core/screen/fieldunits/UnitVisual.h"
 #include "platform/display/DisplayObject.h"
 
 class Pixmage;
@@ -10,9 +10,8 @@ class Unit;
 // A helicopter: tail rotor and a two-frame top rotor. Its rotor speed is what lifts it: every frame the
 // visual writes the speed into the unit's `antigravity`, so it flies only while the visual exists and
 // has a driver.
-class HelicopterUF : public Sprite, public IFieldChild {
+class HelicopterUF : public Sprite, public UnitVisual {
  public:
-  std::weak_ptr<Unit> u;
   std::shared_ptr<Pixmage> spiner;
   double tail_speed = 0;
   bool eng_on = false;
@@ -23,8 +22,5 @@ class HelicopterUF : public Sprite, public IFieldChild {
   double chop = 0;
 
   explicit HelicopterUF(Unit& unit);
-  void Shake(OnS*) override {}
   void Frame() override;
-  void Icon() override {}
-  OnS* Onsi() const override { return nullptr; }
 };

@@ -10,7 +10,7 @@
 #include "sys/Pixmage.h"
 #include "sys/RoundRandom.h"
 
-ManUI::ManUI(Unit& unit) : u(UnitLook::Ref(unit)) {
+ManUI::ManUI(Unit& unit) : UnitVisual(unit) {
   UnitLook::ChooseSkin(unit);
   pm = std::make_shared<Pixmage>(UnitLook::Part(unit, "stand_00"), unit.pivot_x, unit.pivot_y);
   AddChild(pm);
@@ -60,12 +60,7 @@ void ManUI::Frame() {
     now_pos = "stand";
     now_f = 0;
   }
-  int f = int(now_f);
-  if (now_pos != prv_pos || f != prv_f) {
-    pm->SwitchTexture(UnitLook::Part(un, now_pos + "_"), f);
-    prv_pos = now_pos;
-    prv_f = f;
-  }
+  UnitLook::ShowPose(*pm, un, now_pos, now_f, prv_pos, prv_f);
   if (un.h_move != 0) scale_x = un.h_move;
   if (un.jet_on) {
     if (RoundRandom::Num() < 0.3 * Gh::MULT) UnitLook::Smoke(x + 2, y + 6, 3);

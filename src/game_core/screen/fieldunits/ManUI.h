@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "amap/IFieldChild.h"
+#include "game_core/screen/fieldunits/UnitVisual.h"
 #include "platform/display/DisplayObject.h"
 
 class Pixmage;
@@ -10,9 +10,8 @@ class Unit;
 
 // A unit of type "man" (the heroes, zombies, soldiers): pose and frame from its movement every frame,
 // the gun it holds when men show it, climbing and hanging, and jet smoke.
-class ManUI : public Sprite, public IFieldChild {
+class ManUI : public Sprite, public UnitVisual {
  public:
-  std::weak_ptr<Unit> u;
   std::string prv_pos = "stand", now_pos = "stand";
   std::shared_ptr<Pixmage> pm;
   std::shared_ptr<Pixmage> weap;
@@ -22,8 +21,6 @@ class ManUI : public Sprite, public IFieldChild {
   int frames_move = 0, frames_climb = 0;
 
   explicit ManUI(Unit& unit);
-  void Shake(OnS*) override {}
   void Frame() override;
-  void Icon() override {}
   OnS* Onsi() const override;
 };

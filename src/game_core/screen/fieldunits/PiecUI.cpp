@@ -6,7 +6,7 @@
 #include "game_core/screen/fieldunits/UnitLook.h"
 #include "sys/Pixmage.h"
 
-PiecUI::PiecUI(int count, Unit& unit) : u(UnitLook::Ref(unit)) {
+PiecUI::PiecUI(int count, Unit& unit) : UnitVisual(unit) {
   UnitLook::ChooseSkin(unit);
   for (int i = 0; i < count; ++i) {
     auto piece = std::make_shared<Pixmage>(UnitLook::Main(unit));

@@ -1,19 +1,15 @@
 #pragma once
 #include <memory>
 
-#include "amap/IFieldChild.h"
+#include "game_core/screen/fieldunits/UnitVisual.h"
 #include "platform/display/DisplayObject.h"
 
 class Unit;
 
 // A pinwheel of n copies of the unit's picture turned about the origin (the factory makes four).
-class PiecUI : public Sprite, public IFieldChild {
+class PiecUI : public Sprite, public UnitVisual {
  public:
-  std::weak_ptr<Unit> u;
 
   PiecUI(int count, Unit& unit);
-  void Shake(OnS*) override {}
   void Frame() override;
-  void Icon() override {}
-  OnS* Onsi() const override { return nullptr; }
 };

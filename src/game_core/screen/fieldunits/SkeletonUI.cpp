@@ -8,7 +8,7 @@
 #include "sys/Pixmage.h"
 #include "sys/RoundRandom.h"
 
-SkeletonUI::SkeletonUI(Unit& unit) : u(UnitLook::Ref(unit)) {
+SkeletonUI::SkeletonUI(Unit& unit) : UnitVisual(unit) {
   UnitLook::ChooseSkin(unit);
   pm = std::make_shared<Pixmage>(UnitLook::Part(unit, "stand_00"), unit.pivot_x, unit.pivot_y);
   frames_move = Pixmage::GetFramesCount(UnitLook::Part(unit, "run_"));
@@ -35,12 +35,7 @@ void SkeletonUI::Frame() {
     now_pos = "stand";
     now_f = 0;
   }
-  int f = int(now_f);
-  if (now_pos != prv_pos || f != prv_f) {
-    pm->SwitchTexture(UnitLook::Part(un, now_pos + "_"), f);
-    prv_pos = now_pos;
-    prv_f = f;
-  }
+  UnitLook::ShowPose(*pm, un, now_pos, now_f, prv_pos, prv_f);
   if (un.h_move != 0) scale_x = un.h_move * un.scale;
   if (un.jet_on) {
     double face = scale_x < 0 ? -1 : 1;

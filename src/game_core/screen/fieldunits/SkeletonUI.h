@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "amap/IFieldChild.h"
+#include "game_core/screen/fieldunits/UnitVisual.h"
 #include "platform/display/DisplayObject.h"
 
 class Pixmage;
@@ -10,9 +10,8 @@ class Unit;
 
 // A skeleton unit that is not a man (robots, soldiers): one picture per pose and frame, chosen every
 // frame from the unit's movement; it may carry a rider's head and puffs smoke while its jet fires.
-class SkeletonUI : public Sprite, public IFieldChild {
+class SkeletonUI : public Sprite, public UnitVisual {
  public:
-  std::weak_ptr<Unit> u;
   std::string prv_pos = "stand", now_pos = "stand";
   std::shared_ptr<Pixmage> pm;
   int prv_f = 0;
@@ -20,8 +19,5 @@ class SkeletonUI : public Sprite, public IFieldChild {
   int frames_move = 0;
 
   explicit SkeletonUI(Unit& unit);
-  void Shake(OnS*) override {}
   void Frame() override;
-  void Icon() override {}
-  OnS* Onsi() const override { return nullptr; }
 };

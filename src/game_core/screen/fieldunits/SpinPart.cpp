@@ -7,7 +7,7 @@
 #include "game_core/screen/fieldunits/UnitLook.h"
 #include "sys/Pixmage.h"
 
-SpinPart::SpinPart(Unit& unit) : u(UnitLook::Ref(unit)) {
+SpinPart::SpinPart(Unit& unit) : UnitVisual(unit) {
   unit.skin = 0;
   auto body = std::make_shared<Pixmage>("u" + unit.name + "_0", unit.pivot_x, unit.pivot_y);
   scale_x = scale_y = unit.scale;

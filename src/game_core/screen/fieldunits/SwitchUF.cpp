@@ -10,7 +10,7 @@ std::string MainPicture(Unit& unit) {
 }
 }  // namespace
 
-SwitchUF::SwitchUF(Unit& unit) : Pixmage(MainPicture(unit), unit.pivot_x, unit.pivot_y), u(UnitLook::Ref(unit)) {
+SwitchUF::SwitchUF(Unit& unit) : Pixmage(MainPicture(unit), unit.pivot_x, unit.pivot_y), UnitVisual(unit) {
   skin = unit.skin;
   scale_x = scale_y = unit.scale;
   UnitLook::Follow(*this, unit, true);

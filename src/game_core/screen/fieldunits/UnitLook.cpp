@@ -22,6 +22,22 @@ std::string UnitLook::Part(const Unit& u, const std::string& part) { return Main
 
 bool UnitLook::HasHead(const Unit& u) { return u.data.Get(Data::HEAD).Truthy(); }
 
+std::shared_ptr<Pixmage> UnitLook::At(const std::string& name, double x, double y) {
+  auto p = std::make_shared<Pixmage>(name);
+  p->x = x;
+  p->y = y;
+  return p;
+}
+
+void UnitLook::ShowPose(Pixmage& pm, const Unit& u, const std::string& pose, double counter, std::string& prv_pose,
+                        int& prv_counter) {
+  int f = int(counter);
+  if (pose == prv_pose && f == prv_counter) return;
+  pm.SwitchTexture(Part(u, pose + "_"), f);
+  prv_pose = pose;
+  prv_counter = f;
+}
+
 std::shared_ptr<Pixmage> UnitLook::Centred(const std::string& name) {
   auto p = std::make_shared<Pixmage>(name);
   p->pivot_x = PicWidth(*p) / 2;

@@ -26,6 +26,11 @@ class UnitLook {
   // not set.
   static std::shared_ptr<Pixmage> Head(const Unit& u);
   static bool HasHead(const Unit& u);
+  // An atlas picture at a place.
+  static std::shared_ptr<Pixmage> At(const std::string& name, double x, double y);
+  // Switches a pose picture when the pose or the whole part of its counter changed since the last frame.
+  static void ShowPose(Pixmage& pm, const Unit& u, const std::string& pose, double counter, std::string& prv_pose,
+                       int& prv_counter);
   // An atlas picture with its pivot at its centre.
   static std::shared_ptr<Pixmage> Centred(const std::string& name);
   // Copies the unit's x and y, and its rotation when asked.

@@ -9,23 +9,14 @@
 #include "game_core/screen/fieldunits/UnitLook.h"
 #include "sys/Pixmage.h"
 
-namespace {
-std::shared_ptr<Pixmage> At(const std::string& name, double x, double y) {
-  auto p = std::make_shared<Pixmage>(name);
-  p->x = x;
-  p->y = y;
-  return p;
-}
-}  // namespace
-
-VorbekGribUF::VorbekGribUF(Unit& unit) : u(UnitLook::Ref(unit)) {
+VorbekGribUF::VorbekGribUF(Unit& unit) : UnitVisual(unit) {
   UnitLook::ChooseSkin(unit);
   pivot_x = unit.pivot_x;
   pivot_y = unit.pivot_y;
-  brain = At(UnitLook::Part(unit, "brain"), 11, 12);
-  face = At(UnitLook::Part(unit, "face"), 26, 62);
-  blink = At(UnitLook::Part(unit, "blinks"), 46, 62);
-  mouth = At(UnitLook::Part(unit, "mouth"), 41, 76);
+  brain = UnitLook::At(UnitLook::Part(unit, "brain"), 11, 12);
+  face = UnitLook::At(UnitLook::Part(unit, "face"), 26, 62);
+  blink = UnitLook::At(UnitLook::Part(unit, "blinks"), 46, 62);
+  mouth = UnitLook::At(UnitLook::Part(unit, "mouth"), 41, 76);
   AddChild(brain);
   AddChild(std::make_shared<Pixmage>(UnitLook::Main(unit)));
   AddChild(face);

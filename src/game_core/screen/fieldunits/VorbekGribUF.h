@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "amap/IFieldChild.h"
+#include "game_core/screen/fieldunits/UnitVisual.h"
 #include "platform/display/DisplayObject.h"
 
 class Pixmage;
@@ -9,14 +9,11 @@ class Unit;
 
 // The floating head boss: a bobbing face, darting eyes, a pulsing brain, and a mouth that shows for a
 // game second after each rage shot (data slot SLOT_2 counts that second down).
-class VorbekGribUF : public Sprite, public IFieldChild {
+class VorbekGribUF : public Sprite, public UnitVisual {
  public:
-  std::weak_ptr<Unit> u;
   std::shared_ptr<Pixmage> face, brain, blink, mouth;
 
   explicit VorbekGribUF(Unit& unit);
-  void Shake(OnS*) override {}
   void Frame() override;
-  void Icon() override {}
   OnS* Onsi() const override;
 };

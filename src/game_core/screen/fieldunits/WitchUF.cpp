@@ -7,7 +7,7 @@
 #include "game_core/screen/fieldunits/UnitLook.h"
 #include "sys/Pixmage.h"
 
-WitchUF::WitchUF(Unit& unit) : u(UnitLook::Ref(unit)) {
+WitchUF::WitchUF(Unit& unit) : UnitVisual(unit) {
   UnitLook::ChooseSkin(unit);
   body = std::make_shared<Pixmage>(UnitLook::Main(unit), unit.pivot_x, unit.pivot_y);
   AddChild(body);

@@ -2,10 +2,18 @@
 
 #include "amap/MapGenerator.h"
 #include "amap/MapServices.h"
+#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/OnsScript.h"
+#include "amap/scripts/ScriptLog.h"
+#include "game_core/Bonus.h"
 #include "game_core/FieldGuiLogic.h"
+#include "game_core/FxLogic.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
+#include "game_core/PlayerLogic.h"
+#include "game_core/UnitMoveController.h"
+#include "game_core/UnitsLogic.h"
 #include "hard_inputs/FakeMouse.h"
 #include "hard_inputs/mmenu/MainMenuKB.h"
 #include "map_editor/MapEditor.h"
@@ -155,7 +163,7 @@ void Game::WireServices() {
 
   MapServices& m = MapServices::services;
   Fill(m.SetUnitBehaviour, [](Unit&) {});  // the round's behaviour table joins here: codes stay as copied
-  Fill(m.SetMotionId, [](Unit&) {});
+  Fill(m.SetMotionId, [](Unit& u) { UnitMoveController::SetMotionId(u); });
   Fill(m.FxIdOf, [](const std::string& fx) { return Fxs::IdOf(fx); });
   Fill(m.MakeWeapon, [](const std::string& weapon, Unit&) -> std::shared_ptr<FieldWeapon> {
     return wp ? WeArePons::FieldWeaponOf(weapon) : nullptr;
@@ -187,6 +195,37 @@ void Game::WireServices() {
   Fill(p.menu_console, [](const std::string& line) {
     if (mainMenu) mainMenu->Console(line);
   });
+
+  GrubwickTheGame::Services& r = GrubwickTheGame::services;
+  // The map scripts: an event line of a map object, run at once with no other party and no PIN lock.
+  Fill(r.run_script, [](const std::shared_ptr<OnS>& o, const std::string& event) {
+    OnsScript run(o, nullptr, event, true, true);
+  });
+
+  // The round's parts that script commands call (the slots of parts still being built stay empty).
+  NotYetBuilt::Ops& ops = NotYetBuilt::ops;
+  if (!ops.KillUnit)
+    ops.KillUnit = [](const std::shared_ptr<Unit>& u) {
+      if (g && g->logic && g->logic->units_logic) g->logic->units_logic->KillUnit(u);
+    };
+  if (!ops.SetUnit)
+    ops.SetUnit = [](const std::shared_ptr<Unit>& u) {
+      if (g && g->logic && g->logic->units_logic) g->logic->units_logic->SetUnit(u);
+    };
+  if (!ops.AddUnitLIST)
+    ops.AddUnitLIST = [](const std::string& name, double x, double y, double rotation) {
+      if (g && g->logic && g->logic->units_logic) g->logic->units_logic->AddUnitLIST(name, x, y, rotation);
+    };
+  if (!ops.ToTransport)
+    ops.ToTransport = [](const std::shared_ptr<Unit>& vehicle) {
+      if (g && g->logic && g->logic->player_logic) g->logic->player_logic->ToTransport(vehicle);
+    };
+  if (!ops.Bonus)
+    ops.Bonus = [](int kind, std::optional<MapPoint> at, const std::shared_ptr<Uman>& hero) { Bonus(kind, at, hero); };
+  if (!ops.PlaceFx)
+    ops.PlaceFx = [](double x, double y, double rotation, int fx_id) {
+      if (g && g->logic && g->logic->fx_logic) g->logic->fx_logic->PlaceFx(x, y, rotation, fx_id);
+    };
 
   // Hooks of the screens among themselves and test seams, kept on their classes.
   if (!SounDuck::random) SounDuck::random = [] { return RoundRandom::Num(); };
@@ -241,6 +280,8 @@ void Game::Clean(bool total) {
 void Game::ResetForTests() {
   FakeMouse::ResetForTests();
   ScreenGame::ResetForTests();
+  NotYetBuilt::ops = {};
+  ScriptLog::Forget();
   Clean(false);
   microgame.reset();
   Gh::ResetForTests();

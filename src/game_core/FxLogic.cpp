@@ -10,6 +10,14 @@ void FxLogic::Frame() {}
 
 void FxLogic::Clean() {}
 
+void FxLogic::AddChip(int, int, double, double, double, double) {}
+
+void FxLogic::Chipper(double, double, double, double, double, int, int) {}
+
+void FxLogic::OnsDeath(OnS&, int, int, double) {}
+
+void FxLogic::OnsInsFire(OnS&) {}
+
 void FxLogic::PlaceFx(double x, double y, double rotation, int fx_id, double scale, int layer) {
   GrubwickTheGame* g = Game::g;
   if (fx_id <= 0 || !g || !g->field || !g->fx || !g->fx->FxList) return;

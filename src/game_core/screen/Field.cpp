@@ -176,6 +176,7 @@ void Field::CallBigMapMaker() {
   if (!room || !layers) return;
   if (room->big_back == Room::DONT_TRY) {
     Sys::Out("BigMap it is imposseble", kBake);
+    UnBake();
     return;
   }
   MakeBigMap();

@@ -84,7 +84,8 @@ class Field : public Sprite {
   void BuildBack(Room& room);
   void MakeBigMap();
   void DropBigMap();
-  // After a bake that could not be made again, the bits it held are drawn one by one.
+  // In a room whose bake could not be made again, the bits an earlier bake held (they have no bodies, so
+  // the scope never reports them) are drawn one by one.
   void UnBake();
   void ShakeSprite(Sprite& layer, double speed);
   Room* CurrentRoom() const;

@@ -227,19 +227,26 @@ TEST_F(FieldRoom, ARefreshedBakedBitIsBakedAgainNotDrawnTwice) {
   EXPECT_FALSE(field->bigback_image);
   EXPECT_EQ(LayerOf(*field, 0)->NumChildren(), 1);
   EXPECT_EQ(LayerOf(*field, 0)->GetChildAt(0).get(), dynamic_cast<DisplayObject*>(mb->visual.get()));
+  // Coming back into the room: no bake is tried, and the bit still shows.
+  field->InitRoom(R());
+  EXPECT_EQ(LayerOf(*field, 0)->NumChildren(), 1);
+  EXPECT_EQ(LayerOf(*field, 0)->GetChildAt(0).get(), dynamic_cast<DisplayObject*>(mb->visual.get()));
 }
 
 TEST_F(FieldRoom, TheLightMapMultipliesTheFieldAtTheViewSize) {
   Put(0, 3, 2, deco);
+  Put(0, 9, 2, deco);
   R().light = 0x808080;
+  R().lights.push_back(std::make_shared<Light>(Light::omni, 56, 40, 0));  // over the first bit
   field->InitRoom(R());
   Frame();
   ASSERT_TRUE(field->light_map);
   EXPECT_EQ(field->light_map->blend, BlendMode::MULTIPLY);
-  uint32_t got = At(50, 40);
-  EXPECT_NEAR(double((got >> 16) & 0xFF), 128, 1);
-  EXPECT_EQ(got & 0xFFFF, 0u);
-  EXPECT_NEAR(double(At(20, 20) & 0xFF), 0, 0.5);  // black stays black
+  uint32_t far = At(152, 40), near = At(56, 40);
+  EXPECT_NEAR(double((far >> 16) & 0xFF), 128, 1);  // the ambient colour alone: red times one half
+  EXPECT_EQ(far & 0xFFFF, 0u);
+  EXPECT_GT((near >> 16) & 0xFF, 200u);  // under the light
+  EXPECT_EQ(At(20, 20), 0xFF000000u);    // black stays black
   for (int q : {1, 4, 16}) {
     MapServices::services.QualitySetting = [q] { return q; };
     field->InitRoom(R());
@@ -279,19 +286,27 @@ TEST_F(FieldRoom, WeatherTilingsMoveByTheirKindEveryFrame) {
   }
 }
 
-TEST_F(FieldRoom, RainFallsFourScreenPixelsAFrame) {
+TEST_F(FieldRoom, WeatherSheetsDriftOnScreen) {
   auto drop = Solid(8, 8, 0);
   drop->SetPixel32(0, 0, 0xFFFFFFFF);
-  Atlas({{"wht_rain", drop}});
-  R().weather = "wthr_rain";
-  field->InitRoom(R());
-  field->weather_top->visible = false;
-  Frame();  // the first frame has moved the fill by 4: the drop of the tile at (16, 16) is at (16, 20)
-  EXPECT_EQ(At(16, 20), 0xFFFFFFFFu);
-  EXPECT_EQ(At(16, 16), 0xFF000000u);
-  Frame();
-  EXPECT_EQ(At(16, 24), 0xFFFFFFFFu);
-  EXPECT_EQ(At(16, 20), 0xFF000000u);
+  Atlas({{"wht_rain", drop}, {"wht_fog", drop}, {"wht_snow", drop}});
+  // The back sheet's drop of the tile at the view's corner, after some frames: the fill moves by whole
+  // pixels of its offset (rain 4 down a frame, fog a tenth up and left, snow a tenth right and a fifth down).
+  struct Case {
+    const char* weather;
+    int frames, x, y;
+  } cases[] = {{"wthr_rain", 1, 0, 4}, {"wthr_rain", 2, 0, 0}, {"wthr_snow", 11, 1, 2}, {"wthr_fog", 10, 7, 7}};
+  for (const Case& c : cases) {
+    R().weather = c.weather;
+    field->InitRoom(R());
+    field->weather_top->visible = false;
+    for (int i = 0; i < c.frames; ++i) Frame();
+    EXPECT_EQ(h.ReadPixel(c.x, c.y), 0xFFFFFFFFu) << c.weather << " " << c.frames;
+    EXPECT_EQ(h.ReadPixel(c.x + 1, c.y + 1), 0xFF000000u) << c.weather;
+    if (c.x || c.y) {
+      EXPECT_EQ(h.ReadPixel(0, 0), 0xFF000000u) << c.weather;
+    }
+  }
 }
 
 TEST_F(FieldRoom, TheViewStandsOnWholeScreenPixels) {
@@ -321,6 +336,11 @@ TEST_F(FieldRoom, WaterSpansTheRoomAndBobsByHalfAPixel) {
   EXPECT_DOUBLE_EQ(b.width, 110);
   EXPECT_DOUBLE_EQ(b.height, 91);
   EXPECT_EQ(field->water->Parent(), LayerOf(*field, Map::LAYER_ABSOLUT_TOP).get());
+  Frame();
+  EXPECT_EQ(At(50, 64), 0xFF2040C0u);
+  EXPECT_EQ(At(20, 154), 0xFF2040C0u);
+  EXPECT_EQ(At(50, 63), 0xFF000000u);
+  EXPECT_EQ(At(50, 155), 0xFF000000u);
   Gh::WATER = 64;
   for (double t = 0; t < 3; t += 0.05) {
     Gh::TIME = t;

@@ -35,7 +35,10 @@ MapBit& Settle(MapBit& mb) {
 
 std::string StrMapBit::PictureName(const MapBit& mb) {
   int id = mb.bit ? mb.bit->id : 0;
-  return "b" + std::to_string(id) + "_" + std::to_string(mb.edge) + "_" + std::to_string(mb.edge == 15 ? mb.skin : 0);
+  // An auto-tiled bit that the tiler leaves alone (turned or scaled) has no edge code: it shows its
+  // fully joined picture, as it looks in the editor, rather than nothing.
+  int edge = mb.edge < 0 ? 15 : mb.edge;
+  return "b" + std::to_string(id) + "_" + std::to_string(edge) + "_" + std::to_string(mb.edge == 15 ? mb.skin : 0);
 }
 
 StrMapBit::StrMapBit(MapBit& mb) : Pixmage(PictureName(Settle(mb))) {

@@ -15,7 +15,7 @@ class StrMapBit : public Pixmage, public IFieldChild {
   explicit StrMapBit(MapBit& mb);
   // Built and entered as the bit's visual.
   static std::shared_ptr<StrMapBit> Make(MapBit& mb);
-  // "b" + id + "_" + edge + "_" + skin, the skin only for edge 15.
+  // "b" + id + "_" + edge + "_" + skin, the skin only for edge 15 (an edge not worked out shows as 15).
   static std::string PictureName(const MapBit& mb);
 
   // The auto-tiler changed the bit's edge code.

@@ -118,3 +118,17 @@ TEST_F(TileSprite, ShakeFollowsTheEdgeAndKeepsTheSkinForEdge15) {
   EXPECT_TRUE(Logged("PIXMAGE no texture such as b7_3_0"));
   EXPECT_EQ(pic->Onsi(), nullptr);
 }
+
+TEST_F(TileSprite, ATurnedAutoTiledBitWithoutAnEdgeShowsItsJoinedPicture) {
+  BitPtr b = MakeBit(7, false);
+  b->edge_type = 15;
+  b->skins = 2;
+  round->map->SwitchMapBit(2, 2, 0, 0.5, 1, b);  // the tiler skips turned bits
+  auto mb = R().Tile(2, 2, 0);
+  ASSERT_EQ(mb->edge, -1);
+  auto pic = StrMapBit::Make(*mb);
+  EXPECT_EQ(mb->edge, -1);
+  EXPECT_EQ(mb->skin, 0);
+  EXPECT_EQ(Shown(*pic), "b7_15_0");
+  EXPECT_FALSE(Logged("PIXMAGE"));
+}

@@ -23,6 +23,8 @@ PLANS = os.path.join(ROOT, "tests", "season", "plans")
 DOC = os.path.join(ROOT, "docs", "SEASON.md")
 
 CELL = 16
+DUSK = "$bbs_0-0-256-48_0-48-256-64_256-0-16-112_dusk"  # the open-air backdrop (textures/backgrounds/)
+CAVE = "cavewall"  # the backdrop of rooms under ground
 WHITE = 0xFFFFFF
 SKY = 0x74AFD7
 EVENTS = ["on_death", "on_load", "on_hit", "on_touch", "on_action", "on_frame", "on_player_touch", "on_call"]
@@ -118,7 +120,7 @@ def trigger_text(events):
 
 
 class Room:
-    def __init__(self, name, light=WHITE, background="", stage=SKY, weather="wthr_clean", gravity=9.8):
+    def __init__(self, name, light=WHITE, background=DUSK, stage=SKY, weather="wthr_clean", gravity=9.8):
         self.name, self.ambient, self.background, self.stage = name, light, background, stage
         self.weather, self.gravity = weather, gravity
         self.tiles = {}  # (z, x, y) -> (bit, script)
@@ -295,7 +297,7 @@ def ep1():
     for i, col in enumerate([12, 22, 30, 45, 60, 74]):
         m.tile(col, F - 1, "lgc.waypoint", str(i + 1))
     m.cells(80, F - 3, 2, 3, on_player_touch="map test dae")  # the developers' marker, once
-    c = e.room("cellar", light=0x9A9A9A, stage=0x101010, weather="wthr_fog")
+    c = e.room("cellar", light=0x9A9A9A, background=CAVE, stage=0x101010, weather="wthr_fog")
     shell(c, 24, 10, ceiling=2, wall="brk.cave", ground="brk.cave")
     for col in (6, 14):
         c.tile(col, 5, "drs.lampcave")
@@ -507,7 +509,7 @@ def shaft(r, col, bottom, top, u, call):
 def ep6():
     e = Episode(6, "Going up", "elevators called by areas and buttons, rail platforms")
     G = 30
-    m = e.room("main", weather="wthr_clean", background="")
+    m = e.room("main", weather="wthr_clean")
     W = 60
     shell(m, W, G)
     m.tile(3, G - 1, "lgc.aaa")
@@ -623,7 +625,7 @@ def ep8():
     door_x = cx(34) + 8
     m.cells(34, F - 2, 2, 2, on_action="map if $lever_a $lever_b map goto hall %d %d" % (cx(3), stand(F)))
     m.tile(34, F - 1, "drs.cavehoblin")
-    h = e.room("hall", light=0xB0B0C0, stage=0x202028)
+    h = e.room("hall", light=0xB0B0C0, background=CAVE, stage=0x202028)
     shell(h, 50, F, ceiling=4, wall="wls.brick", ground="wls.brick")
     h.tile(10, 6, "drs.lampcave").tile(30, 6, "drs.lampcave")
     h.fill(20, 5, 21, F - 1, "wls.steel")  # the vault door
@@ -745,7 +747,7 @@ def ep11():
     e = Episode(11, "Lights out", "dark rooms, lamps of every kind, things that glow, a glowing double")
     F = 14
     dark = 0x1C1C2C
-    m = e.room("main", light=dark, stage=0x05050A, weather="wthr_fog")
+    m = e.room("main", light=dark, background=CAVE, stage=0x05050A, weather="wthr_fog")
     W = 120
     shell(m, W, F, ceiling=3, wall="brk.cave", ground="brk.cave")
     m.tile(3, F - 1, "lgc.aaa")
@@ -883,7 +885,7 @@ def ep13():
     return e
 
 
-def arena(e, F, W, name, light=WHITE, stage=SKY, weather="wthr_clean"):
+def arena(e, F, W, name, light=WHITE, stage=SKY, weather="wthr_clean", background=DUSK):
     """A boss arena: a closed room whose canvas corners fix its extent, reached by a door from a hall with
     a checkpoint and loot."""
     m = e.room("main", light=light, stage=stage, weather=weather)
@@ -892,7 +894,7 @@ def arena(e, F, W, name, light=WHITE, stage=SKY, weather="wthr_clean"):
     m.unit("chekpoint", cx(12), (F - 1) * CELL + 8)
     m.unit("lootbox", cx(18), F * CELL - 8).unit("lootbox", cx(20), F * CELL - 8)
     door(e, m, 26, F, name, cx(3), stand(F))
-    a = e.room(name, light=light, stage=stage, weather=weather)
+    a = e.room(name, light=light, stage=stage, weather=weather, background=background)
     shell(a, W, F, ceiling=2)
     a.tile(1, 3, "grf.canvas").tile(W - 2, F - 1, "grf.canvas")
     a.fill(6, F - 4, 10, F - 4, "wls.steel").fill(W - 11, F - 4, W - 7, F - 4, "wls.steel")
@@ -940,7 +942,7 @@ def ep15():
 def ep16():
     e = Episode(16, "Kadrom", "the floating boss, his guns and his spawn")
     F = 14
-    m, a = arena(e, F, 60, "nest", light=0x6A5060, stage=0x301828, weather="wthr_rain")
+    m, a = arena(e, F, 60, "nest", light=0x6A5060, stage=0x301828, weather="wthr_rain", background=CAVE)
     a.tile(30, 4, "lgc.killboss")
     a.unit("kadrom", cx(40), 7 * CELL)
     a.unit("artgun", cx(52), F * CELL - 8).unit("zombie", cx(50), stand(F))

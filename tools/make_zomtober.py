@@ -444,7 +444,7 @@ def ep4():
     m.tile(100, F - 1, "lgc.winpoint")
     m.tile(100, F - 1 - 1, "grf.blds1")
     read(e, swim)
-    e.step("walk", 19 * CELL + 2)
+    e.step("walk", 19 * CELL + 10)
     e.step("action")
     e.step("walk", cx(55))
     e.step("action")
@@ -479,7 +479,7 @@ def ep5():
     m.cells(84, F - 3, 12, 3, on_action="map script player_to_transport")
     m.tile(85, F - 1, "grf.softback")
     # Whoever drives into the chasm is thrown out of the vehicle first.
-    m.cells(98, F - 4, 2, 4, on_touch="map script kill 1")
+    m.cells(98, F - 2, 2, 2, on_touch="map script kill 1")
     m.tile(160, F - 1, "lgc.winpoint")
     read(e, drive)
     e.step("walk", cx(10))
@@ -488,6 +488,7 @@ def ep5():
     e.step("action")
     e.step("walk", cx(85))
     e.step("action")
+    e.step("fly", cx(92), (F - 8) * CELL)
     e.step("fly", cx(120), (F - 8) * CELL)
     e.step("fly", cx(152), F * CELL - 40)
     e.step("descend", F * CELL - 13)
@@ -555,10 +556,11 @@ def ep7():
     shell(m, W, F)
     m.tile(3, F - 1, "lgc.aaa")
     trap = board(m, 6, F, "map info zt_trap")
-    # Fire grates that flare up every three seconds; the second can be switched off.
+    # Fire grates that flare up every three seconds; the second can be switched off by the button before
+    # the first.
+    m.unit("button", cx(9), F * CELL - 8, "map call 9")
     m.cells(12, F - 2, 3, 2, on_load="map trap fire 3 1")
     m.cells(18, F - 2, 3, 2, u=9, on_load="map trap fire 2", on_call="this kmp")
-    m.unit("button", cx(16), F * CELL - 8, "map call 9")
     # A hot pipe to jump over.
     m.fill(26, F - 1, 27, F - 1, "wls.steel")
     m.cells(26, F - 2, 2, 1, on_touch="that hit firetouch")
@@ -570,14 +572,14 @@ def ep7():
     # A bottomless pit; its bottom ends the round.
     m.clear(64, F, 67, F + 2)
     m.cells(63, F + 6, 6, 2, on_player_touch="map lose")
-    # The floor gives way into a cellar: the way on.
-    m.clear(72, F + 2, 96, F + 2)
-    m.fill(70, F + 3, 97, F + 8, "wls.dirt")
-    m.clear(71, F + 3, 96, F + 5)
+    # The floor gives way into a cellar under a crust one cell thick: the way on. A ladder leads back up.
+    m.clear(71, F + 1, 96, F + 2)
+    m.fill(70, F + 3, 97, F + 7, "wls.dirt")
+    m.clear(71, F + 3, 96, F + 4)
     m.cells(74, F - 2, 3, 2, on_player_touch="map script break_floor")
     m.fill(80, F - 6, 81, F - 1, "wls.steel")  # the cellar passes under this wall
-    m.ladder(95, F - 1, F + 5, "ldr.wlwdn")
-    m.clear(94, F, 96, F + 1)
+    m.clear(94, F, 96, F)
+    m.ladder(95, F - 1, F + 4, "ldr.wlwdn")
     # A barricade that falls apart when touched.
     m.fill(104, F - 3, 105, F - 1, "wls.flrwood")
     m.cells(103, F - 3, 3, 3, on_player_touch="map kill bits")
@@ -587,7 +589,7 @@ def ep7():
     m.unit("railfiretrap", cx(112), (F + 1) * CELL + 8)
     m.tile(140, F - 1, "lgc.winpoint")
     read(e, trap)
-    e.step("walk", cx(16))
+    e.step("walk", cx(9))
     e.step("action")
     e.step("walk", cx(10))
     e.step("wait-trap", 12)
@@ -600,11 +602,11 @@ def ep7():
     e.step("leap", cx(70))
     e.step("walk", cx(75))
     e.step("until-still")
-    e.step("walk", cx(94))
+    e.step("walk", cx(95))
     e.step("climb", stand(F))
     e.step("walk", cx(97))
     e.step("walk", cx(102))
-    e.step("walk", cx(108))
+    e.step("walk", cx(110) + 4)
     e.step("leap", cx(118))
     e.step("walk", cx(140))
     e.step("action")

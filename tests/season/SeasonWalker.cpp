@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "Game.h"
@@ -12,6 +14,7 @@
 #include "amap/Trigger.h"
 #include "amap/Room.h"
 #include "amap/Unit.h"
+#include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
 #include "game_core/PlayerLogic.h"
@@ -50,6 +53,9 @@ void Walker::Frame() {
   pending_.clear();
   r_.Run(1);
   ++rec_.frames;
+  static const char* trace = std::getenv("GW_WALKER_TRACE");  // every N frames, the round's digest
+  if (trace && std::atoi(trace) > 0 && rec_.frames % std::atoi(trace) == 0)
+    std::printf("walker %d: %s\n", rec_.frames, Where(r_).c_str());
 }
 
 void Walker::Frames(int n) {
@@ -145,10 +151,11 @@ bool Walker::Walk(double tx, int budget) {
 
 bool Walker::Leap(double tx) {
   double x, y, vx, vy;
-  for (int f = 0; f < 60; ++f) {  // a jump only starts from the ground
+  for (int f = 0; f < 60; ++f) {  // a jump only starts from the ground, a ladder or the water
     Unit* u = Hero();
     if (!u) return Fail("no hero to jump");
-    if (u->solid_ground) break;
+    if (!HeroState(&x, &y, &vx, &vy)) return Fail("no hero to jump");
+    if (u->solid_ground || (Gh::WATER > 0 && y > Gh::WATER)) break;
     Frame();
   }
   if (!HeroState(&x, &y, &vx, &vy)) return Fail("no hero to jump");

@@ -1169,6 +1169,137 @@ def write_doc(episodes):
         f.write("\n".join(L).rstrip() + "\n")
 
 
+# ---------------------------------------------------------------------------------------------------------
+# The info pictures the episodes' boards open ("map info zt_..."): textures/infos/zt_*.png, 64 x 48 cards
+# showing the keys of the default keyboard record and what they do.
+
+def hint_pictures():
+    import sys
+    sys.path.insert(0, HERE)
+    from make_script_pictures import DIGITS, INK, PAPER, RED, STEEL, STEEL_DARK, STEEL_LIGHT, WOOD, WOOD_DARK, Sheet
+
+    blue = (60, 110, 200, 255)
+    water = (70, 140, 210, 255)
+    fire = (240, 140, 30, 255)
+    flame = (250, 220, 90, 255)
+    green = (70, 170, 80, 255)
+    skin = (230, 190, 150, 255)
+    letters = {
+        "A": [".#.", "#.#", "###", "#.#", "#.#"], "C": [".##", "#..", "#..", "#..", ".##"],
+        "D": ["##.", "#.#", "#.#", "#.#", "##."], "E": ["###", "#..", "##.", "#..", "###"],
+        "F": ["###", "#..", "##.", "#..", "#.."], "H": ["#.#", "#.#", "###", "#.#", "#.#"],
+        "L": ["#..", "#..", "#..", "#..", "###"], "N": ["#.#", "###", "###", "#.#", "#.#"],
+        "P": ["##.", "#.#", "##.", "#..", "#.."], "R": ["##.", "#.#", "##.", "#.#", "#.#"],
+        "S": [".##", "#..", ".#.", "..#", "##."], "T": ["###", ".#.", ".#.", ".#.", ".#."],
+        "W": ["#.#", "#.#", "###", "###", "#.#"]}
+    for d in range(10):
+        letters[str(d)] = DIGITS[d]
+
+    def card():
+        s = Sheet(64, 48, PAPER)
+        s.frame(0, 0, 64, 48, INK, INK)
+        return s
+
+    def key(s, x, y, label):
+        w = 4 * len(label) + 3
+        s.rect(x, y, w, 9, STEEL_LIGHT)
+        s.frame(x, y, w, 9, (255, 255, 255, 255), STEEL_DARK)
+        for i, ch in enumerate(label):
+            s.glyph(x + 2 + 4 * i, y + 2, letters[ch], INK)
+        return x + w
+
+    def hero(s, x, y, c=blue):
+        s.rect(x + 1, y, 3, 3, skin)
+        s.rect(x, y + 3, 5, 5, c)
+        s.rect(x, y + 8, 2, 3, INK)
+        s.rect(x + 3, y + 8, 2, 3, INK)
+
+    def arrow(s, x, y, dx, dy, c=RED, n=6):
+        for i in range(n):
+            s.dot(x + dx * i, y + dy * i, c)
+        tip_x, tip_y = x + dx * (n - 1), y + dy * (n - 1)
+        for k in (1, 2):
+            s.dot(tip_x - dx * k + dy * k, tip_y - dy * k + dx * k, c)
+            s.dot(tip_x - dx * k - dy * k, tip_y - dy * k - dx * k, c)
+
+    def flames(s, x, y, n=3):
+        for i in range(n):
+            s.rect(x + 5 * i, y + 2, 4, 5, fire)
+            s.rect(x + 5 * i + 1, y, 2, 4, flame)
+
+    pics = {}
+    s = card()  # walking, jumping, ladders, the action key
+    key(s, 5, 20, "A"), key(s, 25, 20, "D"), key(s, 15, 8, "W"), key(s, 15, 34, "S")
+    hero(s, 17, 20)
+    key(s, 38, 6, "SPC"), arrow(s, 44, 23, 0, -1, RED, 6)
+    key(s, 36, 34, "ENTER")
+    pics["zt_walk"] = s
+    s = card()  # shooting and reloading
+    hero(s, 8, 20)
+    s.rect(13, 24, 8, 2, INK)
+    for i in range(4):
+        s.rect(24 + 6 * i, 24, 3, 1, fire)
+    key(s, 6, 36, "CTRL"), key(s, 40, 36, "R")
+    s.rect(50, 14, 6, 16, green)  # a zombie
+    s.rect(51, 10, 4, 4, (150, 200, 140, 255))
+    pics["zt_fire"] = s
+    s = card()  # switching heroes
+    for i, c in enumerate([blue, RED, green]):
+        hero(s, 14 + 14 * i, 14, c)
+    arrow(s, 20, 30, 1, 0, INK, 24)
+    key(s, 18, 36, "SHFT")
+    pics["zt_switch"] = s
+    s = card()  # water: swim up and down, mind the air
+    s.rect(2, 18, 60, 28, water)
+    hero(s, 28, 26)
+    key(s, 6, 4, "W"), key(s, 6, 34, "S")
+    for i, (bx, by) in enumerate([(33, 22), (35, 18), (34, 14)]):
+        s.dot(bx, by, (220, 240, 255, 255))
+    s.rect(44, 6, 16, 3, STEEL_DARK), s.rect(44, 6, 9, 3, (120, 220, 255, 255))  # the air bar
+    pics["zt_swim"] = s
+    s = card()  # vehicles: the action key gets in and out
+    s.rect(14, 20, 30, 9, RED)
+    s.rect(20, 14, 14, 6, (200, 220, 240, 255))
+    s.rect(17, 29, 5, 5, INK), s.rect(36, 29, 5, 5, INK)
+    key(s, 6, 38, "ENTER"), key(s, 36, 38, "A"), key(s, 48, 38, "D")
+    pics["zt_drive"] = s
+    s = card()  # elevators: stand on the cabin and call it
+    s.rect(28, 4, 2, 40, STEEL_DARK)
+    s.rect(18, 30, 22, 3, STEEL)
+    hero(s, 26, 19)
+    arrow(s, 46, 30, 0, -1, RED, 14)
+    key(s, 4, 36, "ENTER")
+    pics["zt_lift"] = s
+    s = card()  # traps: wait for the flare, then run
+    s.rect(4, 36, 56, 4, STEEL_DARK)
+    flames(s, 22, 29)
+    hero(s, 8, 25)
+    arrow(s, 14, 20, 1, 0, RED, 30)
+    s.frame(44, 4, 14, 14, INK, INK), s.rect(50, 7, 1, 5, INK), s.rect(50, 11, 4, 1, INK)  # a clock
+    pics["zt_trap"] = s
+    s = Sheet(64, 48, (24, 24, 34, 255))  # darkness: lamps and what glows
+    s.frame(0, 0, 64, 48, INK, INK)
+    for i in range(14):
+        s.rect(30 - i, 8 + i * 2, 2 * i + 4, 2, (90 + 5 * i, 80 + 4 * i, 40, 255))
+    s.rect(28, 4, 8, 4, flame)
+    hero(s, 30, 34, (90, 120, 200, 255))
+    pics["zt_dark"] = s
+    s = card()  # what breaks: brick, meat, wood; wood burns
+    for row in range(4):
+        for col in range(3):
+            s.rect(36 + col * 8 + (row % 2) * 4, 8 + row * 7, 7, 6, (170, 80, 60, 255))
+    s.rect(44, 15, 1, 14, INK), s.rect(45, 22, 4, 1, INK)  # a crack
+    hero(s, 8, 24)
+    s.rect(13, 28, 6, 2, INK)
+    for i in range(3):
+        s.rect(22 + 4 * i, 28, 2, 1, fire)
+    key(s, 6, 38, "CTRL")
+    pics["zt_break"] = s
+    for name, pic in pics.items():
+        pic.save(os.path.join(DATA, "textures", "infos", name + ".png"))
+    return sorted(pics)
+
+
 def main():
     os.makedirs(MAPS, exist_ok=True)
     os.makedirs(PLANS, exist_ok=True)
@@ -1180,6 +1311,13 @@ def main():
             f.write("# zomtober %d: %s (%s). Written by tools/make_zomtober.py.\n" % (e.number, e.title, e.teaches))
             f.write("\n".join(e.plan) + "\n")
     write_doc(episodes)
+    infos = hint_pictures()
+    for e in episodes:
+        for r in e.rooms.values():
+            for text, *_ in r.triggers:
+                for m in re.finditer(r"map info (\S+)", text):
+                    if m.group(1) not in infos and not os.path.exists(os.path.join(DATA, "textures", "infos", m.group(1) + ".png")):
+                        print("warning: episode %d opens the missing info picture %s" % (e.number, m.group(1)))
     for name in sorted(MISSING):
         print("warning: the data has no unit %s; the episodes that place it lose it" % name)
 

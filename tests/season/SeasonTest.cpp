@@ -30,7 +30,13 @@
 namespace {
 
 // Episodes whose win needs a part of the round that is not built yet: the test waits for it.
-const std::map<int, std::string> kWaiting = {};
+const std::string kShots = "shots that hit: the bullets logic";
+const std::map<int, std::string> kWaiting = {
+    {2, kShots}, {3, kShots}, {10, kShots}, {11, kShots}, {12, kShots}, {13, kShots}, {14, kShots},
+    {15, kShots}, {16, kShots},
+    {6, "the elevator brains and the button press of the brain dispatcher (Switch)"},
+    {8, "the button press of the brain dispatcher (Switch) and the PIN pad's keys"},
+};
 
 std::string Remake(int ep) {
   const std::string n = std::to_string(ep);

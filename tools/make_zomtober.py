@@ -401,7 +401,7 @@ def ep3():
     m.fill(82, F - 6, 96, F - 6, "wls.steel")
     m.ladder(81, F - 6, F - 1)
     m.tile(92, F - 7, "lgc.winpoint")
-    for i, col in enumerate([20, 45, 70, 81, 92]):
+    for i, col in enumerate([20, 45, 70, 81, 89]):
         m.tile(col, F - 1 if col < 85 else F - 7, "lgc.waypoint", str(i + 1))
     read(e, sw)
     e.step("switch")
@@ -712,7 +712,7 @@ def ep10():
     m.unit("chekpoint", cx(24), (38 - 1) * CELL + 8)
     m.unit("chekpoint", cx(20), (58 - 1) * CELL + 8)
     m.unit("zombie", cx(10), stand(28)).unit("zombie", cx(36), stand(38)).unit("zomrouge", cx(8), stand(48))
-    m.cells(12, 46, 3, 2, on_load="map trap fire 2 1")
+    m.cells(22, 46, 3, 2, on_load="map trap fire 2 1")
     m.trigger(40, 62, 2, 2, on_load="map lock under")  # its corner names the cell (40, 62) it makes unbreakable
     m.fill(38, 62, 42, 63, "wls.brick")
     m.tile(6, H - 1, "lgc.winpoint")
@@ -731,8 +731,8 @@ def ep10():
     e.step("walk", cx(14))
     e.step("until-still")
     e.step("shoot", "zomrouge")
-    e.step("walk", cx(17))
-    e.step("wait-trap", 12)
+    e.step("walk", cx(19))
+    e.step("wait-trap", 22)
     e.step("walk", cx(28))
     e.step("walk", cx(33))
     e.step("until-still")
@@ -770,11 +770,11 @@ def ep11():
     m.tile(38, F - 1, "lgc.sparks").tile(88, 4, "lgc.sparks")
     sparks = board(m, 24, F, "map fx sparks")
     m.cells(96, F - 3, 4, 3, on_load="map fake player mushroom")
-    # A pen of zombies behind bars, and the button that clears it.
-    m.fill(100, F - 3, 100, F - 1, "wls.steel").fill(106, F - 3, 106, F - 1, "wls.steel")
-    m.fill(100, F - 4, 106, F - 4, "wls.steel")
-    m.unit("zombie", cx(102), stand(F)).unit("zombie", cx(104), stand(F))
-    m.cells(101, F - 3, 5, 3, u=14, on_call="map unit kill")
+    # A pen of zombies under a steel floor, and the button that clears it.
+    m.fill(100, F, 106, F + 4, "wls.dirt").clear(101, F + 1, 105, F + 2)
+    m.fill(100, F, 106, F, "wls.steel")
+    m.unit("zombie", cx(102), stand(F + 3)).unit("zombie", cx(104), stand(F + 3))
+    m.cells(101, F + 1, 5, 2, u=14, on_call="map unit kill")
     m.unit("button", cx(98), F * CELL - 10, "map call 14")
     m.tile(112, F - 1, "lgc.winpoint")
     read(e, dk)
@@ -824,8 +824,10 @@ def ep12():
     for name, _, _, nxt in rooms:
         if nxt:
             if name == "spring":
+                e.step("walk", cx(16))
                 e.step("shoot", "zombie")
             if name == "winter":
+                e.step("walk", cx(18))
                 e.step("shoot", "bigbot")
             e.step("walk", cx(44) + 8)
             e.step("action")
@@ -854,7 +856,7 @@ def ep13():
     m.fill(50, F, 54, F, "grf.bridge").fill(66, F, 70, F, "grf.bridge")
     for col in range(55, 66):
         m.cells(col, F, 1, 1, u=7, on_call="map add bit grf.bridge")
-    m.unit("button", cx(47), F * CELL - 10, "map call 7")
+    lever = board(m, 46, F, "map call 7")
     # A mine on the far side, and a barrel by a dirt wall.
     m.cells(76, F - 1, 2, 1, on_touch="that blow 16")
     m.fill(76, F - 1, 77, F - 1, "wls.steel")
@@ -868,17 +870,21 @@ def ep13():
     read(e, demo)
     e.step("walk", cx(11))
     e.step("break", 14)
+    e.step("break", 15)
     e.step("walk", cx(25))
     e.step("break", 28)
+    e.step("break", 29)
     e.step("walk", cx(37))
     e.step("break", 40)
-    e.step("walk", cx(47))
+    e.step("break", 41)
+    e.step("walk", lever)
     e.step("action")
     e.step("walk", cx(72))
     e.step("leap", cx(80))
     e.step("walk", cx(85) + 8)
     e.step("action")
     e.step("break", 88)
+    e.step("break", 89)
     e.step("walk", cx(94))
     e.step("action")
     e.step("walk", cx(104))
@@ -926,7 +932,7 @@ def ep15():
     m, a = arena(e, F, 56, "wood", light=0x2A3424, stage=0x0A100A, weather="wthr_fog")
     for col in (10, 28, 46):
         a.light(0, cx(col), 6 * CELL, 0xACFFF9, 3, 3, 0.8, 0.3, "blink")
-    a.unit("witch", cx(36), (F - 3) * CELL)
+    a.unit("witch", cx(36), F * CELL - 16)
     a.cells(30, F - 3, 12, 3, on_load="map unit set rage")
     a.cells(20, F - 3, 4, 3, on_load="map fake player mushroom")
     a.cells(44, F - 3, 4, 3, on_load="map fake player mushroom")
@@ -937,6 +943,10 @@ def ep15():
     e.step("room", "wood")
     e.step("walk", cx(8))
     e.step("shoot-enemies")
+    e.step("walk", cx(24))
+    e.step("shoot-enemies")
+    e.step("walk", cx(40))
+    e.step("shoot-enemies")
     e.step("win")
     return e
 
@@ -945,8 +955,8 @@ def ep16():
     e = Episode(16, "Kadrom", "the floating boss, his guns and his spawn")
     F = 14
     m, a = arena(e, F, 60, "nest", light=0x6A5060, stage=0x301828, weather="wthr_rain", background=CAVE)
-    a.tile(30, 4, "lgc.killboss")
-    a.unit("kadrom", cx(40), 7 * CELL)
+    a.tile(30, 4, "lgc.killall")  # he carries no boss mark: the round is won when every foe is down
+    a.unit("kadrom", cx(40), F * CELL - 58)
     a.unit("artgun", cx(52), F * CELL - 8).unit("zombie", cx(50), stand(F))
     # Stepping in calls up a zombie by the gun; stepping further in, the gun and its guard fall silent.
     a.cells(50, F - 3, 5, 3, u=12, on_call="map unit add unit zombie")
@@ -959,7 +969,9 @@ def ep16():
     e.step("action")
     e.step("room", "nest")
     e.step("walk", cx(10))
+    e.step("walk", cx(28))
     e.step("shoot", "kadrom")
+    e.step("shoot-enemies")
     e.step("win")
     return e
 

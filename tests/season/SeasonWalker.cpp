@@ -19,6 +19,8 @@
 #include "game_core/Logic.h"
 #include "game_core/PlayerLogic.h"
 #include "microgames/simple/MgLanding.h"
+#include "parts/weapons/FieldWeapon.h"
+#include "parts/weapons/Weapon.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/physics/PhysBody.h"
 #include "platform/text/NumText.h"
@@ -122,12 +124,14 @@ bool Walker::Walk(double tx, int budget) {
   double last_x = 0;
   int still = 0, pressing = 0;  // the direction held, kept until the speed is right (fewer key changes)
   for (int f = 0; f < budget; ++f) {
+    if (Won(r_)) return true;  // the round ended in a victory on the way
     double x, y, vx, vy;
     if (!HeroState(&x, &y, &vx, &vy)) return Fail("no hero to walk");
     const double d = tx - x;
     if (std::fabs(d) <= tol && std::fabs(vx) < 12) {
       Key(LEFT, false);
       Key(RIGHT, false);
+      Key(JUMP, false);
       return true;
     }
     // The speed wanted here: flat out far away, slower near the goal, never so slow that a press would not
@@ -143,6 +147,8 @@ bool Walker::Walk(double tx, int budget) {
     } else {
       still = 0;
     }
+    // A step or a sandbag in the way: jump it, as a player would.
+    Key(JUMP, still > 10 && still < 16);
     last_x = x;
     Frame();
   }
@@ -180,6 +186,7 @@ bool Walker::Vertical(double ty, bool up) {
   int still = 0;
   Key(up ? UP : DOWN, true);
   for (int f = 0; f < 1800; ++f) {
+    if (Won(r_)) return true;  // the round ended in a victory on the way
     if (!HeroState(&x, &y, &vx, &vy)) return Fail("no hero to climb");
     if (up ? y <= ty + 1 : y >= ty - 1) {
       Key(up ? UP : DOWN, false);
@@ -199,6 +206,7 @@ bool Walker::Vertical(double ty, bool up) {
 bool Walker::Fly(double tx, double ty) {
   double x, y, vx, vy;
   for (int f = 0; f < 2400; ++f) {
+    if (Won(r_)) return true;  // the round ended in a victory on the way
     if (!HeroState(&x, &y, &vx, &vy)) return Fail("nothing to fly");
     const double dx = tx - x, dy = ty - y;
     if (std::fabs(dx) < 10 && std::fabs(dy) < 10 && std::hypot(vx, vy) < 20) {
@@ -217,12 +225,14 @@ bool Walker::Fly(double tx, double ty) {
 }
 
 bool Walker::Shoot(const std::string& name) {
-  return Fire("shooting " + name, [&](double x, double, double* tx) {
+  // What the hero can see along its line of fire: near in x, about level in y.
+  return Fire("shooting " + name, [&](double x, double y, double* tx) {
     GrubwickTheGame* g = Game::g;
     double best = 1e18;
     bool any = false;
     for (const UnitPtr& u : g->map->room->units) {
       if (!u || (name == "*" ? !(u->team_id & (Teams::BAD | Teams::ZOMBIES)) : u->name != name)) continue;
+      if (std::fabs(u->x - x) > 260 || std::fabs(u->y - y) > 40 + u->height / 2) continue;
       if (std::fabs(u->x - x) < best) best = std::fabs(u->x - x), *tx = u->x, any = true;
     }
     return any;
@@ -240,10 +250,17 @@ bool Walker::Break(int col) {
 }
 
 bool Walker::Fire(const std::string& what, const std::function<bool(double, double, double*)>& target) {
+  int blocked = 0;
+  double last_x = 0;
   for (int f = 0; f < 6000; ++f) {
     GrubwickTheGame* g = Game::g;
     double x, y, vx, vy, tx = 0;
     if (!g || !g->map || !g->map->room) return Fail(what + ": no room");
+    if (Won(r_)) {  // the last of them fell (or the round ended another way): nothing more to shoot
+      Release();
+      Frame();
+      return true;
+    }
     if (!HeroState(&x, &y, &vx, &vy)) {  // between a death and the return at the checkpoint
       Key(FIRE, false);
       Frame();
@@ -255,7 +272,31 @@ bool Walker::Fire(const std::string& what, const std::function<bool(double, doub
       return true;
     }
     const int want = tx > x ? 1 : -1;
-    if (Hero()->scale_x * want < 0) {  // turn round: one frame of the direction key
+    // Out of the gun's reach, or a bonus lying in the line of fire (shots cannot break it, the hero picks
+    // it up): walk up to it, holding fire off.
+    const Unit* hero = Hero();
+    const double reach = hero->w && hero->w->weapon ? hero->w->weapon->range * 0.8 : 60;
+    bool in_the_way = false;
+    for (const UnitPtr& u : g->map->room->units)
+      if (u && !(u->hp_basic > 0) && u->solid && (u->x - x) * want > 0 && (u->x - tx) * want < 0 &&
+          std::fabs(u->y - y) < 12)
+        in_the_way = true;
+    if (in_the_way || std::fabs(tx - x) > std::max(reach, 24.0)) {
+      Key(FIRE, false);
+      Key(want > 0 ? RIGHT : LEFT, true);
+      Key(want > 0 ? LEFT : RIGHT, false);
+      // Something low in the way: jump it.
+      blocked = std::fabs(x - last_x) < 0.3 && hero->solid_ground ? blocked + 1 : 0;
+      last_x = x;
+      Key(JUMP, blocked > 10 && blocked < 16);
+      Frame();
+      continue;
+    }
+    blocked = 0;
+    Key(JUMP, false);
+    Key(LEFT, false);
+    Key(RIGHT, false);
+    if (hero->scale_x * want < 0) {  // turn round: one frame of the direction key
       Key(FIRE, false);
       Key(want > 0 ? RIGHT : LEFT, true);
       Frame();
@@ -273,6 +314,7 @@ bool Walker::WaitTrap(int col) {
   // Waits for the fire trap over that column to flare, so that the hero runs through between two pulses.
   const double at = col * 16 + 8;
   for (int f = 0; f < 900; ++f) {
+    if (Won(r_)) return true;  // the round ended in a victory on the way
     GrubwickTheGame* g = Game::g;
     if (!g || !g->map || !g->map->room) return Fail("no room");
     const Trigger* trap = nullptr;
@@ -290,6 +332,7 @@ bool Walker::UntilStill() {
   double x, y, vx, vy;
   int still = 0;
   for (int f = 0; f < 1800; ++f) {
+    if (Won(r_)) return true;  // the round ended in a victory on the way
     if (HeroState(&x, &y, &vx, &vy) && std::hypot(vx, vy) < 3) {
       if (++still >= 10) return true;
     } else {
@@ -432,6 +475,7 @@ bool Walker::Step(const std::string& line) {
 bool Walker::Play(const std::vector<std::string>& steps, std::string* why) {
   for (size_t i = 0; i < steps.size(); ++i) {
     fail_.clear();
+    if (Won(r_) && steps[i] != "win") continue;  // won before the plan's end: the rest is moot
     if (!Step(steps[i])) {
       *why = "step " + std::to_string(i + 1) + " \"" + steps[i] + "\": " + fail_;
       return false;

@@ -13,7 +13,8 @@
 //   back              close the pop-up that paused the round (Escape), when one did
 //   face left|right   turn without going anywhere
 //   fire N            hold fire for N frames
-//   shoot NAME        face the nearest unit of that name and fire until none is left in the room
+//   shoot NAME        fire at the nearest unit of that name in the hero's line (within 260 px across and
+//                     about level), walking up to it when the gun does not reach, until none is left
 //   shoot-enemies     the same for every unit of the bad and zombie teams
 //   break COL         fire at the wall in that cell column until the hero's rows of it are open
 //   wait-trap COL     wait for the fire trap over that column to flare (then run through before the next)

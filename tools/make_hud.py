@@ -3,12 +3,10 @@
 
 The main bar (barback.png 49 x 18 with the tracks of its four bars; the one-pixel-wide bars healthbar,
 flybar, ragebar and ammobar that the HUD stretches), the magazine digits dig_0..dig_9 and the blank dig_n
-(5 x 7), the spare-round digits sml_0..sml_9, the blank sml_z and the thousands sign sml_k (3 x 5), the
-no-air icon icn_oxy (7 x 5) and the hero slots deadhead, chosen and waiter (15 x 16) with the waiting
+(5 x 7), the blank spare-round cell sml_z and the thousands sign sml_k (3 x 5; the digits sml_0..sml_9,
+which the field's floating texts share, come from tools/make_field_gui.py), the no-air icon icn_oxy (7 x 5) and the hero slots deadhead, chosen and waiter (15 x 16) with the waiting
 hero's health strip hbar (15 x 2).
-Also the default touch-pad sheet data/gui/pads/default.png (110 x 62): the stick 0,0 62 x 62, jump 63,0
-and fire 63,32 30 x 30, the pause button 94,0 16 x 13, switch hero 94,14, reload 94,30 and action 94,46
-16 x 16 (the regions the touch pad cuts from it).
+The touch pad's sheet data/gui/pads/default.png comes from tools/make_pages.py.
 Run from anywhere: python3 tools/make_hud.py
 """
 import os
@@ -40,14 +38,7 @@ BIG = [
     [".##.", "#..#", "#..#", ".###", "...#", "..#.", ".##."],
 ]
 
-# 3 x 5 spare-round digits and the thousands sign.
-SMALL = [
-    ["###", "#.#", "#.#", "#.#", "###"], [".#.", "##.", ".#.", ".#.", "###"],
-    ["###", "..#", "###", "#..", "###"], ["###", "..#", ".##", "..#", "###"],
-    ["#.#", "#.#", "###", "..#", "..#"], ["###", "#..", "###", "..#", "###"],
-    ["###", "#..", "###", "#.#", "###"], ["###", "..#", ".#.", ".#.", ".#."],
-    ["###", "#.#", "###", "#.#", "###"], ["###", "#.#", "###", "..#", "###"],
-]
+# 3 x 5 thousands sign of the spare rounds.
 THOUSANDS = ["#..", "#.#", "##.", "#.#", "#.#"]
 
 OXY = [".bbb...", "b.W.b.r", "b...b.r", "b...b..", ".bbb..r"]
@@ -111,65 +102,6 @@ def slot(border, fill):
     return s
 
 
-def disc(s, cx, cy, r, fill, edge):
-    for y in range(s.h):
-        for x in range(s.w):
-            d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
-            if d <= r - 1:
-                if fill is not None:
-                    s.dot(x, y, fill)
-            elif d <= r:
-                s.dot(x, y, edge)
-
-
-def pad_sheet():
-    s = Sheet(110, 62)
-    grey, light, dark = (96, 92, 104, 170), (210, 206, 216, 220), (30, 28, 36, 230)
-    # The stick: a ring with a cross of four arrows around its centre 31, 31.
-    stick = Sheet(62, 62)
-    disc(stick, 31, 31, 31, grey, dark)
-    disc(stick, 31, 31, 9, (60, 58, 68, 200), dark)
-    arrows = {(31, 5): ["..#..", ".###.", "#####"], (31, 52): ["#####", ".###.", "..#.."],
-              (5, 31): ["..#", ".##", "###", ".##", "..#"], (52, 31): ["#..", "##.", "###", "##.", "#.."]}
-    for (cx, cy), rows in arrows.items():
-        stick.art(cx - len(rows[0]) // 2, cy - len(rows) // 2, rows, {"#": light})
-    paste(s, stick, 0, 0)
-    # Jump (a green arrow up) and fire (a red sight).
-    jump = Sheet(30, 30)
-    disc(jump, 15, 15, 15, (44, 160, 70, 200), dark)
-    jump.art(12, 6, ["...#...", "..###..", ".#####.", "#######"], {"#": WHITE})
-    jump.rect(13, 10, 4, 12, WHITE)
-    paste(s, jump, 63, 0)
-    fire = Sheet(30, 30)
-    disc(fire, 15, 15, 15, (196, 44, 40, 200), dark)
-    disc(fire, 15, 15, 8, None, WHITE)
-    fire.rect(14, 4, 2, 22, WHITE)
-    fire.rect(4, 14, 22, 2, WHITE)
-    paste(s, fire, 63, 32)
-    # The pause button and the three small buttons.
-    esc = Sheet(16, 13, grey)
-    esc.frame(0, 0, 16, 13, light, dark)
-    esc.rect(5, 3, 2, 7, WHITE)
-    esc.rect(9, 3, 2, 7, WHITE)
-    paste(s, esc, 94, 0)
-    small = [(14, (232, 124, 24, 210), ["...#.", "#####", ".....", "#####", ".#..."]),
-             (30, (44, 96, 210, 210), [".##.#", "#..##", "#.###", "#....", ".###."]),
-             (46, (232, 190, 24, 210), ["#####", "#....", "####.", "#....", "#####"])]
-    for y, colour, rows in small:
-        b = Sheet(16, 16)
-        disc(b, 8, 8, 8, colour, dark)
-        b.art(6, 6, rows, {"#": WHITE})
-        paste(s, b, 94, y)
-    return s
-
-
-def paste(to, piece, x, y):
-    for yy in range(piece.h):
-        for xx in range(piece.w):
-            if piece.px[yy][xx][3]:
-                to.dot(x + xx, y + yy, piece.px[yy][xx])
-
-
 def main():
     bar_back().save("barback.png")
     column([(240, 90, 80, 255), (226, 52, 44, 255), (206, 38, 34, 255), (180, 28, 28, 255),
@@ -186,10 +118,6 @@ def main():
         s.art(0, 0, rows, {"#": WHITE})
         s.save("dig_%d.png" % d)
     Sheet(5, 7).save("dig_n.png")
-    for d, rows in enumerate(SMALL):
-        s = Sheet(3, 5)
-        s.art(0, 0, rows, {"#": WHITE})
-        s.save("sml_%d.png" % d)
     Sheet(3, 5).save("sml_z.png")
     k = Sheet(3, 5)
     k.art(0, 0, THOUSANDS, {"#": (250, 206, 96, 255)})
@@ -208,11 +136,6 @@ def main():
     hbar.rect(0, 0, 15, 1, (120, 230, 90, 255))
     hbar.rect(0, 1, 15, 1, (60, 160, 50, 255))
     hbar.save("hbar.png")
-    pads = os.path.join(os.path.dirname(OUT), "..", "gui", "pads")
-    os.makedirs(pads, exist_ok=True)
-    sheet = pad_sheet()
-    with open(os.path.join(pads, "default.png"), "wb") as f:
-        f.write(png_bytes(sheet.w, sheet.h, [[v for p in row for v in p] for row in sheet.px]))
 
 
 if __name__ == "__main__":

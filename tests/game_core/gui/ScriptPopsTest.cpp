@@ -17,6 +17,9 @@
 #include "parts/uman/Umanity.h"
 #include "parts/weapons/FieldWeapon.h"
 #include "parts/weapons/Weapon.h"
+#include "parts/weapons/WeArePons.h"
+#include "parts/coins/Coiner.h"
+#include "menu/sw_parts/WeaponShop.h"
 #include "playerdata/User.h"
 #include "sys/Display.h"
 #include "sys/ScreenGame.h"
@@ -112,21 +115,20 @@ TEST_F(ScriptPops, TheShopOpensOnlyForAHeroAndABuyEquipsTheGunAndResumes) {
   EXPECT_EQ(r.L().condition, 0);
   EXPECT_FALSE(IngamePopMenu::Open());
   pl.mainunit = hero_unit;
-  // With the hero: the round pauses under the shop; a purchase puts the gun into the unit's hands.
-  std::string shown_for;
-  CallweaponShop::make_shop = [&](const std::shared_ptr<Uman>& hero, CallweaponShop::Bought) {
-    shown_for = std::to_string(hero->id);
-    return std::make_shared<Sprite>();
-  };
+  // With the hero: the round pauses under the menu's shop; a purchase puts the gun into the unit's hands.
   auto shop = std::make_shared<CallweaponShop>();
   ASSERT_TRUE(IngamePopMenu::Show(shop));
-  EXPECT_EQ(shown_for, std::to_string(pl.current_uman_id));
+  ASSERT_NE(shop->shop, nullptr);
+  EXPECT_EQ(shop->hero, Game::uman->GetUmanByUnit(hero_unit.get()));
+  EXPECT_EQ(shop->shop->um, shop->hero);
   EXPECT_EQ(r.L().condition, 1);
-  shop->hero->weapon = "rapider";
-  shop->OnBought();
-  CallweaponShop::make_shop = nullptr;
+  ASSERT_FALSE(Game::wp->shop.empty());
+  const std::string gun = Game::wp->shop.back()->name;
+  ASSERT_NE(gun, shop->hero->weapon);
+  Game::coiner->Reset(1000000);
+  ASSERT_TRUE(shop->shop->BuyWeapon(gun));
   ASSERT_NE(hero_unit->w, nullptr);
-  EXPECT_EQ(hero_unit->w->weapon->name, "rapider");
+  EXPECT_EQ(hero_unit->w->weapon->name, gun);
   EXPECT_EQ(r.L().condition, 0);
   EXPECT_FALSE(IngamePopMenu::Open());
 }

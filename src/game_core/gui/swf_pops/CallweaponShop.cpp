@@ -7,12 +7,11 @@
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
 #include "game_core/PlayerLogic.h"
+#include "menu/sw_parts/WeaponShop.h"
 #include "parts/uman/Uman.h"
 #include "parts/uman/Umanity.h"
 #include "parts/weapons/FieldWeapon.h"
 #include "sys/Sys.h"
-
-CallweaponShop::ShopMaker CallweaponShop::make_shop;
 
 namespace {
 Logic* RoundLogic() { return Game::g ? Game::g->logic.get() : nullptr; }
@@ -37,9 +36,8 @@ CallweaponShop::CallweaponShop() {
 }
 
 void CallweaponShop::Build() {
-  if (make_shop)
-    shop = make_shop(hero, [this](const std::string&) { OnBought(); });
-  if (shop) AddDo(shop);
+  shop = std::make_shared<WeaponShop>(hero, [this] { OnBought(); });  // the shop never outlives its pop-up
+  AddDo(shop);
 }
 
 void CallweaponShop::OnBought() {

@@ -1,25 +1,19 @@
 #pragma once
-#include <functional>
 #include <memory>
-#include <string>
 
 #include "game_core/gui/swf_pops/IngamePopMenu.h"
 
 class Uman;
+class WeaponShop;
 
-// The weapon shop over the paused round, for the hero whose unit the player controls. Made by the "shop"
-// script command: it pauses the round itself. A purchase (the shop has charged the coins, set the hero's
-// gun and saved) puts the new gun into the unit's hands and resumes the round. Without such a hero (a
-// ridden vehicle, nobody controlled) no shop opens and the round goes on.
+// The menu's weapon shop over the paused round, for the hero whose unit the player controls. Made by the
+// "shop" script command: it pauses the round itself. A purchase (the shop has charged the coins, set the
+// hero's gun and saved) puts the new gun into the unit's hands and resumes the round. Without such a hero
+// (a ridden vehicle, nobody controlled) no shop opens and the round goes on.
 class CallweaponShop : public IngamePopMenu {
  public:
-  using Bought = std::function<void(const std::string& gun)>;
-  // The menu's weapon shop for a hero, calling back after each purchase.
-  using ShopMaker = std::function<DisplayObjectPtr(const std::shared_ptr<Uman>& hero, Bought bought)>;
-  static ShopMaker make_shop;
-
   std::shared_ptr<Uman> hero;
-  DisplayObjectPtr shop;
+  std::shared_ptr<WeaponShop> shop;
 
   CallweaponShop();
   // After a purchase.

@@ -53,6 +53,8 @@ enum class EventType {
   TOUCH_HOVER,      // the mouse acting as touch 0 moved with no button down
   FOCUS_IN,         // the object became the stage's focus (sent to that object only)
   FOCUS_OUT,        // the object stopped being the stage's focus
+  RIGHT_CLICK,      // the right button went down and up on the same object
+  MIDDLE_CLICK,     // the middle button went down and up on the same object
 };
 
 class DisplayObject;

@@ -12,6 +12,7 @@
 #include "parts/coins/Coiner.h"
 #include "parts/skills/Skills.h"
 #include "parts/uman/Garderob.h"
+#include "parts/uman/Uman.h"
 #include "parts/uman/Umanity.h"
 #include "parts/weapons/FinishWeapons.h"
 #include "parts/weapons/WeArePons.h"
@@ -147,6 +148,7 @@ void Game::ResetForTests() {
   PadControls::release_controllers = nullptr;
   ScreenGame::player_setting = nullptr;
   Map::PlayerId = nullptr;
+  Uman::ForgetFaces();  // read from the application folder of the run that read it
   Clean(false);
   delete user;
   user = nullptr;

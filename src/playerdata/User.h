@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,8 +26,14 @@ class User {
   PadControls pad;
   bool SYNC = false;
 
-  // Record files are read up to this size; a larger one counts as unreadable.
+  // Record files are read up to this size; a larger one counts as damaged.
   static constexpr std::uintmax_t MAX_RECORD_BYTES = 4u << 20;
+
+  // How a record's file was found at load. An UNREADABLE one (there, but it could not be read) may still
+  // hold the player's progress: the run plays on defaults and never writes over it. A DAMAGED one (cut,
+  // no JSON, too large) is kept as "<name>.dat.bad" before it is first written over.
+  enum class FileState { FINE, UNREADABLE, DAMAGED };
+  FileState RecordFileState(const std::string& name) const;
 
   User();
   virtual ~User();
@@ -52,6 +59,7 @@ class User {
   void EndSync();
   static bool ServerProfileMayApply();
 
+  std::map<std::string, FileState> files_;
   std::optional<nlohmann::json> pending_;
   // Expires with this User, so that an answer arriving after it was dropped finds nobody to call.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -204,6 +204,36 @@ TEST_F(WebExchange, UidForceIsAdoptedOnlyFromAnswersThatCount) {
   EXPECT_EQ(ReadRecord("profile")["myid"], "mrv42");
 }
 
+TEST_F(WebExchange, UidForceIsTakenOnlyInThePlayerIdsOwnForm) {
+  StartUser();
+  ASSERT_TRUE(PumpUntil([&] { return user->SYNC; }));
+  EXPECT_TRUE(Logged("[PostMan] The web service address is plain http: the player id travels in the clear"));
+  struct Case {
+    json value;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"mrv42", true},          {"700010000000", true},   {611031405089LL, true}, {"6110314050891", false},
+      {"61103140508", false},   {"mrv", false},           {"mrv4x", false},       {"../../settings", false},
+      {"<b>mrv1</b>", false},   {"mrv 42", false},        {"mrv" + std::string(21, '1'), false},
+      {std::string(100000, '9'), false},
+  };
+  size_t answered = 0;
+  for (const Case& c : cases) {
+    user->profile->myid = "611031405089";
+    log.clear();
+    json a = {{"api", "grubwick"}, {"uid_force", c.value}};
+    service.Answer([a](const StandInService::Form&) { return a.dump(); });
+    user->Save();
+    answered += 2;
+    ASSERT_TRUE(PumpUntil(
+        [&] { return service.PostsOf("spts").size() + service.PostsOf("satr").size() == answered && Idle(); }));
+    std::string want = c.taken ? (c.value.is_string() ? c.value.get<std::string>() : c.value.dump()) : "611031405089";
+    EXPECT_EQ(user->profile->myid, want) << c.value.dump().substr(0, 40);
+    EXPECT_EQ(Logged("[PostMan] Refused uid_force"), !c.taken) << c.value.dump().substr(0, 40);
+  }
+}
+
 TEST_F(WebExchange, ProfileUploadCarriesTheProfileAndStoresTheServiceTime) {
   StartUser();
   ASSERT_TRUE(PumpUntil([&] { return user->SYNC; }));

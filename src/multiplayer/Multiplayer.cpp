@@ -109,7 +109,8 @@ void Multiplayer::RunServer(bool global, const std::string& target) {
 void Multiplayer::HandleClient(TcpSocket& s) {
   s.on_data = [this, &s]() {
     Print("Income");
-    while (s.Connected() && s.BytesAvailable() >= 4) Print(std::to_string(s.ReadInt()));
+    for (int i = 0; i < MAX_NUMBERS_A_FRAME && s.Connected() && s.BytesAvailable() >= 4; ++i)
+      Print(std::to_string(s.ReadInt()));
   };
   s.on_error = [this, &s](const std::string& error) {
     Print(error);

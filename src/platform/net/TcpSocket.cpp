@@ -130,10 +130,14 @@ void TcpSocket::Poll() {
   }
   Flush();
   if (state_ != CONNECTED) return;
+  if (in_pos_ > 0) {
+    in_.erase(0, in_pos_);
+    in_pos_ = 0;
+  }
   bool got = false, closed = false;
   char buf[4096];
-  while (BytesAvailable() < MAX_BUFFERED) {
-    ssize_t n = recv(fd_, buf, sizeof buf, 0);
+  while (in_.size() < MAX_BUFFERED) {
+    ssize_t n = recv(fd_, buf, std::min(sizeof buf, MAX_BUFFERED - in_.size()), 0);
     if (n > 0) {
       in_.append(buf, static_cast<size_t>(n));
       got = true;
@@ -147,7 +151,7 @@ void TcpSocket::Poll() {
     Fail(std::strerror(errno));
     return;
   }
-  if (got && on_data) {
+  if ((got || BytesAvailable() >= 4) && on_data) {
     on_data();
     if (!Alive(this)) return;
   }

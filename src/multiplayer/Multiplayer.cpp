@@ -69,13 +69,14 @@ void Multiplayer::Init(Responder responder) {
   }
   if (ip_request_) HttpClient::Get().Cancel(ip_request_);
   ip_request_ = HttpClient::Get().Fetch(base + "/mp/", [handle](const HttpResult& r) {
-    std::string ip;
-    if (r.ok) {
-      nlohmann::json j = nlohmann::json::parse(r.body, nullptr, false);
-      if (j.is_object() && j.contains("ip") && j["ip"].is_string()) ip = j["ip"].get<std::string>();
-    }
-    handle(ip);
+    handle(r.ok ? IpOfAnswer(r.body) : "");
   });
+}
+
+std::string Multiplayer::IpOfAnswer(const std::string& body) {
+  nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
+  if (j.is_object() && j.contains("ip") && j["ip"].is_string()) return j["ip"].get<std::string>();
+  return "";
 }
 
 void Multiplayer::RunServer(bool global, const std::string& target) {

@@ -44,6 +44,9 @@ class Multiplayer {
   bool SetPort(int port = BASIC_PORT);
   void Clean();
 
+  // The caller's public address in an answer of the "/mp/" service; "" for anything else.
+  static std::string IpOfAnswer(const std::string& body);
+
   bool ServerListening() const;
   int ServerPort() const;  // the bound port
   bool ClientConnected() const;

@@ -132,14 +132,16 @@ void User::Save(bool save_to_server) {
   }
 }
 
-void User::AskSyncro() {
+void User::AskSyncro() { SyncRequest()->Send(); }
+
+std::shared_ptr<PostMan> User::SyncRequest() {
   auto pm = PostMan::Make("synkask");
   pm->SetVar("load_user", profile->myid);
   std::weak_ptr<int> alive = alive_;
   pm->Listener([this, alive](const nlohmann::json* answer) {
     if (!alive.expired()) OnSyncAnswer(answer);
   });
-  pm->Send();
+  return pm;
 }
 
 bool User::ServerProfileMayApply() {

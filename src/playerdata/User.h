@@ -16,6 +16,8 @@
 
 // The player-data hub: the five records and the season list, loaded once, saved on request, and the
 // start-up exchange with the web service after which saves also upload.
+class PostMan;
+
 class User {
  public:
   std::unique_ptr<SesnProfile> profile = std::make_unique<SesnProfile>();
@@ -40,6 +42,8 @@ class User {
 
   void Save(bool save_to_server = true);
   void AskSyncro();
+  // The start-up question with its answer step attached, not sent yet (AskSyncro sends it).
+  std::shared_ptr<PostMan> SyncRequest();
   void ReadFromServerVersion(const nlohmann::json& lv);
   // The main menu calls it whenever it shows a page: a server profile that came in while a round, the
   // editor or a shop was up is applied now, and the exchange ends.

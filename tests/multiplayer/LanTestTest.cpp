@@ -143,7 +143,8 @@ TEST(TcpSockets, ReadBytesAreDroppedAtEveryPollAndUnreadOnesAreBounded) {
     const size_t total = 16 * TcpSocket::MAX_BUFFERED;
     peer.Send("x" + std::string(total, '\7'));  // one stray byte: the buffer is never read to its end
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while ((reads ? got < total : peer.sent < total) && std::chrono::steady_clock::now() < until) {
+    auto more = [&] { return reads ? got < total || accepted->BytesAvailable() == 0 : peer.sent < total; };
+    while (more() && std::chrono::steady_clock::now() < until) {
       TcpSocket::PollAll();
       largest = std::max(largest, accepted->BufferedBytes());
       if (!reads && accepted->BytesAvailable() == TcpSocket::MAX_BUFFERED) break;  // full: the peer waits

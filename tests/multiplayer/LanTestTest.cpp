@@ -263,6 +263,7 @@ TEST_F(LanTest, AFloodIsReadABoundedCountOfNumbersAFrame) {
   const int count = 2000;
   peer.Send(Numbers(count, 1000));
   ASSERT_TRUE(PumpUntil([&] { return peer.sent == size_t(count) * 4; }));
+  shutdown(peer.fd, SHUT_WR);  // the peer is done: what it sent is still read to the last number
   std::this_thread::sleep_for(std::chrono::milliseconds(50));  // everything is on its way
   int printed = 0, frames = 0, most = 0;
   while (printed < count && frames < 1000) {
@@ -281,6 +282,7 @@ TEST_F(LanTest, AFloodIsReadABoundedCountOfNumbersAFrame) {
   EXPECT_EQ(printed, count);  // the rest of a flood comes at later frames, with no new bytes needed
   EXPECT_LE(most, Multiplayer::MAX_NUMBERS_A_FRAME);
   EXPECT_GE(frames, count / Multiplayer::MAX_NUMBERS_A_FRAME);
+  ASSERT_TRUE(PumpUntil([&] { return !server.ClientConnected(); }));  // then the stream's end closes it
   Game::mp = nullptr;
 }
 

@@ -110,6 +110,7 @@ void TcpSocket::Close() {
   in_.clear();
   out_.clear();
   in_pos_ = 0;
+  peer_closed_ = false;
 }
 
 void TcpSocket::Poll() {
@@ -134,9 +135,9 @@ void TcpSocket::Poll() {
     in_.erase(0, in_pos_);
     in_pos_ = 0;
   }
-  bool got = false, closed = false;
+  bool got = false;
   char buf[4096];
-  while (in_.size() < MAX_BUFFERED) {
+  while (!peer_closed_ && in_.size() < MAX_BUFFERED) {
     ssize_t n = recv(fd_, buf, std::min(sizeof buf, MAX_BUFFERED - in_.size()), 0);
     if (n > 0) {
       in_.append(buf, static_cast<size_t>(n));
@@ -144,18 +145,21 @@ void TcpSocket::Poll() {
       continue;
     }
     if (n == 0) {
-      closed = true;
+      peer_closed_ = true;
       break;
     }
     if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) break;
     Fail(std::strerror(errno));
     return;
   }
+  bool progress = false;
   if ((got || BytesAvailable() >= 4) && on_data) {
+    size_t before = BytesAvailable();
     on_data();
     if (!Alive(this)) return;
+    progress = BytesAvailable() < before;
   }
-  if (closed && state_ == CONNECTED) {
+  if (peer_closed_ && state_ == CONNECTED && (BytesAvailable() < 4 || !progress)) {
     ::close(fd_);
     fd_ = -1;
     state_ = CLOSED;

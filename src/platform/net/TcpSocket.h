@@ -8,7 +8,9 @@
 // the main loop, through NetLoop) moves the bytes and calls the handlers on the main thread. on_data comes
 // when bytes arrived and again at every later poll while whole numbers wait unread, so a reader may take a
 // bounded count a frame. Read bytes are dropped at every poll and at most MAX_BUFFERED unread bytes are
-// kept; past that the socket stops reading and the peer has to wait.
+// kept; past that the socket stops reading and the peer has to wait. When the peer has closed, the
+// socket stays connected until the whole numbers it sent have been read (or a read takes none), then
+// closes and calls on_close.
 class TcpSocket {
  public:
   std::function<void()> on_connect;
@@ -42,5 +44,6 @@ class TcpSocket {
   int fd_ = -1;
   std::string in_, out_;
   size_t in_pos_ = 0;
+  bool peer_closed_ = false;
   void Fail(const std::string& error);
 };

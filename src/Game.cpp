@@ -3,7 +3,13 @@
 #include "amap/Map.h"
 #include "amap/MapGenerator.h"
 
+#include "amap/LightMapCreator.h"
+#include "amap/Unit.h"
+#include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
+#include "game_core/FieldGuiLogic.h"
+#include "game_core/Logic.h"
+#include "parts/fx/Fxs.h"
 #include "map_editor/MapEditor.h"
 #include "menu/SmallMenu.h"
 #include "microgames/MicroGame.h"
@@ -24,8 +30,10 @@
 #include "snd/MouseBox.h"
 #include "playerdata/Season.h"
 #include "hard_inputs/FakeMouse.h"
+#include "hard_inputs/mmenu/MainMenuKB.h"
 #include "sys/HardInput.h"
 #include "sys/ScreenGame.h"
+#include "sys/RoundRandom.h"
 #include "sys/Sys.h"
 #include "sys/floppy/Floppy.h"
 
@@ -42,7 +50,7 @@ Multiplayer* Game::mp = nullptr;
 SmallMenu* Game::mainMenu = nullptr;
 MapEditor* Game::editor = nullptr;
 GrubwickTheGame* Game::g = nullptr;
-MicroGame* Game::microgame = nullptr;
+std::shared_ptr<MicroGame> Game::microgame;
 
 void Game::InitGame() {
   Clean(true);
@@ -67,16 +75,49 @@ void Game::InitGame() {
   (new Executer())->RunMainMenu(Sys::DEBUG ? 2 : 4);
 }
 
+// What the lower layers need of the round: the effect numbers of the unit catalogue (the effect table is
+// static, and the round reads the catalogue before it builds its effects), the current hero's skill and
+// the rising coin text for the wallet, the round's room and speed for the light map.
+static void WireRound() {
+  if (!Unit::FxIdOf) Unit::FxIdOf = &Fxs::IdOf;
+  if (Game::coiner && !Game::coiner->hero_skill) Game::coiner->hero_skill = [] { return Gh::CurrentUmanSkill(); };
+  if (Game::coiner && !Game::coiner->coin_fx)
+    Game::coiner->coin_fx = [](int amount, double x, double y) {
+      if (Game::g && Game::g->logic && Game::g->logic->gui_logic)
+        Game::g->logic->gui_logic->AddCoindAdd(x, y, "p" + std::to_string(amount));
+    };
+  if (!SounDuck::random) SounDuck::random = [] { return RoundRandom::Num(); };
+  if (!LightMapCreator::Mult) LightMapCreator::Mult = [] { return Gh::MULT; };
+  if (!LightMapCreator::GameRoom)
+    LightMapCreator::GameRoom = []() -> std::shared_ptr<Room> {
+      return Game::g && Game::g->map ? Game::g->map->room : nullptr;
+    };
+  // A micro-game over a paused round hands the input back to the round when it ends.
+  if (!MicroGame::resume_round)
+    MicroGame::resume_round = [] {
+      if (Game::g && Game::g->logic) Game::g->logic->Pause(false);
+    };
+}
+
 // What the system layer needs of the managers: for the screen switcher the first-run reset, the music,
 // the player's season list, the map generator and the map store; for the input hub and the virtual cursor
-// the player's pad record and settings (the screen scales get theirs from User itself). A hook that is already set (a stand-in of a headless test) is kept.
+// the player's pad record and settings (the screen scales get theirs from User itself); the menu's input
+// object. A hook that is already set (a stand-in of a headless test) is kept.
 void Game::WireServices() {
+  WireRound();
   if (!PadControls::release_controllers)
     PadControls::release_controllers = [] {
       if (Sys::hardInput) Sys::hardInput->UnsetAllControllers();
     };
   if (!FakeMouse::enabled) FakeMouse::enabled = [] { return !user || user->settings.fake_mouse; };
   Executer::Services& s = Executer::services;
+  if (!s.install_input) s.install_input = [](int target) {
+    if (target != Executer::MAIN_MENU || !Sys::hardInput) return;
+    Sys::hardInput->SetInputObject(std::make_shared<MainMenuKB>());
+    Sys::hardInput->SetBackFunction([] {
+      if (mainMenu) mainMenu->GoToPrevPage();
+    });
+  };
   if (!s.first_run) s.first_run = [] { FirstRun(); };
   if (!s.music) s.music = [](bool play) {
     if (!sound || !sound->music) return;
@@ -116,7 +157,7 @@ void Game::Clean(bool total) {
     delete g;
     g = nullptr;
   }
-  if (microgame) microgame->FullClean();
+  if (auto running = microgame) running->FullClean();
   if (total) {
     Sys::Out("Full game cleaning", "Game");
     if (user) {
@@ -148,8 +189,16 @@ void Game::ResetForTests() {
   PadControls::release_controllers = nullptr;
   ScreenGame::player_setting = nullptr;
   Map::PlayerId = nullptr;
+  Unit::FxIdOf = nullptr;
+  LightMapCreator::Mult = nullptr;
+  LightMapCreator::GameRoom = nullptr;
+  GrubwickTheGame::services = {};
+  SounDuck::random = nullptr;
   Uman::ForgetFaces();  // read from the application folder of the run that read it
   Clean(false);
+  MicroGame::resume_round = nullptr;
+  MicroGame::random = nullptr;
+  Gh::ResetForTests();
   delete user;
   user = nullptr;
   delete screen;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 class ScreenGame;
@@ -36,7 +37,7 @@ class Game {
   static SmallMenu* mainMenu;
   static MapEditor* editor;
   static GrubwickTheGame* g;
-  static MicroGame* microgame;
+  static std::shared_ptr<MicroGame> microgame;  // owns the running micro-game
 
   static void InitGame();
   static void WireServices();

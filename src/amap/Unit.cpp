@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <pugixml.hpp>
-#include <random>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -16,6 +15,7 @@
 #include "sys/Disk.h"
 #include "sys/FileTypeDisk.h"
 #include "sys/Sys.h"
+#include "sys/RoundRandom.h"
 
 std::map<std::string, UnitPtr> Unit::Units;
 std::map<std::string, PicturePtr> Unit::Bitmaps;
@@ -174,12 +174,11 @@ void Unit::ReadBarrels(Unit& u) {
 }
 
 void Unit::SetSkin(Unit& u) {
-  static std::mt19937 rng{std::random_device{}()};
   if (u.visual_type == UnitVisualType::LRS2 || u.skins < 0) {
     u.skin = 0;
     return;
   }
-  u.skin = std::uniform_int_distribution<int>(0, u.skins)(rng);
+  u.skin = RoundRandom::Int(0, u.skins);
 }
 
 Unit::Unit(const std::string& n, double ux, double uy, double r, double s, bool load_from_preset,

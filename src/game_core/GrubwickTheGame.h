@@ -1,19 +1,60 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
 class RoundStarter;
+class Map;
+class Fzx;
 class FxMachine;
+class Field;
+class DaddyGui;
+class Logic;
+class OnS;
 
-// Placeholder: holds only what the start-up chain and the screen switch need until its own work fills it.
+// The running round (Game::g): its map, physics, effects, view and logic. Loads what the map needs
+// once, starts and restarts the round from the map text, moves the player between rooms and tears
+// everything down. A round made without a view (headless tests, simulation benches) has no field and
+// no GUI: the logic reaches the view only through `field` and `gui`, and skips them when they are null.
 class GrubwickTheGame {
  public:
-  GrubwickTheGame() = default;
-  // A round without a descriptor gets a default one of type 20.
-  GrubwickTheGame(const std::string& map, std::shared_ptr<RoundStarter> starter);
-  virtual ~GrubwickTheGame() = default;
-  std::string map_text;
-  void Clean() {}
-  std::shared_ptr<RoundStarter> roundStarter;  // how the round was started
-  FxMachine* fx = nullptr;                     // the round's effect catalogue; it enters itself here
+  std::shared_ptr<RoundStarter> roundStarter;  // how the round was started (a type 20 one when none given)
+  std::shared_ptr<Map> map;                     // read from map_string at every RunRound; null after a clean
+  std::unique_ptr<Fzx> fzx;
+  std::unique_ptr<FxMachine> fx;                // the round's effect catalogue
+  std::shared_ptr<Field> field;                 // on the GPU layer; null in a round without a view
+  std::unique_ptr<DaddyGui> gui;                // null in a round without a view
+  std::unique_ptr<Logic> logic;                 // made by the first RunRound, kept by every restart
+  std::string map_string;
+
+  // What the round needs of parts built elsewhere. Installed by Game::WireServices; tests may set them.
+  struct Services {
+    // Runs one event script of a map object at once: no other party, no PIN lock.
+    std::function<void(const std::shared_ptr<OnS>& ons, const std::string& event)> run_script;
+  };
+  static Services services;
+
+  GrubwickTheGame(const std::string& map_text, std::shared_ptr<RoundStarter> starter, bool with_view = true);
+  virtual ~GrubwickTheGame();
+  GrubwickTheGame(const GrubwickTheGame&) = delete;
+  GrubwickTheGame& operator=(const GrubwickTheGame&) = delete;
+
+  void RunRound();
+  // Puts the player into a room at a point (whole field pixels); the current room only moves the hero.
+  void SwitchRoom(const std::string& name, int x, int y);
+  void RoundClean();
+  // Ends the round for good (Game::Clean only).
+  void Clean();
+  bool WithView() const { return with_view_; }
+
+ protected:
+  // A round object with nothing loaded and no descriptor: what tests of the parts that only read the
+  // descriptor stand up (through a subclass).
+  GrubwickTheGame();
+
+ private:
+  bool with_view_ = true;
+  int frame_listener_ = 0;  // the flat layer's frame listener running Logic::Frame, 0 when unhooked
+  void HookFrame();
+  void UnhookFrame();
 };

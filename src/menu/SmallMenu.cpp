@@ -1,9 +1,95 @@
 #include "menu/SmallMenu.h"
 
 #include "Game.h"
+#include "menu/DefaultPage.h"
+#include "menu/Page.h"
+#include "menu/pages/CreditsPage.h"
+#include "menu/pages/InfoPage.h"
+#include "menu/pages/LocalBrowser.h"
+#include "menu/pages/MainMenuIniter.h"
+#include "platform/device/Device.h"
 #include "playerdata/User.h"
+#include "sys/Display.h"
+#include "sys/SwfStage.h"
+#include "sys/Sys.h"
+#include "sys/fonts/RastTextField.h"
 
-void SmallMenu::GoToPage(int page) {
+namespace {
+template <class P>
+std::shared_ptr<DefaultPage> Build() {
+  return DefaultPage::Make<P>();
+}
+
+// Every page of the menu with its back target. A page of later work plugs in by giving its row a
+// builder (see "Menu pages" in docs/ARCHITECTURE.md).
+const std::map<int, SmallMenu::PageEntry>& Table() {
+  static const std::map<int, SmallMenu::PageEntry> table = {
+      {Page::BEGINS, {0, nullptr}},
+      {Page::LOGOS, {0, nullptr}},
+      {Page::INFO, {2, Build<InfoPage>}},
+      {Page::CHEAT, {2, nullptr}},
+      {Page::CREDITS, {5, Build<CreditsPage>}},
+      {Page::WIKI, {5, [] { return DefaultPage::Make<LocalBrowser>("wiki"); }}},
+      {Page::PLAY, {2, nullptr}},
+      {Page::UNIT_SET, {9, nullptr}},
+      {Page::MP_TEST, {2, nullptr}},
+      {Page::SETTINGS, {2, nullptr}},
+      {Page::SETTING_SOUND, {100, nullptr}},
+      {Page::SETTING_VIDEO, {100, nullptr}},
+      {Page::SETTING_GAME, {100, nullptr}},
+      {Page::SETTING_CONTROL, {100, nullptr}},
+      {Page::SETTING_CONTROL_PAD, {104, nullptr}},
+      {Page::SETTING_CONTROL_CONTROLLER, {104, nullptr}},
+  };
+  return table;
+}
+}  // namespace
+
+const SmallMenu::PageEntry* SmallMenu::Entry(int page) {
+  auto it = Table().find(page);
+  return it == Table().end() ? nullptr : &it->second;
+}
+
+bool SmallMenu::HasPage(int page) {
+  const PageEntry* e = Entry(page);
+  return e && e->make;
+}
+
+bool SmallMenu::DebuggerRuntime() { return Device::Facts().debugger_runtime && !Sys::IsPhone(); }
+
+void SmallMenu::GoToPage(int page, int force_back) {
+  back_ = 0;
   now = page;
   if (Game::user) Game::user->OnMainMenu();
+  if (Sys::screen && Sys::screen->swf) Sys::screen->swf->Clean();
+  if (page == Page::BEGINS && DebuggerRuntime()) {
+    GoToPage(Page::MAIN_MENU);
+    return;
+  }
+  const int serial = ++serial_;
+  const PageEntry* entry = Entry(page);
+  std::shared_ptr<DefaultPage> shown;
+  if (entry && entry->make) {
+    back_ = entry->back;
+    shown = entry->make();
+  } else {
+    if (entry) Sys::Out("Page " + std::to_string(page) + " is not in this build, showing the main page", "SmallMenu");
+    shown = DefaultPage::Make<MainMenuIniter>();
+  }
+  if (serial != serial_) return;  // the page moved on to another one while it was being built
+  page_ = shown;
+  if (force_back > 0) back_ = force_back;
+}
+
+void SmallMenu::GoToPrevPage() {
+  if (back_ != 0) GoToPage(back_);
+}
+
+void SmallMenu::Console(const std::string& text) {
+  if (!Sys::screen || !Sys::screen->swf) return;
+  Sys::screen->swf->Up(RastTextField::Make(text));
+}
+
+void SmallMenu::Clean() {
+  if (Sys::screen) Sys::screen->CleanStages();
 }

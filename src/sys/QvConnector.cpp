@@ -1,6 +1,9 @@
 #include "sys/QvConnector.h"
 
 #include "Game.h"
+#include "game_core/GrubwickTheGame.h"
+#include "game_core/Logic.h"
+#include "game_core/screen/Field.h"
 #include "playerdata/User.h"
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
@@ -23,8 +26,9 @@ void QvConnector::OnResize() {
 
 void QvConnector::NativeApplicationEvent(const std::string& type) {
   if (type == "deactivate") {
-    // The round's pause on deactivation joins here once the round exists (its logic's BackButton).
     Sys::Out("Deactivated", "SysEvents");
+    // A running or paused round pauses and shows its pause pop-up; a won or lost one stays as it is.
+    if (Game::g && Game::g->logic) Game::g->logic->BackButton(true);
   } else if (type == "activate") {
     Sys::Out("Welcome back!", "SysEvents");
   } else if (type == "userIdle") {
@@ -34,7 +38,7 @@ void QvConnector::NativeApplicationEvent(const std::string& type) {
 
 void QvConnector::OnContextCreated(const std::string* event_type) {
   if (event_type) Sys::Out(*event_type, "QvConnector");
-  // A running round re-bakes its field's static layer here once the round and its field exist.
+  if (Game::g && Game::g->field) Game::g->field->CallBigMapMaker();
 }
 
 // The one game pad the player bound; "" (no pad) until the records are loaded.

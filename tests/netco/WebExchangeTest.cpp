@@ -14,6 +14,7 @@
 #include "../playerdata/RecordsWorld.h"
 #include "support/StandInService.h"
 #include "game_core/GrubwickTheGame.h"
+#include "support/BareRound.h"
 #include "menu/SmallMenu.h"
 #include "netco/NetQv.h"
 #include "netco/PostMan.h"
@@ -151,7 +152,7 @@ TEST_F(WebExchange, BrokenServerSaveIsLoggedAndNoAnswerStillEndsTheExchange) {
 
 TEST_F(WebExchange, AnswerUnderARoundOrAShopWaitsForTheMainMenu) {
   service.Answer([](const StandInService::Form&) { return ServerProfile({{"time_qv", 70}}); });
-  GrubwickTheGame round;
+  BareRound round;
   Game::g = &round;
   StartUser();
   ASSERT_TRUE(PumpUntil([&] { return user->HasPendingServerProfile(); }));

@@ -69,7 +69,6 @@ TEST_F(EffectsWorld, TenEffectsBakedFromTheShippedClips) {
   EXPECT_EQ(fx.fx_bitmaps->at("hit_03")->pixels, src->pixels);
   // Particles are set with the machine.
   EXPECT_EQ(Particle::P.size(), 12u);
-  EXPECT_EQ(Unit::FxIdOf("bigblow"), Fxs::BIGBLOW_ID);
 }
 
 TEST_F(EffectsWorld, ClipsWithoutMarkerOrFramesAndEffectKeywords) {

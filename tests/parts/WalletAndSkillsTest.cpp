@@ -4,6 +4,7 @@
 
 #include "Game.h"
 #include "game_core/GrubwickTheGame.h"
+#include "support/BareRound.h"
 #include "parts/coins/Coiner.h"
 #include "parts/skills/Skills.h"
 #include "parts/uman/Umanity.h"
@@ -50,7 +51,7 @@ TEST(Wallet, PartsAlwaysSumToTheTotalAndStayBetweenZeroAndIt) {
 TEST(Wallet, RoundCoinsCountOnlyInCountingRoundsAndRichAddsAFifth) {
   Coiner c;
   Skills s;
-  GrubwickTheGame g;
+  BareRound g;
   Game::g = &g;
   std::vector<int> shown;
   c.coin_fx = [&](int amount, double, double) { shown.push_back(amount); };

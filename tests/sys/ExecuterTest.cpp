@@ -190,7 +190,7 @@ TEST_F(Switcher, EveryTargetBuildsItsScreen) {
     c.run(new Executer());
     ASSERT_EQ(StepUntilBuilt(), 11) << c.map;
     ASSERT_NE(Game::g, nullptr) << c.map;
-    EXPECT_EQ(Game::g->map_text, c.map);
+    EXPECT_EQ(Game::g->map_string, c.map);
     ASSERT_NE(Game::g->roundStarter, nullptr) << c.map;
     EXPECT_EQ(Game::g->roundStarter->round_type, c.type);
     EXPECT_EQ(Game::g->roundStarter->ssn, c.season);

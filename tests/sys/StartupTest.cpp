@@ -203,6 +203,7 @@ TEST(Startup, FirstFrameIsDrawnInTheStageColourAtTheWindowSize) {
   EXPECT_EQ(frame.height, 756);
   EXPECT_EQ(frame.GetPixel32(10, 10), 0xFF000000u);
   run.h.StepFrames(11);  // the start-up switch's loading sheet fades in and is taken off
+  Sys::screen->swf->Clean();  // the menu's page and backdrop cover the stage
   Sys::screen->color_stage(0x2276BF);
   run.h.StepFrames(1);
   EXPECT_EQ(run.h.ReadPixel(1343, 755), 0xFF2276BFu);
@@ -248,6 +249,7 @@ TEST(Startup, TheFlatLayerIsDrawnOverTheGpuLayer) {
   SysRun run;
   run.Start();
   run.h.StepFrames(30);  // the first screen switch has faded its sheet in, built and removed it
+  Sys::screen->swf->Clean();  // without the menu's page and backdrop
   auto field = std::make_shared<Shape>();
   field->DrawRect(0, 0, 100, 100, 0xFFFF0000);
   Sys::screen->str->AddChild(field);

@@ -2,19 +2,15 @@
 
 #include <climits>
 #include <cmath>
-#include <random>
 
 #include "Game.h"
 #include "game_core/GrubwickTheGame.h"
 #include "parts/skills/Skills.h"
 #include "playerdata/RoundStarter.h"
+#include "sys/RoundRandom.h"
 
 namespace {
-std::mt19937& Rng() {
-  static std::mt19937 rng{std::random_device{}()};
-  return rng;
-}
-double Unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(Rng()); }
+double Unit() { return RoundRandom::Num(); }
 }  // namespace
 
 Coiner::Coiner() { Game::coiner = this; }
@@ -53,7 +49,7 @@ void Coiner::AddToLevelCoins(double val, bool add_fx, double x, double y, bool t
   if (add_fx && coin_fx) coin_fx(amount, x, y);
   level_coins = Clamp(static_cast<long long>(level_coins) + amount);
   if (tunnel && hero_skill && hero_skill() == Skills::rich) {
-    double lift = 8 + std::uniform_int_distribution<int>(0, 3)(Rng());
+    double lift = 8 + RoundRandom::Int(0, 3);
     AddToLevelCoins(std::ceil(amount * 0.2), add_fx, x, y - lift, false);
   }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "platform/text/Blanks.h"
 #include "Game.h"
@@ -13,13 +12,9 @@
 #include "platform/files/FileSystem.h"
 #include "sys/Disk.h"
 #include "sys/Sys.h"
+#include "sys/RoundRandom.h"
 
 namespace {
-std::mt19937& Rng() {
-  static std::mt19937 rng{std::random_device{}()};
-  return rng;
-}
-
 int SlotOfElement(const std::string& lower) {
   if (lower == "head") return Wear::HEAD;
   if (lower == "body") return Wear::BODY;
@@ -128,12 +123,12 @@ void Garderob::FirstTimeWear(Uman& u) const {
     for (const WearPtr& w : list)
       if (w->free) free.push_back(w);
     if (free.empty()) return;
-    into = free[std::uniform_int_distribution<size_t>(0, free.size() - 1)(Rng())]->name;
+    into = free[size_t(RoundRandom::Int(0, int(free.size()) - 1))]->name;
   };
   pick(bodys, u.body);
   pick(legs, u.legs);
   pick(heads, u.head);
-  if (std::uniform_real_distribution<double>(0, 1)(Rng()) < 0.3) u.head = Wear::NUDE_HEAD;
+  if (RoundRandom::Num() < 0.3) u.head = Wear::NUDE_HEAD;
 }
 
 void Garderob::FirstTimeWear(int hero) const {

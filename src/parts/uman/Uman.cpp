@@ -4,7 +4,6 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
-#include <random>
 #include <stdexcept>
 
 #include "Game.h"
@@ -22,6 +21,7 @@
 #include "platform/files/FileSystem.h"
 #include "sys/Disk.h"
 #include "sys/Sys.h"
+#include "sys/RoundRandom.h"
 
 std::vector<std::string> Uman::faces;
 bool Uman::faces_read = false;
@@ -30,10 +30,6 @@ namespace {
 constexpr long long kWholeLimit = 1LL << 40;
 int ToInt(long long v) { return int(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
-std::mt19937& Rng() {
-  static std::mt19937 rng{std::random_device{}()};
-  return rng;
-}
 }  // namespace
 
 void Uman::ReadFaces() {
@@ -114,7 +110,7 @@ int Uman::GetRank() const { return std::clamp(score / RANK_STEP, 0, MAX_RANK); }
 
 void Uman::GetFace() {
   if (faces.empty()) return;
-  face = faces[std::uniform_int_distribution<size_t>(0, faces.size() - 1)(Rng())];
+  face = faces[size_t(RoundRandom::Int(0, int(faces.size()) - 1))];
 }
 
 void Uman::UnitKilled() {

@@ -1,7 +1,6 @@
 #include "parts/weapons/WeArePons.h"
 
 #include <cmath>
-#include <random>
 #include <stdexcept>
 
 #include "Game.h"
@@ -12,6 +11,7 @@
 #include "parts/weapons/InitBullets.h"
 #include "parts/weapons/InitWeapons.h"
 #include "sys/Sys.h"
+#include "sys/RoundRandom.h"
 
 const char* const WeArePons::FREE_GUNS[3] = {"ak", "hugo1987", "hvd"};
 
@@ -84,8 +84,7 @@ void WeArePons::GetUmanNameGun(Uman& u) {
 }
 
 void WeArePons::FreeGun(Uman& u) {
-  static std::mt19937 rng{std::random_device{}()};
-  u.weapon = FREE_GUNS[std::uniform_int_distribution<int>(0, 2)(rng)];
+  u.weapon = FREE_GUNS[RoundRandom::Int(0, 2)];
 }
 
 void WeArePons::FreeGun(int hero) {

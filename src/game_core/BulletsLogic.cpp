@@ -1,0 +1,5 @@
+#include "game_core/BulletsLogic.h"
+
+void BulletsLogic::Frame() {}
+
+void BulletsLogic::Clean() {}

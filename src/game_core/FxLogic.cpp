@@ -1,0 +1,5 @@
+#include "game_core/FxLogic.h"
+
+void FxLogic::Frame() {}
+
+void FxLogic::Clean() {}

@@ -1,0 +1,3 @@
+#include "game_core/LightLogic.h"
+
+void LightLogic::Frame() {}

@@ -1,0 +1,82 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game_core/LiveRect.h"
+
+class Camera;
+class UnitsLogic;
+class MapLogic;
+class BulletsLogic;
+class PlayerLogic;
+class TriggersLogic;
+class FxLogic;
+class LightLogic;
+class FieldGuiLogic;
+class PathTraker;
+
+// The round's logic owner: the sub-logics in their fixed order once a frame, the round's condition,
+// the fixed step and speed, the delayed return to the checkpoint, victory and defeat.
+class Logic {
+ public:
+  static constexpr double MIN_SPEED = 0.1;
+  static constexpr double NO_LEFT = 2147483647;     // room extent before the room build finds it
+  static constexpr double NO_RIGHT = -2147483648.0;
+
+  std::unique_ptr<Camera> camera;  // the current room's camera; new at every entry into another room
+  std::unique_ptr<UnitsLogic> units_logic;
+  std::unique_ptr<MapLogic> map_logic;
+  std::unique_ptr<BulletsLogic> bullets_logic;
+  std::unique_ptr<PlayerLogic> player_logic;
+  std::unique_ptr<TriggersLogic> triggers_logic;
+  std::unique_ptr<FxLogic> fx_logic;
+  std::unique_ptr<LightLogic> light_logic;
+  std::unique_ptr<FieldGuiLogic> gui_logic;
+  std::map<std::string, std::string> round_vars;  // "rv" of map scripts; empty at every Init
+  double min_x = NO_LEFT, max_x = NO_RIGHT, max_y = NO_RIGHT;  // the current room's extent
+  LiveRect live_screen;
+  double sleep = 0;
+  bool wait_for_function = false;
+  std::function<void()> waiter_function;
+  int condition = 0;
+  std::unique_ptr<PathTraker> pathTracker;
+
+  Logic();
+  ~Logic();
+  Logic(const Logic&) = delete;
+  Logic& operator=(const Logic&) = delete;
+
+  void Init();
+  void Frame();
+  void SetNewSpeed(double m);
+  void Pause(bool force);
+  void BackButton(bool force_pause = false);
+  void UmanDead(const std::string& header = "");
+  void StartFromChekPoint();
+  void WinGame();
+  void EndRound();
+  void RoomClean();
+  void Clean();
+
+  // Won, lost or done: nothing may pause, resume or end the round again.
+  bool Ending() const { return condition == 2 || condition == 3; }
+  // Whether the current room's extent is known (a room with no solid and no canvas tiles has none, and
+  // then nothing is clamped to it).
+  bool HasExtent() const { return min_x <= max_x && max_y > NO_RIGHT; }
+  // Counts round runs (Init): a step that ran a restart can tell the rest of its frame is a new run.
+  int Run() const { return run_; }
+
+ private:
+  // Sub-logics replaced while one of them may still be on the call stack (a script that restarts the
+  // round from inside a sub-logic's frame) are freed at the next frame, not under their own feet.
+  std::vector<std::shared_ptr<void>> retired_;
+  template <class T>
+  void Retire(std::unique_ptr<T>& p);
+  template <class T>
+  void Renew(std::unique_ptr<T>& p);  // retired, then a new one
+  void HideControls();
+  int run_ = 0;
+};

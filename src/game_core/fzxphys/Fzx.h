@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/physics/PhysVec.h"
+
+class PhysSpace;
+class PhysBody;
+class Room;
+class MapBit;
+class Unit;
+class Trigger;
+
+// The round's physics facade: one space for the current room, rebuilt at every entry into another room,
+// stepped once a frame by the round's fixed step; the view sensor follows the camera.
+class Fzx {
+ public:
+  std::shared_ptr<PhysSpace> space;  // the current room's space; null after Clean
+  bool debug = false;
+  std::shared_ptr<PhysBody> scope;  // the view sensor (a kinematic body the view's size)
+  std::shared_ptr<PhysBody> water;  // the current room's water body, or null
+  PhysVec frame_gravy;  // the velocity gravity adds in one frame
+  PhysVec light_gravy;  // frame_gravy x 0.02: the fall of light particles
+
+  Fzx();
+  virtual ~Fzx();
+
+  // A new room: the old space goes and the room's bodies are built; the view sensor is w by h at x, y.
+  void SwitchRoom(Room& room, double w, double h, double x, double y);
+  // One running frame: the space steps by `step`, the frame's gravity is refreshed, the view sensor
+  // moves to the camera's top-left corner (vx, vy).
+  void Frame(double step, double vx, double vy);
+  void Clean();
+  // Moves the view sensor to a top-left corner (the room switch puts it at the new camera).
+  void MoveScope(double x, double y);
+  // The view sensor's bounds in field pixels: what the round sees this frame.
+  Rect2 ScopeBounds() const;
+
+  // Body of one map object in the current space: add true builds it, false takes it out and drops it.
+  void DrawMb(MapBit& mb, bool add);
+  void DrawUnit(Unit& u, bool add);
+  void DrawTrigger(Trigger& t, bool add);
+
+ private:
+  Rect2 scope_rect_;
+};

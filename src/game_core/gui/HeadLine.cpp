@@ -1,0 +1,3 @@
+#include "game_core/gui/HeadLine.h"
+
+void HeadLine::Shaker() {}

@@ -1,0 +1,5 @@
+#include "game_core/gui/MainBar.h"
+
+void MainBar::FramePlayer(Unit&, double, bool) {}
+
+void MainBar::Dead() { RemoveChildren(); }

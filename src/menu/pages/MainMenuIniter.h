@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "menu/DefaultPage.h"
+
+// The main page (page 2 and every number that the page table does not name): title, tagline, the play,
+// editor, settings and exit buttons; the build label, the language flags and the icon column of help and
+// outside links. No back target.
+class MainMenuIniter : public DefaultPage {
+ public:
+  // The map editor is not part of this build yet: its button is shown disabled until it is.
+  static constexpr bool EDITOR_READY = false;
+
+  MainMenuIniter();
+  void Build() override;
+  void AfterBuild() override;
+
+  // The icons of the column at the right edge, from the bottom up, for a platform.
+  static std::vector<std::string> Icons(const std::string& platform);
+  static std::string BuildLabel();
+
+ private:
+  void OnClick(const std::string& name);
+};

@@ -195,6 +195,7 @@ void Game::ResetForTests() {
   GrubwickTheGame::services = {};
   SounDuck::random = nullptr;
   Uman::ForgetFaces();  // read from the application folder of the run that read it
+  Unit::Params = Unit::BASIC_PARAMS;  // grows with the field names of the unit files a run reads
   Clean(false);
   MicroGame::resume_round = nullptr;
   MicroGame::random = nullptr;

@@ -21,7 +21,7 @@ void Setup() {
     Device::Facts().folder_documents = "/tmp/gw_bench_docs/";
     Device::Facts().folder_storage = "/tmp/gw_bench_store/";
     Sys::log_sink = nullptr;
-    new Disk();
+    Sys::disk.Make();
     return true;
   }();
   (void)done;

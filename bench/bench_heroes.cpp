@@ -28,12 +28,12 @@ void World() {
     Device::Facts().folder_app = GW_SOURCE_DATA_DIR;
     Device::Facts().folder_documents = "/tmp/gw_bench_heroes/";
     Device::Facts().folder_storage = "/tmp/gw_bench_heroes/";
-    new Disk();
-    new Coiner();
-    new WeArePons();
-    new Garderob();
-    new Skills();
-    new Umanity();
+    Sys::disk.Make();
+    Game::coiner.Make();
+    Game::wp.Make();
+    Game::garderob.Make();
+    Game::skill.Make();
+    Game::uman.Make();
     FinishWeapons();
     return true;
   }();

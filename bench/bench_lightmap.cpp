@@ -5,6 +5,7 @@
 #include "amap/Data.h"
 #include "amap/LightMapCreator.h"
 #include "amap/Room.h"
+#include "amap/MapServices.h"
 
 namespace {
 Room& LitRoom() {
@@ -35,7 +36,7 @@ Room& LitRoom() {
 }
 
 void BM_LightMapQuality2_50Lights(benchmark::State& st) {
-  LightMapCreator::QualitySetting = [] { return 2; };
+  MapServices::services.QualitySetting = [] { return 2; };
   LightMapCreator lm(480, 270);
   Room& room = LitRoom();
   for (auto _ : st) {
@@ -49,7 +50,7 @@ void BM_LightMapQuality2_50Lights(benchmark::State& st) {
 BENCHMARK(BM_LightMapQuality2_50Lights)->Unit(benchmark::kMicrosecond);
 
 void BM_LightMapQuality1_50Lights(benchmark::State& st) {
-  LightMapCreator::QualitySetting = [] { return 1; };
+  MapServices::services.QualitySetting = [] { return 1; };
   LightMapCreator lm(480, 270);
   Room& room = LitRoom();
   for (auto _ : st) {
@@ -62,9 +63,9 @@ void BM_LightMapQuality1_50Lights(benchmark::State& st) {
 BENCHMARK(BM_LightMapQuality1_50Lights)->Unit(benchmark::kMicrosecond);
 
 void BM_LightMapInGameTexture(benchmark::State& st) {
-  LightMapCreator::QualitySetting = [] { return 2; };
+  MapServices::services.QualitySetting = [] { return 2; };
   auto room = std::shared_ptr<Room>(&LitRoom(), [](Room*) {});
-  LightMapCreator::GameRoom = [room] { return room; };
+  MapServices::services.GameRoom = [room] { return room; };
   LightMapCreator lm(480, 270);
   for (auto _ : st) {
     for (const LightPtr& l : room->lights)
@@ -72,7 +73,7 @@ void BM_LightMapInGameTexture(benchmark::State& st) {
     TexturePtr t = lm.GetInGameTexture(0, 0);
     benchmark::DoNotOptimize(t.get());
   }
-  LightMapCreator::GameRoom = nullptr;
+  MapServices::services.GameRoom = nullptr;
 }
 BENCHMARK(BM_LightMapInGameTexture)->Unit(benchmark::kMicrosecond);
 

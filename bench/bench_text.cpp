@@ -31,9 +31,9 @@ struct World {
     Sys::name_tech = "grubwick";
     Device::Facts().folder_app = GW_SOURCE_DATA_DIR;
     Device::Facts().folder_documents = tmp.path;
-    Sys::connector = new QvConnector();
-    new Disk();
-    new SysSettingsSaver();
+    Sys::connector.Adopt(new QvConnector());
+    Sys::disk.Make();
+    Sys::settings.Make();
     Lan::SetLaguage("en");
     FontLauncher fonts(true);
   }

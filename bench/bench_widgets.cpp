@@ -20,6 +20,7 @@
 #include "sys/SysSettingsSaver.h"
 #include "sys/fonts/FontLauncher.h"
 #include "sys/fonts/RastTextField.h"
+#include "sys/SysServices.h"
 
 namespace {
 struct World {
@@ -31,9 +32,9 @@ struct World {
     Sys::name_tech = "grubwick";
     Device::Facts().folder_app = GW_SOURCE_DATA_DIR;
     Device::Facts().folder_documents = tmp.path;
-    Sys::connector = new QvConnector();
-    new Disk();
-    new SysSettingsSaver();
+    Sys::connector.Adopt(new QvConnector());
+    Sys::disk.Make();
+    Sys::settings.Make();
     Lan::SetLaguage("en");
     FontLauncher fonts(true);
   }
@@ -72,7 +73,7 @@ std::shared_ptr<DisplayContainer> Page() {
     b->y = (i / 20) * 17;
     page->AddChild(b);
   }
-  ButtonX::menu_sound = [](const std::string&, double) {};
+  SysServices::services.menu_sound = [](const std::string&, double) {};
   return page;
 }
 

@@ -1,178 +1,233 @@
 #include "Game.h"
 
-#include "amap/Map.h"
 #include "amap/MapGenerator.h"
-
-#include "amap/LightMapCreator.h"
-#include "amap/Unit.h"
+#include "amap/MapServices.h"
+#include "game_core/FieldGuiLogic.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
-#include "game_core/FieldGuiLogic.h"
 #include "game_core/Logic.h"
-#include "parts/fx/Fxs.h"
+#include "hard_inputs/FakeMouse.h"
+#include "hard_inputs/mmenu/MainMenuKB.h"
 #include "map_editor/MapEditor.h"
 #include "menu/SmallMenu.h"
 #include "microgames/MicroGame.h"
 #include "multiplayer/Multiplayer.h"
 #include "netco/NetQv.h"
+#include "parts/PartsServices.h"
 #include "parts/coins/Coiner.h"
+#include "parts/fx/FxMachine.h"
+#include "parts/fx/Fxs.h"
 #include "parts/skills/Skills.h"
 #include "parts/uman/Garderob.h"
 #include "parts/uman/Uman.h"
 #include "parts/uman/Umanity.h"
 #include "parts/weapons/FinishWeapons.h"
 #include "parts/weapons/WeArePons.h"
+#include "playerdata/RoundStarter.h"
+#include "playerdata/Season.h"
 #include "playerdata/User.h"
+#include "snd/MouseBox.h"
 #include "snd/SounDuck.h"
 #include "sys/Display.h"
 #include "sys/Executer.h"
 #include "sys/FirstRun.h"
-#include "snd/MouseBox.h"
-#include "playerdata/Season.h"
-#include "hard_inputs/FakeMouse.h"
-#include "hard_inputs/mmenu/MainMenuKB.h"
 #include "sys/HardInput.h"
-#include "sys/ScreenGame.h"
 #include "sys/RoundRandom.h"
+#include "sys/ScreenGame.h"
 #include "sys/Sys.h"
+#include "sys/SysServices.h"
+#include "amap/Map.h"
+#include "game_core/screen/Field.h"
+#include "sys/dev/DevOnLoad.h"
 #include "sys/floppy/Floppy.h"
 
-ScreenGame* Game::screen = nullptr;
-User* Game::user = nullptr;
-Floppy* Game::disk = nullptr;
-Coiner* Game::coiner = nullptr;
-WeArePons* Game::wp = nullptr;
-Garderob* Game::garderob = nullptr;
-Skills* Game::skill = nullptr;
-Umanity* Game::uman = nullptr;
-SounDuck* Game::sound = nullptr;
-Multiplayer* Game::mp = nullptr;
-SmallMenu* Game::mainMenu = nullptr;
-MapEditor* Game::editor = nullptr;
-GrubwickTheGame* Game::g = nullptr;
+OwnedOrder Game::managers_;
+Owned<ScreenGame> Game::screen{&managers_};
+Owned<User> Game::user{&managers_};
+Owned<Floppy> Game::disk{&managers_};
+Owned<Coiner> Game::coiner{&managers_};
+Owned<WeArePons> Game::wp{&managers_};
+Owned<Garderob> Game::garderob{&managers_};
+Owned<Skills> Game::skill{&managers_};
+Owned<Umanity> Game::uman{&managers_};
+Owned<SounDuck> Game::sound{&managers_};
+Owned<Multiplayer> Game::mp{&managers_};
+Owned<SmallMenu> Game::mainMenu;
+Owned<MapEditor> Game::editor;
+Owned<GrubwickTheGame> Game::g;
 std::shared_ptr<MicroGame> Game::microgame;
 
 void Game::InitGame() {
   Clean(true);
-  // Each manager enters itself into the registry from its own constructor; the order matters
-  // (User reads the wallet, wardrobe, guns, skills and heroes; ScreenGame reads the user's GUI scale).
-  new Coiner();
-  new WeArePons();
-  new Garderob();
-  new Skills();
-  new Umanity();
-  new User();
-  new ScreenGame();
-  new Floppy();
-  new SounDuck();
+  WireServices();
+  // The order matters: User reads the wallet, wardrobe, guns, skills and heroes; ScreenGame reads the
+  // user's GUI scale; FinishWeapons needs the sounds. DropManagers frees them in reverse.
+  coiner.Make();
+  wp.Make();
+  garderob.Make();
+  skill.Make();
+  uman.Make();
+  user.Make();
+  screen.Make();
+  disk.Make();
+  sound.Make();
   FinishWeapons();
-  new Multiplayer();
+  mp.Make();
   if (user && user->profile) user->profile->appruns += 1;
   Sys::Out("Grubwick is ready for PEW PEW PEW!", "Game");
   NetQv().DevSender("first_run");
-  WireServices();
-  FakeMouse::Install();
-  (new Executer())->RunMainMenu(Sys::DEBUG ? 2 : 4);
+  Executer().RunMainMenu(Sys::DEBUG ? 2 : 4);
 }
 
-// What the lower layers need of the round: the effect numbers of the unit catalogue (the effect table is
-// static, and the round reads the catalogue before it builds its effects), the current hero's skill and
-// the rising coin text for the wallet, the round's room and speed for the light map.
-static void WireRound() {
-  if (!Unit::FxIdOf) Unit::FxIdOf = &Fxs::IdOf;
-  if (Game::coiner && !Game::coiner->hero_skill) Game::coiner->hero_skill = [] { return Gh::CurrentUmanSkill(); };
-  if (Game::coiner && !Game::coiner->coin_fx)
-    Game::coiner->coin_fx = [](int amount, double x, double y) {
-      if (Game::g && Game::g->logic && Game::g->logic->gui_logic)
-        Game::g->logic->gui_logic->AddCoindAdd(x, y, "p" + std::to_string(amount));
-    };
-  if (!SounDuck::random) SounDuck::random = [] { return RoundRandom::Num(); };
-  if (!LightMapCreator::Mult) LightMapCreator::Mult = [] { return Gh::MULT; };
-  if (!LightMapCreator::GameRoom)
-    LightMapCreator::GameRoom = []() -> std::shared_ptr<Room> {
-      return Game::g && Game::g->map ? Game::g->map->room : nullptr;
-    };
-  // A micro-game over a paused round hands the input back to the round when it ends.
-  if (!MicroGame::resume_round)
-    MicroGame::resume_round = [] {
-      if (Game::g && Game::g->logic) Game::g->logic->Pause(false);
-    };
+namespace {
+// Installs a slot unless a stand-in (a headless test's) is there already.
+template <class H, class F>
+void Fill(H& hook, F&& f) {
+  if (!hook) hook = std::forward<F>(f);
 }
+}  // namespace
 
-// What the system layer needs of the managers: for the screen switcher the first-run reset, the music,
-// the player's season list, the map generator and the map store; for the input hub and the virtual cursor
-// the player's pad record and settings (the screen scales get theirs from User itself); the menu's input
-// object. A hook that is already set (a stand-in of a headless test) is kept.
+// Every upward call of the lower layers, in one place. The slots look the managers up at each call, so
+// they stay safe while a manager is missing or being rebuilt.
 void Game::WireServices() {
-  WireRound();
-  if (!PadControls::release_controllers)
-    PadControls::release_controllers = [] {
-      if (Sys::hardInput) Sys::hardInput->UnsetAllControllers();
-    };
-  if (!FakeMouse::enabled) FakeMouse::enabled = [] { return !user || user->settings.fake_mouse; };
-  Executer::Services& s = Executer::services;
-  if (!s.install_input) s.install_input = [](int target) {
-    if (target != Executer::MAIN_MENU || !Sys::hardInput) return;
-    Sys::hardInput->SetInputObject(std::make_shared<MainMenuKB>());
-    Sys::hardInput->SetBackFunction([] {
-      if (mainMenu) mainMenu->GoToPrevPage();
-    });
-  };
-  if (!s.first_run) s.first_run = [] { FirstRun(); };
-  if (!s.music) s.music = [](bool play) {
+  SysServices& s = SysServices::services;
+  Fill(s.needs_first_run, [] { return user && user->profile && user->profile->NeedsFirstRun(); });
+  Fill(s.first_run, [] { FirstRun(); });
+  Fill(s.cursor, [](bool on) { on ? FakeMouse::On() : FakeMouse::Off(); });
+  Fill(s.music, [](bool play) {
     if (!sound || !sound->music) return;
     if (play) {
       sound->music->Play();
     } else {
       sound->music->Stop();
     }
-  };
-  if (!s.find_season) s.find_season = [](const std::string& name) -> Season* {
+  });
+  Fill(s.install_input, [](int target) {  // the editor's input object joins here
+    if (target != Executer::MAIN_MENU || !Sys::hardInput) return;
+    Sys::hardInput->SetInputObject(std::make_shared<MainMenuKB>());
+    Sys::hardInput->SetBackFunction([] {
+      if (mainMenu) mainMenu->GoToPrevPage();
+    });
+  });
+  Fill(s.generate_map, [](const std::string& seed, const std::string& world, int size) {
+    return MapGenerator(seed, world, size).GetMap();
+  });
+  Fill(s.find_season, [](const std::string& name) -> Season* {
     if (!user) return nullptr;
     for (const auto& season : user->seasons.AllSeasons())
       if (season && season->name == name) return season.get();
     return nullptr;
-  };
-  if (!s.generate_map) s.generate_map = [](const std::string& seed, const std::string& world, int size) {
-    return MapGenerator(seed, world, size).GetMap();
-  };
-  if (!s.open_map) s.open_map = [](const std::string& season, int episode, bool native_pack) {
+  });
+  Fill(s.open_map, [](const std::string& season, int episode, bool native_pack) {
     return disk ? disk->OpenMap(season, episode, native_pack) : std::string();
-  };
+  });
+  Fill(s.season_round, [](const std::string& name, int episode, std::string& map) -> std::shared_ptr<RoundStarter> {
+    Season* found = SysServices::services.find_season(name);
+    if (!found) return nullptr;
+    map = SysServices::services.open_map(found->name, episode, found->native_pack);
+    return std::make_shared<RoundStarter>(found->native_pack ? 10 : 20, found, episode);
+  });
+  Fill(s.new_starter, [](int type) { return std::make_shared<RoundStarter>(type); });
+  Fill(s.make_editor, [](bool debug) { editor.Make(debug); });
+  Fill(s.make_menu, [](int page) {
+    mainMenu.Make();
+    mainMenu->GoToPage(page);
+  });
+  Fill(s.make_round, [](const std::string& map, std::shared_ptr<RoundStarter> starter) {
+    g.Make(map, std::move(starter));
+  });
+  Fill(s.player_setting, [](const std::string& field) -> double* {
+    return user ? user->settings.NumberField(field) : nullptr;
+  });
+  Fill(s.menu_sound, [](const std::string& name, double volume) {
+    if (sound) sound->MenuSound(name, volume);
+  });
+  Fill(s.fake_mouse, [] { return !user || user->settings.fake_mouse; });
+  Fill(s.pad_id, [] { return user ? user->pad.pad_id : std::string(); });
+  Fill(s.dev_on_load, [] { DevOnLoad(); });
+  // A running or paused round pauses and shows its pause pop-up; a won or lost one stays as it is.
+  Fill(s.deactivated, [] {
+    if (g && g->logic) g->logic->BackButton(true);
+  });
+  Fill(s.context_created, [] {
+    if (g && g->field) g->field->CallBigMapMaker();
+  });
+
+  MapServices& m = MapServices::services;
+  Fill(m.SetUnitBehaviour, [](Unit&) {});  // the round's behaviour table joins here: codes stay as copied
+  Fill(m.SetMotionId, [](Unit&) {});
+  Fill(m.FxIdOf, [](const std::string& fx) { return Fxs::IdOf(fx); });
+  Fill(m.MakeWeapon, [](const std::string& weapon, Unit&) -> std::shared_ptr<FieldWeapon> {
+    return wp ? WeArePons::FieldWeaponOf(weapon) : nullptr;
+  });
+  Fill(m.FrameIdOf, [](const std::string&) { return std::optional<int>(); });  // the round's table joins here
+  Fill(m.BodyPosition, [](const Unit&, double&, double&) { return false; });  // the physics bridge joins here
+  Fill(m.SetBodyVelocity, [](Unit&, double, double) {});
+  Fill(m.QualitySetting, [] { return user ? user->settings.light_quality : 2; });
+  Fill(m.StoreQuality, [](int q) {
+    if (user) user->settings.light_quality = q;
+  });
+  Fill(m.GameRoom, []() -> std::shared_ptr<Room> { return g && g->map ? g->map->room : nullptr; });
+  Fill(m.EditorRoom, [] { return std::shared_ptr<Room>(); });  // the editor's current room joins here
+  Fill(m.DrawLightIcon, [](const Light&) {});                  // the editor's light icons join here
+  Fill(m.Mult, [] { return Gh::MULT; });
+  Fill(m.PlayerId, [] { return user && user->profile ? user->profile->myid : std::string(); });
+
+  PartsServices& p = PartsServices::services;
+  Fill(p.listener, [] { return std::pair<double, double>{0, 0}; });  // the round's camera joins here
+  Fill(p.release_controllers, [] {
+    if (Sys::hardInput) Sys::hardInput->UnsetAllControllers();
+  });
+  Fill(p.native_round, [] { return g && g->roundStarter && g->roundStarter->native_round; });
+  Fill(p.hero_skill, [] { return Gh::CurrentUmanSkill(); });
+  Fill(p.coin_fx, [](int amount, double x, double y) {
+    if (g && g->logic && g->logic->gui_logic) g->logic->gui_logic->AddCoindAdd(x, y, "p" + std::to_string(amount));
+  });
+  Fill(p.menu_page, [] { return mainMenu ? mainMenu->now : -1; });
+  Fill(p.menu_console, [](const std::string& line) {
+    if (mainMenu) mainMenu->Console(line);
+  });
+
+  // Hooks of the screens among themselves and test seams, kept on their classes.
+  if (!SounDuck::random) SounDuck::random = [] { return RoundRandom::Num(); };
+  // A micro-game over a paused round hands the input back to the round when it ends.
+  if (!MicroGame::resume_round)
+    MicroGame::resume_round = [] {
+      if (g && g->logic) g->logic->Pause(false);
+    };
 }
+
+void Game::UnwireServices() {
+  SysServices::services = {};
+  MapServices::services = {};
+  PartsServices::services = {};
+  GrubwickTheGame::services = {};
+  SounDuck::random = nullptr;
+  MicroGame::resume_round = nullptr;
+  MicroGame::random = nullptr;
+}
+
+void Game::DropManagers() { managers_.DropAll(); }
 
 void Game::Clean(bool total) {
   if (mainMenu) {
     mainMenu->Clean();
-    delete mainMenu;
-    mainMenu = nullptr;
+    mainMenu.Drop();
   }
   if (editor) {
     editor->Clean();
-    delete editor;
-    editor = nullptr;
+    editor.Drop();
   }
   if (g) {
     g->Clean();
-    delete g;
-    g = nullptr;
+    g.Drop();
   }
   if (auto running = microgame) running->FullClean();
   if (total) {
     Sys::Out("Full game cleaning", "Game");
-    if (user) {
-      user->Save(false);
-      delete user;
-      user = nullptr;
-    }
-    if (screen) {
-      screen->Clean();
-      delete screen;
-      screen = nullptr;
-    }
-    // The map store is dropped with the user; the next InitGame makes a new one.
-    delete disk;
-    disk = nullptr;
+    if (user) user->Save(false);
+    if (screen) screen->Clean();
+    DropManagers();
   }
   if (Sys::hardInput) Sys::hardInput->UnsetHardInputObject();
   if (Sys::screen) {
@@ -185,39 +240,13 @@ void Game::Clean(bool total) {
 
 void Game::ResetForTests() {
   FakeMouse::ResetForTests();
-  Executer::services = {};
-  PadControls::release_controllers = nullptr;
-  ScreenGame::player_setting = nullptr;
-  Map::PlayerId = nullptr;
-  Unit::FxIdOf = nullptr;
-  LightMapCreator::Mult = nullptr;
-  LightMapCreator::GameRoom = nullptr;
-  GrubwickTheGame::services = {};
-  SounDuck::random = nullptr;
-  Uman::ForgetFaces();  // read from the application folder of the run that read it
-  Unit::Params = Unit::BASIC_PARAMS;  // grows with the field names of the unit files a run reads
+  ScreenGame::ResetForTests();
   Clean(false);
-  MicroGame::resume_round = nullptr;
-  MicroGame::random = nullptr;
+  microgame.reset();
   Gh::ResetForTests();
-  delete user;
-  user = nullptr;
-  delete screen;
-  screen = nullptr;
-  delete disk;
-  disk = nullptr;
-  delete coiner;
-  coiner = nullptr;
-  delete wp;
-  wp = nullptr;
-  delete garderob;
-  garderob = nullptr;
-  delete skill;
-  skill = nullptr;
-  delete uman;
-  uman = nullptr;
-  delete sound;
-  sound = nullptr;
-  delete mp;
-  mp = nullptr;
+  Uman::ForgetFaces();  // read from the application folder of the run
+  Unit::Params = Unit::BASIC_PARAMS;  // grows with the field names of the unit files a run reads
+  DropManagers();
+  UnwireServices();
+  WireServices();
 }

@@ -3,12 +3,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Game.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "sys/QvConnector.h"
 #include "sys/Sys.h"
 
-void Main::Start(const std::string& platform) { Sys::Init(new QvConnector(), platform); }
+void Main::Start(const std::string& platform) {
+  Game::WireServices();
+  Sys::Init(new QvConnector(), platform);
+}
 
 int Main::Run(int argc, char** argv) {
   const char* hl = std::getenv("GW_HEADLESS");

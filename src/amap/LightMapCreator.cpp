@@ -4,20 +4,15 @@
 #include <cmath>
 
 #include "amap/Data.h"
+#include "amap/MapServices.h"
 #include "amap/Room.h"
 
-std::function<int()> LightMapCreator::QualitySetting;
-std::function<void(int)> LightMapCreator::StoreQuality;
-std::function<std::shared_ptr<Room>()> LightMapCreator::GameRoom;
-std::function<std::shared_ptr<Room>()> LightMapCreator::EditorRoom;
-std::function<void(const Light&)> LightMapCreator::DrawLightIcon;
-std::function<double()> LightMapCreator::Mult;
-
 LightMapCreator::LightMapCreator(int width, int height) : width_(std::max(0, width)), height_(std::max(0, height)) {
-  int q = QualitySetting ? QualitySetting() : 2;
+  MapServices& s = MapServices::services;
+  int q = s.QualitySetting();
   if (q < 1) {
     q = 1;
-    if (StoreQuality) StoreQuality(q);
+    s.StoreQuality(q);
   }
   qlt = 1.0 / q;
   sm.a = sm.d = qlt;
@@ -44,7 +39,7 @@ TexturePtr LightMapCreator::GetInGameTexture(double x, double y) {
 }
 
 PicturePtr LightMapCreator::GetTexture(double x, double y, bool game) {
-  std::shared_ptr<Room> room = game ? (GameRoom ? GameRoom() : nullptr) : (EditorRoom ? EditorRoom() : nullptr);
+  std::shared_ptr<Room> room = game ? MapServices::services.GameRoom() : MapServices::services.EditorRoom();
   if (!room) {
     Room lit;
     return Draw(x, y, lit, game);
@@ -65,7 +60,7 @@ PicturePtr LightMapCreator::Draw(double x, double y, const Room& room, bool game
     for (const LightPtr& l : room.lights) {
       if (!l || !(l->type == Light::ray_lt || InActive(l->x, l->y))) continue;
       scene.push_back(l);
-      if (DrawLightIcon) DrawLightIcon(*l);
+      MapServices::services.DrawLightIcon(*l);
     }
     for (auto it = room.units.rbegin(); it != room.units.rend(); ++it) {
       const UnitPtr& u = *it;
@@ -113,7 +108,7 @@ void LightMapCreator::DrawLight(Picture& pic, Light& l, double ox, double oy, do
   if (type == Light::ray_lt) {
     ray_len = l.data.Num(Data::SLOT_2);
     ray_thick = l.data.Num(Data::SLOT_1) * 64;
-    double mult = Mult ? Mult() : 1;
+    double mult = MapServices::services.Mult();
     l.data.Set(Data::SLOT_1, l.data.Num(Data::SLOT_1) + 0.1 * mult);
   }
   double alpha = l.alpha;

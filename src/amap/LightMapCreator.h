@@ -17,15 +17,8 @@ class LightMapCreator {
  public:
   static constexpr int safe_padding = 160;
 
-  // What the other parts install: the player's light_quality setting (read, and written back when it is
-  // raised to 1), the current rooms of the round and of the editor, the editor's light icons and the
-  // round's speed multiplier. Unset: quality 2, no rooms, no icons, multiplier 1.
-  static std::function<int()> QualitySetting;
-  static std::function<void(int)> StoreQuality;
-  static std::function<std::shared_ptr<Room>()> GameRoom;
-  static std::function<std::shared_ptr<Room>()> EditorRoom;
-  static std::function<void(const Light&)> DrawLightIcon;
-  static std::function<double()> Mult;
+  // The player's light_quality setting, the current rooms of the round and of the editor, the editor's
+  // light icons and the round's speed multiplier come through MapServices.
 
   // The light shapes of one drawing, in drawing order.
   std::vector<LightPtr> scene;

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
+#include "amap/MapServices.h"
 #include "platform/text/Blanks.h"
 #include "amap/Data.h"
 #include "amap/EdgeChek.h"
@@ -16,7 +17,6 @@
 #include "sys/Sys.h"
 
 const std::vector<std::string> Map::MapSets = {"last_room", "version", "saved_at", "uid"};
-std::function<std::string()> Map::PlayerId;
 
 Map::Map() { Reset(); }
 
@@ -302,11 +302,9 @@ bool Map::ReadMap(const std::string& text) {
 
 std::string Map::GetMap() {
   FilterRooms();
-  // The player's id, from the hook the records install; with no player loaded the id read stays.
-  if (PlayerId) {
-    std::string id = PlayerId();
-    if (!id.empty()) uid = id;
-  }
+  // The player's id; with no player loaded the id read stays.
+  std::string id = MapServices::services.PlayerId();
+  if (!id.empty()) uid = id;
   MapXmlPrinter p;
   size_t tiles = 0;
   for (const auto& [key, rp] : rooms) tiles += rp->TileCount();

@@ -23,8 +23,7 @@ class Map {
   static constexpr int LAYER_ABSOLUT_TOP = 10;
   static const std::vector<std::string> MapSets;
 
-  // The current player's id, written into every map text; the player records install it.
-  static std::function<std::string()> PlayerId;
+  // The current player's id, written into every map text, comes through MapServices::PlayerId.
 
   std::vector<TriggerPtr> trigger;
   std::map<std::string, RoomPtr> rooms;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "amap/MapServices.h"
 #include "amap/Tags.h"
 
 const std::array<const char*, OnS::ON_ACT_LEN> OnS::ON_ACTIONS = {
     "on_death", "on_load", "on_hit", "on_touch", "on_action", "on_frame", "on_player_touch", "on_call"};
 
-std::function<int(const std::string&)> OnS::FrameIdOf;
 
 void OnS::CopySettings(const OnS& o) {
   on_type = o.on_type;
@@ -63,7 +63,9 @@ void OnS::ChekOns() {
   scale_x = Clamp(scale_x);
   scale_y = Clamp(scale_y);
   scale = Clamp(scale);
-  if (!on_frame.empty() && !player && FrameIdOf) on_frame_ID = FrameIdOf(on_frame);
+  if (!on_frame.empty() && !player) {
+    if (std::optional<int> id = MapServices::services.FrameIdOf(on_frame)) on_frame_ID = *id;
+  }
   if (!on_action.empty()) pop = true;
   if (!tag.empty()) Tags::SetBitTag(*this);
   if (script == "null") script.clear();

@@ -26,8 +26,7 @@ class OnS : public Eon, public std::enable_shared_from_this<OnS> {
   static constexpr int ON_ACT_LEN = 8;
   static const std::array<const char*, ON_ACT_LEN> ON_ACTIONS;
 
-  // Turns a per-frame behaviour name into its number; the round's behaviour table installs it.
-  static std::function<int(const std::string&)> FrameIdOf;
+  // A per-frame behaviour name becomes its number through MapServices::FrameIdOf (the round's table).
 
   std::string name;
   int on_type = -1;

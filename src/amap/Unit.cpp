@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "amap/MapServices.h"
 #include "platform/text/Blanks.h"
 #include "amap/OnSFields.h"
 #include "amap/Teams.h"
@@ -28,10 +29,6 @@ const std::vector<std::string> Unit::BASIC_PARAMS = {
     "motion",           "behaviour",  "iq",          "motion_id"};
 std::vector<std::string> Unit::Params = BASIC_PARAMS;  // defined after it in this file, so made after it
 const std::vector<std::string> Unit::Protected_params = {"id"};
-std::function<void(Unit&)> Unit::SetUnitBehaviour;
-std::function<void(Unit&)> Unit::SetMotionId;
-std::function<int(const std::string&)> Unit::FxIdOf;
-std::function<std::shared_ptr<FieldWeapon>(const std::string&, Unit&)> Unit::MakeWeapon;
 
 namespace {
 
@@ -200,14 +197,14 @@ Unit::Unit(const std::string& n, double ux, double uy, double r, double s, bool 
   id = IDs++;
   if (!own_script.empty() && own_script != "null") script = own_script;
   if (!weapon.empty()) {
-    if (MakeWeapon) w = MakeWeapon(weapon, *this);
+    w = MapServices::services.MakeWeapon(weapon, *this);
     if (!real_barrels) ReadBarrels(*this);
   }
   ChekOns();
   if (!team.empty()) Teams::SetTeam(*this);
-  if (SetUnitBehaviour) SetUnitBehaviour(*this);
-  if (SetMotionId) SetMotionId(*this);
-  if (FxIdOf) fx_ondeath_id = FxIdOf(fx_ondeath);
+  MapServices::services.SetUnitBehaviour(*this);
+  MapServices::services.SetMotionId(*this);
+  fx_ondeath_id = MapServices::services.FxIdOf(fx_ondeath);
   if (name == "lootbox" || name == "magicchest") data.Set(23, 23);
 }
 

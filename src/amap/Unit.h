@@ -33,12 +33,7 @@ class Unit : public OnS {
   static const std::vector<std::string> BASIC_PARAMS;  // what Params holds before any file is read
   static const std::vector<std::string> Protected_params;
 
-  // What the round installs: the behaviour and motion codes of a unit (they also clear `motion`), the
-  // effect number of an effect name, and the field weapon of a gun name. Unset, the codes stay as copied.
-  static std::function<void(Unit&)> SetUnitBehaviour;
-  static std::function<void(Unit&)> SetMotionId;
-  static std::function<int(const std::string&)> FxIdOf;
-  static std::function<std::shared_ptr<FieldWeapon>(const std::string& weapon, Unit&)> MakeWeapon;
+  // The behaviour and motion codes, the effect number and the field weapon come through MapServices.
 
   std::string pack = "basic";
   int id = 0;

@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "amap/MapServices.h"
 #include "amap/Unit.h"
 #include "sys/Sys.h"
 
-std::function<bool(const Unit&, double&, double&)> Way::BodyPosition;
-std::function<void(Unit&, double, double)> Way::SetBodyVelocity;
 
 void Way::AddWayPoint(int x, int y, bool mapcord) { points_.emplace_back(x, y, 0, mapcord); }
 
@@ -35,7 +34,7 @@ MapPoint Way::MoveToNext(Unit& u) {
   if (current_ >= Len()) current_ = 0;
   const WayPoint& p = points_[size_t(current_)];
   double bx = u.x, by = u.y;
-  if (BodyPosition) BodyPosition(u, bx, by);
+  MapServices::services.BodyPosition(u, bx, by);
   double dx = p.x - bx, dy = p.y - by;
   double len = std::sqrt(dx * dx + dy * dy);
   MapPoint v;
@@ -45,7 +44,7 @@ MapPoint Way::MoveToNext(Unit& u) {
   } else {
     u.iq_timer = 0;
   }
-  if (SetBodyVelocity) SetBodyVelocity(u, v.x, v.y);
+  MapServices::services.SetBodyVelocity(u, v.x, v.y);
   return v;
 }
 

@@ -11,10 +11,8 @@ class Unit;
 // The closed loop of points that a rail mover travels.
 class Way {
  public:
-  // The physics bridge installs these: where a unit's body is, and setting its velocity. Unset, the
-  // unit's own position is used and the velocity is only returned.
-  static std::function<bool(const Unit&, double& x, double& y)> BodyPosition;
-  static std::function<void(Unit&, double vx, double vy)> SetBodyVelocity;
+  // The unit's body (its position, setting its velocity) is reached through MapServices (the physics
+  // bridge); without a body the unit's own position is used and the velocity is only returned.
 
   explicit Way(const std::string& unused = "") {}
   void AddWayPoint(int x, int y, bool mapcord);

@@ -45,7 +45,7 @@ GrubwickTheGame::GrubwickTheGame(const std::string& map_text, std::shared_ptr<Ro
   if (Game::sound && Game::sound->music) Game::sound->music->Play();
   roundStarter = starter ? std::move(starter) : std::make_shared<RoundStarter>(20);
   Sys::Out("Starting game", "Game.G", true);
-  Game::g = this;
+  Game::g.Enter(this);
   if (Game::uman) Game::uman->ShakeForRound();
   map_string = map_text;
   GameIniter();
@@ -57,7 +57,7 @@ GrubwickTheGame::GrubwickTheGame() = default;
 
 GrubwickTheGame::~GrubwickTheGame() {
   UnhookFrame();
-  if (Game::g == this) Game::g = nullptr;
+  Game::g.Leave(this);
 }
 
 void GrubwickTheGame::HookFrame() {

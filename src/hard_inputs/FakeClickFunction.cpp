@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/display/Stage.h"
 #include "sys/Clickable.h"
 #include "sys/Display.h"
 #include "sys/Sys.h"
@@ -21,6 +22,8 @@ void FakeClickFunction::Run(DisplayContainer* root, double x, double y) {
     if (!o->visible) return;
   double px = std::trunc(x), py = std::trunc(y);
   DisplayObject* hit = root->HitTest(root->GlobalToLocal({px, py}));
+  // A click moves the keyboard focus as a press of the pointer does.
+  if (Stage* st = root->GetStage()) st->FocusFor(hit);
   for (DisplayObject* o = hit; o && o != root; o = o->Parent())
     if (dynamic_cast<Clickable*>(o)) {
       target = o;

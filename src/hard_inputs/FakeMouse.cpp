@@ -7,7 +7,7 @@
 #include "platform/display/Stage.h"
 #include "sys/Disk.h"
 #include "sys/Display.h"
-#include "sys/Executer.h"
+#include "sys/SysServices.h"
 #include "sys/ScreenGame.h"
 #include "sys/SwfStage.h"
 #include "sys/Sys.h"
@@ -21,7 +21,6 @@ std::shared_ptr<Bitmap> FakeMouse::cursor_;
 int FakeMouse::idle_ = 0;
 int FakeMouse::cooldown_ = 0;
 int FakeMouse::timer_ = 0;
-std::function<bool()> FakeMouse::enabled;
 
 namespace {
 // Menu size and scale; before the scales exist, the stage at scale 1.
@@ -41,10 +40,7 @@ void MenuSize(double* w, double* h, double* scale) {
 Stage* TheStage() { return Sys::GetStage() ? Sys::GetStage() : Stage::Current(); }
 }  // namespace
 
-void FakeMouse::Install() {
-  if (Executer::services.cursor) return;  // already wired (or stood in for by a test)
-  Executer::services.cursor = [](bool on) { on ? On() : Off(); };
-}
+bool FakeMouse::Enabled() { return SysServices::services.fake_mouse(); }
 
 void FakeMouse::On() {
   for (bool& h : held_) h = false;
@@ -124,5 +120,4 @@ void FakeMouse::ResetForTests() {
   for (bool& h : held_) h = false;
   mx_ = my_ = idle_ = cooldown_ = 0;
   X = Y = 0;
-  enabled = nullptr;
 }

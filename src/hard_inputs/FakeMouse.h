@@ -21,10 +21,8 @@ class FakeMouse {
   static void Move(int direction, bool begin);  // direction codes: left 1, down 2, right 4, up 8
   static void Click();
 
-  // The player's setting "fake_mouse"; the settings record hooks itself in here (unhooked: on).
-  static std::function<bool()> enabled;
-  // Puts On / Off into the screen switcher's services unless something else is there already.
-  static void Install();
+  // The player's setting "fake_mouse" comes through SysServices::fake_mouse; Game::WireServices puts On /
+  // Off into SysServices::cursor.
 
   static int MotionX() { return mx_; }
   static int MotionY() { return my_; }
@@ -38,7 +36,7 @@ class FakeMouse {
   static void Tick();
   static void Recompute();
   static void RemoveCursor();
-  static bool Enabled() { return !enabled || enabled(); }
+  static bool Enabled();
   static bool held_[16];
   static int mx_, my_;
   static std::shared_ptr<Bitmap> cursor_;

@@ -51,7 +51,7 @@ class DefaultPage : public DisplayContainer {
 
  protected:
   // A callback that runs a member of the page while the page lives, holding the page through the call
-  // (a button of the page may take it off the screen). Usable in constructors.
+  // (a button of the page may take it off the screen). Usable in a page class's constructor body.
   template <class P>
   ButtonX::Function Call(void (P::*member)(const std::string&)) {
     auto self = self_;
@@ -68,8 +68,12 @@ class DefaultPage : public DisplayContainer {
       if (hold) (static_cast<P*>(hold.get())->*member)();
     };
   }
-  // The page itself, for timers and listeners that must not keep it alive.
-  std::weak_ptr<DisplayObject> Self() const { return *self_; }
+  // The buttons that the build makes first, with a callback of the page's own (Call works only once the
+  // base stands, so a page class hands it over from its constructor's body).
+  void AutoButtons(Names names, ButtonX::Function callback) {
+    names_ = std::move(names);
+    callback_ = std::move(callback);
+  }
 
  private:
   void BuildPage();

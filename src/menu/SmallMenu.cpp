@@ -3,10 +3,14 @@
 #include "Game.h"
 #include "menu/DefaultPage.h"
 #include "menu/Page.h"
+#include "menu/pages/CheatPage.h"
 #include "menu/pages/CreditsPage.h"
+#include "menu/pages/Disclaimer.h"
 #include "menu/pages/InfoPage.h"
 #include "menu/pages/LocalBrowser.h"
+#include "menu/pages/Logos.h"
 #include "menu/pages/MainMenuIniter.h"
+#include "menu/pages/MpBeta.h"
 #include "platform/device/Device.h"
 #include "playerdata/User.h"
 #include "sys/Display.h"
@@ -24,15 +28,15 @@ std::shared_ptr<DefaultPage> Build() {
 // builder (see "Menu pages" in docs/ARCHITECTURE.md).
 const std::map<int, SmallMenu::PageEntry>& Table() {
   static const std::map<int, SmallMenu::PageEntry> table = {
-      {Page::BEGINS, {0, nullptr}},
-      {Page::LOGOS, {0, nullptr}},
+      {Page::BEGINS, {0, Build<Disclaimer>}},
+      {Page::LOGOS, {0, Build<Logos>}},
       {Page::INFO, {2, Build<InfoPage>}},
-      {Page::CHEAT, {2, nullptr}},
+      {Page::CHEAT, {2, Build<CheatPage>}},
       {Page::CREDITS, {5, Build<CreditsPage>}},
       {Page::WIKI, {5, [] { return DefaultPage::Make<LocalBrowser>("wiki"); }}},
       {Page::PLAY, {2, nullptr}},
       {Page::UNIT_SET, {9, nullptr}},
-      {Page::MP_TEST, {2, nullptr}},
+      {Page::MP_TEST, {2, Build<MpBeta>}},
       {Page::SETTINGS, {2, nullptr}},
       {Page::SETTING_SOUND, {100, nullptr}},
       {Page::SETTING_VIDEO, {100, nullptr}},
@@ -87,7 +91,24 @@ void SmallMenu::GoToPrevPage() {
 
 void SmallMenu::Console(const std::string& text) {
   if (!Sys::screen || !Sys::screen->swf) return;
-  Sys::screen->swf->Up(RastTextField::Make(text));
+  DisplayContainer* loader = Sys::screen->swf->Loader();
+  // Lines taken off by a screen switch are forgotten.
+  std::erase_if(console_, [loader](const std::weak_ptr<DisplayObject>& w) {
+    auto line = w.lock();
+    return !line || line->Parent() != loader;
+  });
+  if (console_.size() >= MAX_CONSOLE_LINES) {
+    auto oldest = console_.front().lock();
+    console_.pop_front();
+    auto next = console_.empty() ? nullptr : console_.front().lock();
+    double shift = next ? next->y - oldest->y : oldest->Height();
+    oldest->RemoveFromParent();
+    for (auto& w : console_)
+      if (auto line = w.lock()) line->y -= shift;
+  }
+  auto line = RastTextField::Make(text);
+  Sys::screen->swf->Up(line);
+  console_.push_back(line);
 }
 
 void SmallMenu::Clean() {

@@ -91,13 +91,13 @@ void MicroGame::ResumeRound() {
 
 void MicroGame::BackToMainMenu() {
   if (!Game::mainMenu) {
-    (new Executer())->RunMainMenu(2);
+    Executer().RunMainMenu(2);
     return;
   }
   Game::mainMenu->GoToPage(2);
   const Executer::Services& s = Executer::services;
-  if (s.install_input) s.install_input(Executer::MAIN_MENU);
-  if (s.cursor) s.cursor(true);
+  s.install_input(Executer::MAIN_MENU);
+  s.cursor(true);
 }
 
 PicturePtr MicroGame::OpenSheet() {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Game.h"
-#include "menu/SmallMenu.h"
+#include "parts/PartsServices.h"
 #include "netco/PostMan.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetInterfaces.h"
@@ -15,21 +15,21 @@
 #include "sys/Sys.h"
 
 Multiplayer::Multiplayer() : interfaces(&NetInterfaces::List) {
-  Game::mp = this;
+  Game::mp.Enter(this);
   port = BASIC_PORT;
 }
 
 Multiplayer::~Multiplayer() {
   if (ip_request_) HttpClient::Get().Cancel(ip_request_);
   Clean();
-  if (Game::mp == this) Game::mp = nullptr;
+  Game::mp.Leave(this);
 }
 
 void Multiplayer::Print(const std::string& line) {
   std::string role = my_role == IM_SERVER ? "SRV" : my_role == IM_CLIENT ? "CLN" : "LOC";
   std::string text = role + ": " + line;
   Sys::Out(text, "Multiplayer");
-  if (Game::mainMenu) Game::mainMenu->Console(text);
+  PartsServices::services.menu_console(text);
 }
 
 void Multiplayer::Respond(bool is_flag, int value) {
@@ -161,6 +161,13 @@ void Multiplayer::Clean() {
   // The socket may be running one of its own handlers right now; it is dropped at the next start.
   if (client_) retired_.push_back(std::move(client_));
   my_role = IM_ALONE;
+}
+
+void Multiplayer::Close() {
+  if (ip_request_) HttpClient::Get().Cancel(ip_request_);
+  ip_request_ = 0;
+  responder_ = nullptr;
+  Clean();
 }
 
 bool Multiplayer::ServerListening() const { return server_ && server_->Listening(); }

@@ -43,6 +43,9 @@ class Multiplayer {
   void TestPack();
   bool SetPort(int port = BASIC_PORT);
   void Clean();
+  // The page that ran the test is gone: closes the sockets, drops a pending address request and the
+  // responder, so that nothing more is reported or written.
+  void Close();
 
   // The caller's public address in an answer of the "/mp/" service; "" for anything else.
   static std::string IpOfAnswer(const std::string& body);

@@ -1,5 +1,7 @@
 #include "netco/PostMan.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Game.h"
 #include "platform/net/HttpClient.h"
 #include "playerdata/RecordFields.h"

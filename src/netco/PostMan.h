@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // One request to the web service: form fields posted to the service's address, the JSON answer checked to
 // come from the service, and the listeners that get it (or nothing when it failed or does not count).

@@ -1,5 +1,7 @@
 #include "netco/UploadTrack.h"
 
+#include <nlohmann/json.hpp>
+
 #include "netco/PostMan.h"
 #include "platform/files/FileSystem.h"
 #include "playerdata/RecordFields.h"

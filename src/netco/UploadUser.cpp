@@ -1,5 +1,7 @@
 #include "netco/UploadUser.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Game.h"
 #include "netco/PostMan.h"
 #include "playerdata/User.h"

@@ -1,5 +1,7 @@
 #include "netco/UploaderBender.h"
 
+#include <nlohmann/json.hpp>
+
 #include "playerdata/RecordFields.h"
 #include "sys/Sys.h"
 

@@ -1,8 +1,7 @@
 #include "playerdata/PadControls.h"
 
+#include "parts/PartsServices.h"
 #include "sys/Sys.h"
-
-std::function<void()> PadControls::release_controllers;
 
 void PadControls::Describe(RecordFields& t) {
   t.Text("pad_id", &pad_id);
@@ -29,6 +28,6 @@ void PadControls::ChekMe() {
 
 void PadControls::Reset() {
   Sys::Out("Full pad reset!", "PadControls");
-  if (release_controllers) release_controllers();
+  PartsServices::services.release_controllers();
   for (std::string* s : {&pad_id, &up, &down, &left, &right, &jump, &fire, &q, &r, &e, &back}) s->clear();
 }

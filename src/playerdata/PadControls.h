@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "playerdata/PlayerRecord.h"
@@ -12,7 +11,4 @@ class PadControls : public PlayerRecord {
   void Describe(RecordFields& t) override;
   void ChekMe() override;
   void Reset();
-
-  // Releases every game controller of the input hub; set by the hub when it stands.
-  static std::function<void()> release_controllers;
 };

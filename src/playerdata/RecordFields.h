@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The field table of one player record: each public field by its name and type, so that the JSON text of
 // the record can be read and written member by member. Reading converts the way a script runtime assigns

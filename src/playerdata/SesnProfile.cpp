@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <nlohmann/json.hpp>
 
 #include "Game.h"
 #include "parts/coins/Coiner.h"
@@ -34,13 +35,13 @@ void SesnProfile::Describe(RecordFields& t) {
 bool SesnProfile::ReadJson(const nlohmann::json& object) {
   nlohmann::json unknown = nlohmann::json::object();
   if (!Table().Read(object, &unknown)) return false;
-  unknown_ = data_version > Game::DATA_VERSION ? unknown : nlohmann::json::object();
+  unknown_ = data_version > Game::DATA_VERSION ? std::make_shared<const nlohmann::json>(std::move(unknown)) : nullptr;
   return true;
 }
 
 std::string SesnProfile::ToJson() {
-  if (data_version <= Game::DATA_VERSION) unknown_ = nlohmann::json::object();
-  return Table().Write(&unknown_);
+  if (data_version <= Game::DATA_VERSION) unknown_.reset();
+  return Table().Write(unknown_.get());
 }
 
 std::string SesnProfile::NewId(std::chrono::system_clock::time_point t) {

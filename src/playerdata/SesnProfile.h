@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "playerdata/PlayerRecord.h"
@@ -45,5 +46,5 @@ class SesnProfile : public PlayerRecord {
   static bool IsIdForm(const std::string& id);
 
  private:
-  nlohmann::json unknown_ = nlohmann::json::object();
+  std::shared_ptr<const nlohmann::json> unknown_;  // members of a newer format (an object); null: none
 };

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "Game.h"
-#include "amap/Map.h"
-#include "menu/SmallMenu.h"
+#include "parts/PartsServices.h"
 #include "netco/NetQv.h"
 #include "netco/PostMan.h"
 #include "platform/files/FileSystem.h"
@@ -27,8 +28,7 @@ std::string User::RecordPath(const std::string& name) {
 
 User::User() {
   Sys::Out("Loading User profile", "Game.User", true);
-  Game::user = this;
-  InstallHooks();
+  Game::user.Enter(this);
   ReadRecord("editor", editor, false);
   ReadRecord("settings", settings, false);
   ReadRecord("keyboard", keyboard, false);
@@ -39,15 +39,7 @@ User::User() {
 }
 
 User::~User() {
-  if (Game::user == this) Game::user = nullptr;
-}
-
-void User::InstallHooks() {
-  // These look the user up at each call, so they stay safe after it is dropped.
-  ScreenGame::player_setting = [](const std::string& field) -> double* {
-    return Game::user ? Game::user->settings.NumberField(field) : nullptr;
-  };
-  Map::PlayerId = [] { return Game::user ? Game::user->profile->myid : std::string(); };
+  Game::user.Leave(this);
 }
 
 User::FileState User::RecordFileState(const std::string& name) const {
@@ -147,7 +139,8 @@ std::shared_ptr<PostMan> User::SyncRequest() {
 bool User::ServerProfileMayApply() {
   // Never under a round, the editor, a micro-game, the play page or the hero set-up page with its shops.
   if (Game::g || Game::editor || Game::microgame) return false;
-  if (Game::mainMenu && (Game::mainMenu->now == 9 || Game::mainMenu->now == 11)) return false;
+  int page = PartsServices::services.menu_page();
+  if (page == 9 || page == 11) return false;
   return true;
 }
 
@@ -162,7 +155,7 @@ void User::OnSyncAnswer(const nlohmann::json* answer) {
       } else if (!ServerProfileMayApply()) {
         // Applied at the next return to the main menu; until then saves stay local, so that the older
         // copy on this device cannot replace the newer one on the service.
-        pending_ = std::move(lv);
+        pending_ = std::make_unique<nlohmann::json>(std::move(lv));
         return;
       } else {
         ReadFromServerVersion(lv);

@@ -2,10 +2,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "playerdata/EditorSettings.h"
 #include "playerdata/KCControls.h"
@@ -48,15 +47,12 @@ class User {
   // The main menu calls it whenever it shows a page: a server profile that came in while a round, the
   // editor or a shop was up is applied now, and the exchange ends.
   void OnMainMenu();
-  bool HasPendingServerProfile() const { return pending_.has_value(); }
+  bool HasPendingServerProfile() const { return pending_ != nullptr; }
 
   // Path of a record file in the user folder.
   static std::string RecordPath(const std::string& name);
 
  private:
-  // Points the other parts' hooks at these records: the screen scales and the touch-pad defaults at the
-  // settings, saved maps at the player id.
-  void InstallHooks();
   void ReadRecord(const std::string& name, PlayerRecord& record, bool scrambled);
   void WriteRecord(const std::string& name, PlayerRecord& record, bool scrambled);
   void OnSyncAnswer(const nlohmann::json* answer);
@@ -64,7 +60,7 @@ class User {
   static bool ServerProfileMayApply();
 
   std::map<std::string, FileState> files_;
-  std::optional<nlohmann::json> pending_;
+  std::unique_ptr<nlohmann::json> pending_;  // a server profile waiting for the menu
   // Expires with this User, so that an answer arriving after it was dropped finds nobody to call.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

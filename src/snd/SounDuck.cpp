@@ -7,12 +7,12 @@
 #include "Game.h"
 #include "platform/device/Device.h"
 #include "playerdata/User.h"
+#include "parts/PartsServices.h"
 #include "snd/DucksReaders.h"
 #include "sys/Disk.h"
 #include "sys/Sys.h"
 
 SounDuck::VolumeSettings SounDuck::volumes;
-std::function<std::pair<double, double>()> SounDuck::listener;
 std::function<double()> SounDuck::random;
 
 namespace {
@@ -25,7 +25,6 @@ double Rnd() { return SounDuck::random ? SounDuck::random() : DefaultRandom(); }
 
 void SounDuck::ResetHooks() {
   volumes = {};
-  listener = nullptr;
   random = nullptr;
 }
 
@@ -47,7 +46,7 @@ int& SounDuck::MusicSetting() {
 }
 
 SounDuck::SounDuck() {
-  Game::sound = this;
+  Game::sound.Enter(this);
   Sys::Out("Initing all sounds", "SounDuck");
   music = std::make_unique<MouseBox>(*this);
   std::string folder = SoundFolder();
@@ -59,7 +58,7 @@ SounDuck::SounDuck() {
 
 SounDuck::~SounDuck() {
   music.reset();
-  if (Game::sound == this) Game::sound = nullptr;
+  Game::sound.Leave(this);
 }
 
 void SounDuck::SetMults() {
@@ -98,7 +97,7 @@ ChannelPtr SounDuck::GameSound(const std::string& name, double x, double y, doub
 
 ChannelPtr SounDuck::FieldSound(const SoundPtr& sound, double x, double y, double factor) {
   if (sound_mult == 0 || !sound) return nullptr;
-  auto [mic_x, mic_y] = listener ? listener() : std::pair<double, double>{0, 0};
+  auto [mic_x, mic_y] = PartsServices::services.listener();
   double d = std::hypot(x - mic_x, y - mic_y);
   double volume = Round2((HEARING - d) / HEARING) * factor * sound_mult;
   if (!(volume > 0)) return nullptr;

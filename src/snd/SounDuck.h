@@ -24,8 +24,7 @@ class SounDuck {
     std::function<int&()> music;
   };
   static VolumeSettings volumes;
-  // The listening point of the running round (the camera's mic_x, mic_y); unset, 0, 0.
-  static std::function<std::pair<double, double>()> listener;
+  // The listening point of the running round is PartsServices::listener.
   // Random double from 0 to 1 that picks the variants.
   static std::function<double()> random;
 

@@ -1,6 +1,7 @@
 #include "sys/AtlasPacker.h"
 
 #include <algorithm>
+#include <pugixml.hpp>
 
 #include "sys/Sys.h"
 

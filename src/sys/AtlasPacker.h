@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
 
 #include "platform/gfx/Picture.h"
+
+namespace pugi {
+class xml_document;
+}
 
 // The picture side of the atlas maker: named pictures packed on shelves (rows, tallest first), drawn
 // into atlas images and described by the texture-atlas XML. An atlas taller than `max_height` (the

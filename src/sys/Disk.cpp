@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <pugixml.hpp>
 
 #include "platform/device/Device.h"
 #include "platform/files/FileSystem.h"
@@ -19,8 +20,10 @@ std::string Disk::Lower(const std::string& s) {
   return o;
 }
 
+Disk::~Disk() { Sys::disk.Leave(this); }
+
 Disk::Disk() {
-  Sys::disk = this;
+  Sys::disk.Enter(this);
   DeviceFacts& f = Device::Facts();
   if (f.folder_app.empty() || f.folder_documents.empty() || f.folder_storage.empty()) Device::ResolveFolders();
   bool phone = Sys::PLATFORM == "android" || Sys::PLATFORM == "ios";

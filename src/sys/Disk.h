@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
 
 #include "platform/gfx/Picture.h"
 #include "sys/Helpert.h"
+
+namespace pugi {
+class xml_document;
+}
 
 using XmlDoc = std::shared_ptr<pugi::xml_document>;
 
@@ -35,6 +38,7 @@ class Disk {
   Helpert helper;
 
   Disk();
+  ~Disk();
 
   // path relative to the application folder (native) or the user folder.
   DiskItem Open(const std::string& path, bool native = true);

@@ -11,7 +11,7 @@
 #include "sys/SysSettingsSaver.h"
 
 Display::Display(Stage* stage) {
-  Sys::screen = this;
+  Sys::screen.Enter(this);
   if (Sys::connector && Sys::connector->ForceFullScreen() && Sys::settings) Sys::settings->screen_fullscreen = true;
   stage_swf = stage;
   if (stage_swf) resize_listener_ = stage_swf->OnResize([this] { OnStageResize(); });
@@ -46,7 +46,7 @@ Display::~Display() {
       if (gpu_root_) gpu_root_->RemoveFromParent();
     }
   }
-  if (Sys::screen == this) Sys::screen = nullptr;
+  Sys::screen.Leave(this);
 }
 
 void Display::OnSwfAdded() {

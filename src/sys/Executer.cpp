@@ -1,12 +1,6 @@
 #include "sys/Executer.h"
 
 #include "Game.h"
-#include "game_core/GrubwickTheGame.h"
-#include "map_editor/MapEditor.h"
-#include "menu/SmallMenu.h"
-#include "playerdata/RoundStarter.h"
-#include "playerdata/Season.h"
-#include "playerdata/User.h"
 #include "sys/Display.h"
 #include "sys/HardInput.h"
 #include "sys/LoaderSWF.h"
@@ -15,7 +9,7 @@
 #include "sys/Sys.h"
 #include "sys/fonts/RastTextField.h"
 
-Executer::Services Executer::services;
+Executer::Services& Executer::services = SysServices::services;
 
 void Executer::RunEditor(bool debugger) {
   editor_debug = debugger;
@@ -53,18 +47,16 @@ void Executer::RunGameFromString(const std::string& map, std::shared_ptr<RoundSt
 
 void Executer::StartLoading() {
   // Fewer than two runs or an older data version; a profile of a newer version is kept as it is.
-  if (Game::user && Game::user->profile && Game::user->profile->NeedsFirstRun() && services.first_run)
-    services.first_run();
+  if (services.needs_first_run()) services.first_run();
   if (Sys::hardInput) Sys::hardInput->UnsetHardInputObject();
-  if (services.cursor) services.cursor(false);
+  services.cursor(false);
   Sys::Out("Starting EXECUTER for code " + std::to_string(current_run_target), "Game.Executer");
 
   auto label = RastTextField::Make("loading_" + std::to_string(current_run_target));
   label->scale_x = label->scale_y = 2;
 
-  // The sheet's callback owns the switch until its build step.
-  std::shared_ptr<Executer> self(this);
-  auto loader = std::make_shared<LoaderSWF>([self] { self->OnScreenIsReady(); }, label);
+  // The sheet's callback holds its own copy of the switch until its build step.
+  auto loader = std::make_shared<LoaderSWF>([job = *this]() mutable { job.OnScreenIsReady(); }, label);
   if (Sys::screen && Sys::screen->swf) {
     Sys::screen->swf->CleanLoader();
     Sys::screen->swf->AddToLoader(loader);
@@ -72,8 +64,8 @@ void Executer::StartLoading() {
   loader->RunLoader();
 }
 
-void Executer::MakeRound(const std::string& map, std::shared_ptr<RoundStarter> starter) {
-  Game::g = new GrubwickTheGame(map, std::move(starter));
+void Executer::MakeRound(const std::string& map, std::shared_ptr<RoundStarter> starter) const {
+  services.make_round(map, std::move(starter));
 }
 
 void Executer::OnScreenIsReady() {
@@ -85,34 +77,33 @@ void Executer::OnScreenIsReady() {
   switch (current_run_target) {
     case EDITOR:
       Sys::Out("Loading everything for editor", "Game.Executer");
-      Game::editor = new MapEditor(editor_debug);
-      if (services.install_input) services.install_input(EDITOR);
-      if (services.music) services.music(false);
+      services.make_editor(editor_debug);
+      services.install_input(EDITOR);
+      services.music(false);
       break;
     case GENERATOR: {
       Sys::Out("Making generated map", "*");
-      std::string map = services.generate_map ? services.generate_map(seed, world, size) : "";
-      MakeRound(map, std::make_shared<RoundStarter>(40));
+      std::string map = services.generate_map(seed, world, size);
+      MakeRound(map, services.new_starter(40));
       break;
     }
     case SEASON: {
       Sys::Out("Will try run season: " + season + " ep: " + std::to_string(episode), "*");
-      Season* found = services.find_season ? services.find_season(season) : nullptr;
-      if (found) {
-        std::string map = services.open_map ? services.open_map(found->name, episode, found->native_pack) : "";
-        MakeRound(map, std::make_shared<RoundStarter>(found->native_pack ? 10 : 20, found, episode));
+      std::string map;
+      std::shared_ptr<RoundStarter> starter = services.season_round(season, episode, map);
+      if (starter) {
+        MakeRound(map, std::move(starter));
       } else {
-        (new Executer())->RunMainMenu();
+        Executer().RunMainMenu();
       }
       break;
     }
     case MAIN_MENU:
       Sys::Out("Starting Game main menu", "Game.Executer");
-      if (services.music) services.music(true);
-      Game::mainMenu = new SmallMenu();
-      Game::mainMenu->GoToPage(menu_page);
-      if (services.install_input) services.install_input(MAIN_MENU);
-      if (services.cursor) services.cursor(true);
+      services.music(true);
+      services.make_menu(menu_page);
+      services.install_input(MAIN_MENU);
+      services.cursor(true);
       break;
     case FROM_STRING:
       MakeRound(map_string, round_starter);

@@ -23,7 +23,7 @@ HardInput::~HardInput() {
   Input& in = Input::Get();
   in.OffKey(key_listener_);
   if (pad_listener_) in.OffPad(pad_listener_);
-  if (Sys::hardInput == this) Sys::hardInput = nullptr;
+  Sys::hardInput.Leave(this);
 }
 
 void HardInput::SetInputObject(std::shared_ptr<HardBoard> object) {

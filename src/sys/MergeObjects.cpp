@@ -1,6 +1,7 @@
 #include "sys/MergeObjects.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 bool MergeObjects::Falsy(const nlohmann::json& v) {
   if (v.is_null()) return true;

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // Copies the keys of the sources onto the target (the constructor does the work). With override every
 // key is copied; without it only where the target's value counts as false (missing, null, 0, NaN, "",

@@ -1,20 +1,16 @@
 #include "sys/QvConnector.h"
 
 #include "Game.h"
-#include "game_core/GrubwickTheGame.h"
-#include "game_core/Logic.h"
-#include "game_core/screen/Field.h"
-#include "playerdata/User.h"
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
-#include "sys/dev/DevOnLoad.h"
+#include "sys/SysServices.h"
 
 std::string QvConnector::dev_folder = QvConnector::DEFAULT_DEV_FOLDER;
 
 QvConnector::QvConnector() : Connector("Qv Connector") {}
 
 void QvConnector::OnSysInited() {
-  if (Sys::DEBUG) DevOnLoad();
+  if (Sys::DEBUG) SysServices::services.dev_on_load();
   Game::InitGame();
 }
 
@@ -27,8 +23,7 @@ void QvConnector::OnResize() {
 void QvConnector::NativeApplicationEvent(const std::string& type) {
   if (type == "deactivate") {
     Sys::Out("Deactivated", "SysEvents");
-    // A running or paused round pauses and shows its pause pop-up; a won or lost one stays as it is.
-    if (Game::g && Game::g->logic) Game::g->logic->BackButton(true);
+    SysServices::services.deactivated();
   } else if (type == "activate") {
     Sys::Out("Welcome back!", "SysEvents");
   } else if (type == "userIdle") {
@@ -38,8 +33,8 @@ void QvConnector::NativeApplicationEvent(const std::string& type) {
 
 void QvConnector::OnContextCreated(const std::string* event_type) {
   if (event_type) Sys::Out(*event_type, "QvConnector");
-  if (Game::g && Game::g->field) Game::g->field->CallBigMapMaker();
+  SysServices::services.context_created();
 }
 
 // The one game pad the player bound; "" (no pad) until the records are loaded.
-std::string QvConnector::PadId() { return Game::user ? Game::user->pad.pad_id : ""; }
+std::string QvConnector::PadId() { return SysServices::services.pad_id(); }

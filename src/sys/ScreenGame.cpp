@@ -9,9 +9,9 @@
 #include "sys/Display.h"
 #include "sys/PadPositionsReset.h"
 #include "sys/Sys.h"
+#include "sys/SysServices.h"
 #include "sys/fonts/RastTextField.h"
 
-std::function<double*(const std::string&)> ScreenGame::player_setting;
 
 namespace {
 std::map<std::string, double>& StandIn() {
@@ -23,9 +23,7 @@ bool Phone(const std::string& p) { return p == "android" || p == "ios"; }
 }  // namespace
 
 double* ScreenGame::PlayerSetting(const std::string& field) {
-  if (player_setting) {
-    if (double* v = player_setting(field)) return v;
-  }
+  if (double* v = SysServices::services.player_setting(field)) return v;
   auto& t = StandIn();
   auto it = t.find(field);
   if (it == t.end()) it = t.emplace(field, field == "gui_scale" ? -1.0 : -10.0).first;
@@ -33,15 +31,16 @@ double* ScreenGame::PlayerSetting(const std::string& field) {
 }
 
 void ScreenGame::ResetForTests() {
-  player_setting = nullptr;
   StandIn().clear();
 }
 
 double ScreenGame::Cut(double x) { return x - std::fmod(x, 0.25); }
 double ScreenGame::Round(double x) { return std::floor(x + 0.5); }
 
+ScreenGame::~ScreenGame() { Game::screen.Leave(this); }
+
 ScreenGame::ScreenGame() {
-  Game::screen = this;
+  Game::screen.Enter(this);
   SetSizes();
   RastTextField::USE_LANGO = true;
 }

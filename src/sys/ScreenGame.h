@@ -25,7 +25,7 @@ class ScreenGame {
 
   // Enters itself as Game.screen, computes the sizes and switches on the phrase look-up of raster text.
   ScreenGame();
-  virtual ~ScreenGame() = default;
+  virtual ~ScreenGame();
 
   void SetSizes(double force_menu_scale = 0);
   // The same for a given stage size and platform ("pc", "macos", "android", "ios").
@@ -36,9 +36,8 @@ class ScreenGame {
   static double Round(double x);  // floor(x + 0.5)
 
   // The player's numeric settings that the scales and the touch-pad defaults read and write, by field
-  // name ("gui_scale", "wasd_pl_x", ...). The player's records point this at their settings record;
-  // until they do, a table of the record's defaults stands in.
-  static std::function<double*(const std::string& field)> player_setting;
+  // name ("gui_scale", "wasd_pl_x", ...), through SysServices::player_setting; while there is no settings
+  // record, a table of the record's defaults stands in.
   static double* PlayerSetting(const std::string& field);
   static void ResetForTests();
 

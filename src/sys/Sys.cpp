@@ -24,14 +24,15 @@ std::string Sys::name;
 std::string Sys::name_tech;
 std::string Sys::PLATFORM = "pc";
 bool Sys::DEBUG = false;
-SysSettingsSaver* Sys::settings = nullptr;
-Connector* Sys::connector = nullptr;
-Display* Sys::screen = nullptr;
-HardInput* Sys::hardInput = nullptr;
-Disk* Sys::disk = nullptr;
-Ratt* Sys::codedecode = nullptr;
+OwnedOrder Sys::parts_;
+Owned<SysSettingsSaver> Sys::settings{&parts_};
+Owned<Connector> Sys::connector{&parts_};
+Owned<Display> Sys::screen{&parts_};
+Owned<HardInput> Sys::hardInput{&parts_};
+Owned<Disk> Sys::disk{&parts_};
+Owned<Ratt> Sys::codedecode{&parts_};
+Owned<NativeSetter> Sys::native_{&parts_};
 Stage* Sys::stage_ = nullptr;
-NativeSetter* Sys::native_ = nullptr;
 bool Sys::exited_ = false;
 std::function<void(const std::string&)> Sys::log_sink;
 
@@ -69,7 +70,7 @@ void Sys::Clean() {
 void Sys::Init(Connector* c, const std::string& platform, Stage* stage) {
   Clean();
   stage_ = stage ? stage : Stage::Current();
-  connector = c;
+  connector.Adopt(c);
   exited_ = false;
   if (stage_) {
     stage_->SetFrameRate(60);
@@ -87,18 +88,18 @@ void Sys::Init(Connector* c, const std::string& platform, Stage* stage) {
 }
 
 void Sys::Main() {
-  new Disk();
-  codedecode = new Ratt();
-  native_ = new NativeSetter();
-  new SysSettingsSaver();
+  disk.Make();
+  codedecode.Make();
+  native_.Make();
+  settings.Make();
   Lan::SetLaguage();
   FontLauncher fonts(true);
-  new Display(stage_);
+  screen.Make(stage_);
 }
 
 void Sys::InitOnScreenDone() {
   Out("Screen is inited", "System");
-  hardInput = new HardInput();
+  hardInput.Make();
   Out("All System parts is inited", "System");
   Clean();
   if (screen) screen->color_stage(0);
@@ -119,22 +120,11 @@ void Sys::Exit() {
   App::Get().Quit(0);
 }
 
+void Sys::DropParts() { parts_.DropAll(); }
+
 void Sys::ResetForTests() {
   Game::ResetForTests();
-  delete screen;
-  screen = nullptr;
-  delete hardInput;
-  hardInput = nullptr;
-  delete native_;
-  native_ = nullptr;
-  delete settings;
-  settings = nullptr;
-  delete codedecode;
-  codedecode = nullptr;
-  delete connector;
-  connector = nullptr;
-  delete disk;
-  disk = nullptr;
+  DropParts();
   stage_ = nullptr;
   exited_ = false;
   DEBUG = false;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "sys/Owned.h"
 #include "sys/SysError.h"
 
 class SysSettingsSaver;
@@ -21,7 +22,9 @@ struct Platforms {
   static constexpr const char* MACOS = "macos";
 };
 
-// The system registry: the system parts, logging, error reporting, cleaning and exit. Static only.
+// The system registry: the system parts, logging, error reporting, cleaning and exit. Static only. The
+// parts are `Owned` entries (see Game.h): `Init` adopts the connector, `Main` and `InitOnScreenDone` build
+// the rest in the start-up order, `DropParts` frees them in reverse.
 class Sys {
  public:
   static std::string name;
@@ -29,14 +32,15 @@ class Sys {
   static std::string PLATFORM;
   static bool DEBUG;
 
-  static SysSettingsSaver* settings;
-  static Connector* connector;
-  static Display* screen;
-  static HardInput* hardInput;
-  static Disk* disk;
-  static Ratt* codedecode;
+  static Owned<SysSettingsSaver> settings;
+  static Owned<Connector> connector;
+  static Owned<Display> screen;
+  static Owned<HardInput> hardInput;
+  static Owned<Disk> disk;
+  static Owned<Ratt> codedecode;
 
-  // The start-up chain. The stage is the running app's stage unless one is given.
+  // The start-up chain. The stage is the running app's stage unless one is given; the connector is made
+  // with `new` and owned from here on.
   static void Init(Connector* connector, const std::string& platform, Stage* stage = nullptr);
   static void Main();
   static void InitOnScreenDone();
@@ -44,6 +48,8 @@ class Sys {
   static void Out(const std::string& line, const std::string& sender = "*", bool console = false);
   static void ErrorCatcher(const SysError& error, const std::string& line, const std::string& from);
   static void Clean();
+  // Frees the system parts, last built first.
+  static void DropParts();
   static void OnExit();
   static void Exit();
 
@@ -62,6 +68,7 @@ class Sys {
 
  private:
   static Stage* stage_;
-  static NativeSetter* native_;
+  static OwnedOrder parts_;
+  static Owned<NativeSetter> native_;
   static bool exited_;
 };

@@ -66,8 +66,10 @@ std::string ToText(const json& v) {
 }
 }  // namespace
 
+SysSettingsSaver::~SysSettingsSaver() { Sys::settings.Leave(this); }
+
 SysSettingsSaver::SysSettingsSaver() {
-  Sys::settings = this;
+  Sys::settings.Enter(this);
   Load();
 }
 

@@ -12,6 +12,7 @@ class SysSettingsSaver {
   static constexpr unsigned long long MAX_FILE_BYTES = 1 << 20;
 
   SysSettingsSaver();  // enters itself as Sys.settings and loads the file
+  ~SysSettingsSaver();
   void Save();
   void Load();
   std::string ToJson() const;

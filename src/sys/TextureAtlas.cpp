@@ -1,5 +1,7 @@
 #include "sys/TextureAtlas.h"
 
+#include <pugixml.hpp>
+
 #include "sys/AtlasPacker.h"
 #include "sys/Display.h"
 #include "sys/GpuStage.h"

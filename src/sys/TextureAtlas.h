@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
 
 #include "platform/display/DisplayObject.h"
+
+namespace pugi {
+class xml_document;
+}
 
 class AtlasPacker;
 class TextureAtlas;

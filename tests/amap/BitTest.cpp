@@ -23,7 +23,7 @@ struct BitFixture : ::testing::Test {
     Device::Facts().folder_app = tmp.path + "app/";
     Device::Facts().folder_documents = tmp.path + "docs/";
     Device::Facts().folder_storage = tmp.path + "store/";
-    new Disk();
+    Sys::disk.Make();
     Sys::log_sink = [this](const std::string& l) { log.push_back(l); };
     Bit::Bits.clear();
     Bit::BitsBitmaps.clear();
@@ -274,7 +274,7 @@ TEST_F(BitFixture, ShippedBitsCoverEverySheetTagAndMaterial) {
   Device::Facts().folder_app = GW_TEST_DATA_DIR;
   Sys::ResetForTests();
   Sys::name_tech = "grubwick";
-  new Disk();
+  Sys::disk.Make();
   Bit::AllBitsLoader();
   BitBitmapReader();
   std::set<int> edges, tags;

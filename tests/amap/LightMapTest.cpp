@@ -5,6 +5,7 @@
 #include "amap/Data.h"
 #include "amap/LightMapCreator.h"
 #include "amap/Room.h"
+#include "amap/MapServices.h"
 
 namespace {
 int R(uint32_t c) { return int((c >> 16) & 255); }
@@ -14,15 +15,8 @@ int B(uint32_t c) { return int(c & 255); }
 struct LightMap : ::testing::Test {
   int quality = 1;
   void SetUp() override {
-    LightMapCreator::QualitySetting = [this] { return quality; };
-  }
-  void TearDown() override {
-    LightMapCreator::QualitySetting = nullptr;
-    LightMapCreator::StoreQuality = nullptr;
-    LightMapCreator::GameRoom = nullptr;
-    LightMapCreator::EditorRoom = nullptr;
-    LightMapCreator::DrawLightIcon = nullptr;
-    LightMapCreator::Mult = nullptr;
+    MapServices::services.QualitySetting = [this] { return quality; };
+    MapServices::services.Mult = [] { return 1.0; };  // no round: normal speed
   }
   static LightPtr Add(Room& room, int type, double x, double y, uint32_t c, double soft = 0, double sx = 1,
                       double sy = 1, double rot = 0, double alpha = 1) {
@@ -45,7 +39,7 @@ TEST_F(LightMap, QualitySizesAndTheStoredSetting) {
   quality = 16;
   EXPECT_EQ(LightMapCreator(480, 270).Draw(0, 0, room, true)->width, 30);
   int stored = -5;
-  LightMapCreator::StoreQuality = [&](int q) { stored = q; };
+  MapServices::services.StoreQuality = [&](int q) { stored = q; };
   quality = 0;
   LightMapCreator q0(101, 51);
   EXPECT_EQ(stored, 1);
@@ -161,7 +155,7 @@ TEST_F(LightMap, RaysAreWhiteLinesThatWiden) {
   EXPECT_EQ(p->GetPixel32(60, 50), 0xFFFFFFFFu);
   EXPECT_EQ(p->GetPixel32(60, 80), 0xFFFFFFFFu);
   EXPECT_EQ(p->GetPixel32(60, 84), 0xFF000000u);
-  LightMapCreator::Mult = [] { return 0.5; };
+  MapServices::services.Mult = [] { return 0.5; };
   lm.Draw(0, 0, room, true);
   EXPECT_NEAR(ray->data.Num(Data::SLOT_1), 1.15, 1e-9);
 }
@@ -169,7 +163,7 @@ TEST_F(LightMap, RaysAreWhiteLinesThatWiden) {
 TEST_F(LightMap, GameTextureIsReusedAndEditorPreviewsUnitLights) {
   auto room = std::make_shared<Room>();
   room->light = 0x101010;
-  LightMapCreator::GameRoom = [room] { return room; };
+  MapServices::services.GameRoom = [room] { return room; };
   LightMapCreator lm(64, 64);
   TexturePtr a = lm.GetInGameTexture(0, 0);
   int v = a->version;
@@ -182,9 +176,9 @@ TEST_F(LightMap, GameTextureIsReusedAndEditorPreviewsUnitLights) {
 
   auto ed = std::make_shared<Room>();
   ed->light = 0;
-  LightMapCreator::EditorRoom = [ed] { return ed; };
+  MapServices::services.EditorRoom = [ed] { return ed; };
   std::vector<const Light*> icons;
-  LightMapCreator::DrawLightIcon = [&](const Light& l) { icons.push_back(&l); };
+  MapServices::services.DrawLightIcon = [&](const Light& l) { icons.push_back(&l); };
   auto far_ray = Add(*ed, Light::ray_lt, 5000, 5000, 0);
   Add(*ed, Light::omni, 5000, 0, 0);  // too far, not a ray
   auto carrier = std::make_shared<Unit>("lamp", 10, 10, 0, 1, false);
@@ -200,7 +194,7 @@ TEST_F(LightMap, GameTextureIsReusedAndEditorPreviewsUnitLights) {
   EXPECT_EQ(p->GetPixel32(50, 50), 0xFF0000FFu);
   EXPECT_EQ(p->GetPixel32(30, 30), 0xFF000000u);
   // No room: fully lit, nothing to darken.
-  LightMapCreator::EditorRoom = nullptr;
+  MapServices::services.EditorRoom = [] { return std::shared_ptr<Room>(); };
   EXPECT_EQ(lm.GetTexture(0, 0, false)->GetPixel32(0, 0), 0xFFFFFFFFu);
 }
 

@@ -6,6 +6,7 @@
 #include "amap/Map.h"
 #include "amap/Unit.h"
 #include "sys/Sys.h"
+#include "amap/MapServices.h"
 
 namespace {
 // Uses every element and attribute of the format, escapes, empty layer and column tables, negative
@@ -97,7 +98,6 @@ struct MapXml : ::testing::Test {
   void TearDown() override {
     Bit::Bits.clear();
     Unit::Units.clear();
-    Map::PlayerId = nullptr;
     Sys::ResetForTests();
   }
   bool Logged(const std::string& part) const {
@@ -137,7 +137,7 @@ TEST_F(MapXml, FixtureReadsAndWritesBackByteForByte) {
 }
 
 TEST_F(MapXml, NewMapAndPlayerId) {
-  Map::PlayerId = [] { return std::string("me&you"); };
+  MapServices::services.PlayerId = [] { return std::string("me&you"); };
   Map m;
   EXPECT_EQ(m.GetMap(),
             "<map>\n  <settings>\n    <last_room>main</last_room>\n    <version>0</version>\n"
@@ -149,7 +149,7 @@ TEST_F(MapXml, NewMapAndPlayerId) {
   EXPECT_EQ(m.uid, "me&you");
 
   // With no player loaded the hook has no id to give, and the id the map was read with stays.
-  Map::PlayerId = [] { return std::string(); };
+  MapServices::services.PlayerId = [] { return std::string(); };
   Map read;
   ASSERT_TRUE(read.ReadMap(m.GetMap()));
   read.GetMap();

@@ -7,6 +7,7 @@
 #include "amap/Teams.h"
 #include "amap/Unit.h"
 #include "support/UnitsFixture.h"
+#include "amap/MapServices.h"
 
 namespace {
 using UnitCatalogue = UnitsFixture;
@@ -185,22 +186,18 @@ TEST_F(UnitCatalogue, ArmedUnitsReadTheirBarrelsAndTheRoundsHooksRun) {
   </units>)");
   Unit::AllUnitsLoader();
   std::vector<std::string> made;
-  Unit::MakeWeapon = [&](const std::string& w, Unit&) {
+  MapServices::services.MakeWeapon = [&](const std::string& w, Unit&) {
     made.push_back(w);
     return std::shared_ptr<FieldWeapon>();
   };
-  Unit::SetUnitBehaviour = [](Unit& u) { u.iq = u.behaviour == "Walker" ? 101 : 0; };
-  Unit::SetMotionId = [](Unit& u) {
+  MapServices::services.SetUnitBehaviour = [](Unit& u) { u.iq = u.behaviour == "Walker" ? 101 : 0; };
+  MapServices::services.SetMotionId = [](Unit& u) {
     u.motion_id = u.motion == "man" ? 2 : 0;
     u.motion.clear();
   };
-  Unit::FxIdOf = [](const std::string& n) { return n == "blink" ? 7 : 0; };
+  MapServices::services.FxIdOf = [](const std::string& n) { return n == "blink" ? 7 : 0; };
   Unit g("gunner", 0, 0, 0, 1);
   Unit b("bare", 0, 0, 0, 1);
-  Unit::MakeWeapon = nullptr;
-  Unit::SetUnitBehaviour = nullptr;
-  Unit::SetMotionId = nullptr;
-  Unit::FxIdOf = nullptr;
   EXPECT_EQ(made, (std::vector<std::string>{"ak", "ak"}));
   EXPECT_EQ(g.count_barrels, 2);
   EXPECT_EQ(b.count_barrels, 0);
@@ -233,8 +230,8 @@ TEST(UnitSkin, DrawsWithinTheSkinCount) {
 
 TEST_F(UnitCatalogue, ShippedCatalogueHasTheNamedUnits) {
   Device::Facts().folder_app = GW_SOURCE_DATA_DIR;
-  delete Sys::disk;
-  new Disk();
+  Sys::disk.Drop();
+  Sys::disk.Make();
   Unit::AllUnitsLoader();
   for (const char* n : {"gun", "health", "coins", "qv", "lootbox", "magicchest", "chekpoint", "zomrouge",
                         "railfiretrap", "zombie", "lift", "button", "jeep", "heli", "susolder"})

@@ -4,6 +4,7 @@
 
 #include "amap/Unit.h"
 #include "amap/Way.h"
+#include "amap/MapServices.h"
 
 TEST(WayPoint, CellsBecomeCellCentresAndIdsMatchPixels) {
   WayPoint cell(2, 5, 0, true);
@@ -55,15 +56,13 @@ TEST(Way, MoveToNextWrapsAndTimesTheTrip) {
 
   // The physics bridge's body position and velocity are used when installed.
   std::vector<MapPoint> set;
-  Way::BodyPosition = [](const Unit&, double& x, double& y) {
+  MapServices::services.BodyPosition = [](const Unit&, double& x, double& y) {
     x = 64;
     y = 24;
     return true;
   };
-  Way::SetBodyVelocity = [&](Unit&, double vx, double vy) { set.push_back({vx, vy}); };
+  MapServices::services.SetBodyVelocity = [&](Unit&, double vx, double vy) { set.push_back({vx, vy}); };
   w.MoveToNext(u);
-  Way::BodyPosition = nullptr;
-  Way::SetBodyVelocity = nullptr;
   ASSERT_EQ(set.size(), 1u);
   EXPECT_DOUBLE_EQ(set[0].y, 32);
   EXPECT_DOUBLE_EQ(u.iq_timer, 0.75);

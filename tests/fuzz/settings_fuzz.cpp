@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         back.screen_fullscreen != s.screen_fullscreen)
       std::abort();
   }
-  Sys::settings = nullptr;
+  Sys::settings.Drop();
   return 0;
 }

@@ -24,6 +24,8 @@
 #include "sys/SwfStage.h"
 #include "support/MapText.h"
 #include "support/RoundRun.h"
+#include "amap/MapServices.h"
+#include "parts/PartsServices.h"
 
 namespace {
 // Two rooms, no tiles: nothing but the round's own rules acts on the hero.
@@ -63,13 +65,13 @@ TEST(RoundFlow, StartsAtTheCheckpointOnTheFixedStepWithItsHooksWired) {
   EXPECT_TRUE(r.Has("[PlayerLogic] Loading from CHP <main> [0 x 0]"));
   // What the start-up wired for the round: the effect numbers before any effect machine, the speed for
   // the light map, the current hero's skill for the wallet.
-  ASSERT_TRUE(Unit::FxIdOf);
-  EXPECT_EQ(Unit::FxIdOf("bigblow"), Fxs::BIGBLOW_ID);
+  ASSERT_TRUE(MapServices::services.FxIdOf);
+  EXPECT_EQ(MapServices::services.FxIdOf("bigblow"), Fxs::BIGBLOW_ID);
   r.L().SetNewSpeed(0.5);
-  EXPECT_DOUBLE_EQ(LightMapCreator::Mult(), 0.5);
-  EXPECT_EQ(LightMapCreator::GameRoom(), r.Round().map->room);
+  EXPECT_DOUBLE_EQ(MapServices::services.Mult(), 0.5);
+  EXPECT_EQ(MapServices::services.GameRoom(), r.Round().map->room);
   Game::uman->Hero(r.L().player_logic->current_uman_id)->skill = Skills::rich;
-  EXPECT_EQ(Game::coiner->hero_skill(), Skills::rich);
+  EXPECT_EQ(PartsServices::services.hero_skill(), Skills::rich);
 }
 
 TEST(RoundFlow, ANewRoomIsBuiltTheCurrentRoomOnlyMovesTheHero) {

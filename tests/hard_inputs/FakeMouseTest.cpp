@@ -14,6 +14,7 @@
 #include "sys/ScreenGame.h"
 #include "sys/SwfStage.h"
 #include "../sys/SysRun.h"
+#include "sys/SysServices.h"
 
 namespace {
 struct Cursor : ::testing::Test {
@@ -26,14 +27,13 @@ struct Cursor : ::testing::Test {
     run.Start();
     for (int i = 0; i < 40 && !Game::mainMenu; ++i) App::Get().Step();
     FakeMouse::ResetForTests();
-    ButtonX::menu_sound = [](const std::string&, double) {};
+    SysServices::services.menu_sound = [](const std::string&, double) {};
     w = Game::screen->menu_width;
     hgt = Game::screen->menu_hight;
     s = Game::screen->menu_scale;
   }
   void TearDown() override {
     FakeMouse::ResetForTests();
-    ButtonX::menu_sound = nullptr;
   }
   Stage* St() { return run.GetStage(); }
   bool Shown() { return FakeMouse::Cursor() && FakeMouse::Cursor()->OnStage(); }
@@ -133,7 +133,7 @@ TEST_F(Cursor, ClicksTheTopButtonWithACoolDownAndHidesWhenIdle) {
   EXPECT_EQ(clicks.size(), 2u);
 
   // With the player's setting off, moves and clicks do nothing.
-  FakeMouse::enabled = [] { return false; };
+  SysServices::services.fake_mouse = [] { return false; };
   FakeMouse::Move(4, true);
   run.h.StepFrames(3);
   EXPECT_FALSE(Shown());

@@ -15,6 +15,7 @@
 #include "sys/SwfStage.h"
 #include "sys/fonts/RastTextField.h"
 #include "../sys/SysRun.h"
+#include "sys/SysServices.h"
 
 namespace {
 constexpr uint32_t BACK = 0xFF336699, BORDER = 0xFFCC0000;
@@ -40,9 +41,8 @@ struct Kit : ::testing::Test {
     run.h.Options().folder_app.clear();
     run.Start();
     for (int i = 0; i < 40 && Sys::screen->swf->Loader()->NumChildren(); ++i) App::Get().Step();
-    ButtonX::menu_sound = [this](const std::string& s, double v) { sounds.push_back({s, v}); };
+    SysServices::services.menu_sound = [this](const std::string& s, double v) { sounds.push_back({s, v}); };
   }
-  void TearDown() override { ButtonX::menu_sound = nullptr; }
 };
 }  // namespace
 

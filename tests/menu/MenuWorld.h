@@ -19,6 +19,7 @@
 #include "sys/ScreenGame.h"
 #include "sys/SwfStage.h"
 #include "sys/Sys.h"
+#include "sys/SysServices.h"
 
 // The real game started headless over the shipped data folder, stepped until the menu screen stands.
 struct MenuWorld : ::testing::Test {
@@ -32,7 +33,7 @@ struct MenuWorld : ::testing::Test {
     run = std::make_unique<SysRun>();
     run->h.Options().folder_app.clear();  // the shipped data/
     Configure(run->h.Options());
-    ButtonX::menu_sound = [this](const std::string& s, double) { sounds.push_back(s); };
+    SysServices::services.menu_sound = [this](const std::string& s, double) { sounds.push_back(s); };
     opened.clear();
     Device::url_opener = [](const std::string& url) {
       opened.push_back(url);
@@ -46,7 +47,6 @@ struct MenuWorld : ::testing::Test {
     run.reset();
     FakeMouse::ResetForTests();
     Device::url_opener = saved_opener_;
-    ButtonX::menu_sound = nullptr;
   }
 
   bool (*saved_opener_)(const std::string&) = Device::url_opener;

@@ -17,6 +17,7 @@
 #include "sys/SwfStage.h"
 #include "sys/fonts/RastTextField.h"
 #include "../sys/SysRun.h"
+#include "sys/SysServices.h"
 
 namespace {
 struct Widgets : ::testing::Test {
@@ -26,9 +27,8 @@ struct Widgets : ::testing::Test {
     run.h.Options().folder_app.clear();
     run.Start();
     for (int i = 0; i < 40 && Sys::screen->swf->Loader()->NumChildren(); ++i) App::Get().Step();
-    ButtonX::menu_sound = [](const std::string&, double) {};
+    SysServices::services.menu_sound = [](const std::string&, double) {};
   }
-  void TearDown() override { ButtonX::menu_sound = nullptr; }
   void Show(const DisplayObjectPtr& o) { Sys::screen->swf->content->AddChild(o); }
   static ButtonX* Button(DisplayContainer& c, const std::string& name) {
     for (auto& k : c.Children())

@@ -129,7 +129,7 @@ TEST_F(Frame, BackKeysAndThePadsBackCallTheBackFunctionNeverInputAction) {
 
   // The pad's back on a new game, over a round this time: the round goes on.
   auto third = MicroGame::Start<Recorder>("i", &log);
-  Game::g = new BareRound();
+  Game::g.Adopt(new BareRound());
   handed.clear();
   log.clear();
   Pad("button_9", 1);

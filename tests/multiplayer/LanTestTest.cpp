@@ -202,7 +202,7 @@ TEST_F(LanTest, ServerAndClientOnLoopbackExchangeNumbers) {
   server.Clean();
   EXPECT_EQ(server.my_role, Multiplayer::IM_ALONE);
   ASSERT_TRUE(PumpUntil([&] { return !client.ClientConnected(); }));
-  Game::mp = nullptr;
+  Game::mp.Drop();
 }
 
 TEST_F(LanTest, ServerOnlyOnTheDevicesOwnAddressAndPortRules) {
@@ -227,7 +227,7 @@ TEST_F(LanTest, ServerOnlyOnTheDevicesOwnAddressAndPortRules) {
   mp.RunClient("127.0.0.1", FreePort());
   ASSERT_TRUE(PumpUntil([&] { return mp.my_role == Multiplayer::IM_ALONE; }));
   EXPECT_TRUE(Logged("CLN: Connected: false"));
-  Game::mp = nullptr;
+  Game::mp.Drop();
 }
 
 TEST_F(LanTest, PublicAddressFromTheService) {
@@ -247,7 +247,7 @@ TEST_F(LanTest, PublicAddressFromTheService) {
   ASSERT_TRUE(PumpUntil([&] { return responses.size() == 2; }));
   EXPECT_EQ(responses[1], std::make_pair(false, 401));
   EXPECT_EQ(mp.myGlobalIp, "");
-  Game::mp = nullptr;
+  Game::mp.Drop();
 }
 
 TEST_F(LanTest, AFloodIsReadABoundedCountOfNumbersAFrame) {
@@ -283,7 +283,7 @@ TEST_F(LanTest, AFloodIsReadABoundedCountOfNumbersAFrame) {
   EXPECT_LE(most, Multiplayer::MAX_NUMBERS_A_FRAME);
   EXPECT_GE(frames, count / Multiplayer::MAX_NUMBERS_A_FRAME);
   ASSERT_TRUE(PumpUntil([&] { return !server.ClientConnected(); }));  // then the stream's end closes it
-  Game::mp = nullptr;
+  Game::mp.Drop();
 }
 
 TEST(NetInterfacesList, LoopbackIsListedWithItsAddress) {

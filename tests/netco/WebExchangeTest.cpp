@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -153,7 +154,7 @@ TEST_F(WebExchange, BrokenServerSaveIsLoggedAndNoAnswerStillEndsTheExchange) {
 TEST_F(WebExchange, AnswerUnderARoundOrAShopWaitsForTheMainMenu) {
   service.Answer([](const StandInService::Form&) { return ServerProfile({{"time_qv", 70}}); });
   BareRound round;
-  Game::g = &round;
+  Game::g.Enter(&round);
   StartUser();
   ASSERT_TRUE(PumpUntil([&] { return user->HasPendingServerProfile(); }));
   EXPECT_FALSE(user->SYNC);
@@ -164,10 +165,10 @@ TEST_F(WebExchange, AnswerUnderARoundOrAShopWaitsForTheMainMenu) {
   EXPECT_TRUE(service.PostsOf("spts").empty());
   user->OnMainMenu();  // still under the round
   EXPECT_TRUE(user->HasPendingServerProfile());
-  Game::g = nullptr;
+  Game::g.Drop();
   SmallMenu menu;
   menu.now = 11;  // hero set-up with its shops
-  Game::mainMenu = &menu;
+  Game::mainMenu.Enter(&menu);
   user->OnMainMenu();
   EXPECT_TRUE(user->HasPendingServerProfile());
   menu.now = 2;
@@ -176,7 +177,7 @@ TEST_F(WebExchange, AnswerUnderARoundOrAShopWaitsForTheMainMenu) {
   EXPECT_TRUE(user->SYNC);
   EXPECT_EQ(user->profile->time_qv, 70);
   EXPECT_EQ(coiner->Get(), 777);
-  Game::mainMenu = nullptr;
+  Game::mainMenu.Drop();
 }
 
 TEST_F(WebExchange, AnswerAfterTheUserWasDroppedFindsNobody) {

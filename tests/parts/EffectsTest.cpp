@@ -5,13 +5,13 @@
 #include "parts/fx/Particle.h"
 #include "sys/AtlasPacker.h"
 #include "sys/TextureAtlas.h"
+#include "amap/MapServices.h"
 
 namespace {
 struct EffectsWorld : PartsWorld {
   void TearDown() override {
     Particle::P.clear();
     Particle::UID = 0;
-    Unit::FxIdOf = nullptr;
     PartsWorld::TearDown();
   }
   static Picture Numbered(int w, int h) {

@@ -23,11 +23,11 @@ struct HeroPicturesWorld : PartsWorld {
 TEST_F(HeroPicturesWorld, LayersAtTheirOffsetsOnProbePixels) {
   Start(false, false);
   OwnPictures();
-  new Coiner();
-  new WeArePons();
-  new Garderob();
-  new Skills();
-  new Umanity();
+  Game::coiner.Make();
+  Game::wp.Make();
+  Game::garderob.Make();
+  Game::skill.Make();
+  Game::uman.Make();
   Uman u(0, std::to_string(0xC86432) + ",hx,bx,lx,ak,-1,f,0");
   ASSERT_EQ(u.face, "f");
   EXPECT_EQ(u.LookName(), "plf13132850bxlxhx");

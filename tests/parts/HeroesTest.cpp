@@ -156,7 +156,7 @@ TEST_F(HeroesWorld, NowUmanSearchesForwardFromTheId) {
 
 TEST_F(HeroesWorld, ShakeForRoundRebuildsFromTheProfileAndDresses) {
   Start(true);
-  new User();
+  Game::user.Make();
   Game::user->profile->um0 = "16760972,hkust,bsht,ljeans,ak,-1,calm,0";
   Game::garderob->AddWear(Wear::BODY, "armor", 15, true, false);
   Game::user->profile->um1 = "16760972,hkust,armor,ljeans,ak,-1,calm,0";
@@ -177,7 +177,7 @@ TEST_F(HeroesWorld, ShakeForRoundRebuildsFromTheProfileAndDresses) {
 TEST_F(HeroesWorld, FirstRunDressesAndArmsEveryHero) {
   Start(true);
   FinishWeapons();
-  new User();
+  Game::user.Make();
   FirstRun();
   ASSERT_EQ(Game::uman->umanity.size(), 3u);
   for (const std::string* line : {&Game::user->profile->um0, &Game::user->profile->um1, &Game::user->profile->um2}) {

@@ -38,14 +38,14 @@ struct PartsWorld : ::testing::Test {
     Device::Facts().folder_app = shipped ? std::string(GW_TEST_DATA_DIR) : tmp.path + "app/";
     Device::Facts().folder_documents = tmp.path + "docs/";
     Device::Facts().folder_storage = tmp.path + "store/";
-    new Disk();
+    Sys::disk.Make();
     Sys::log_sink = [this](const std::string& l) { log.push_back(l); };
     if (!managers) return;
-    new Coiner();
-    new WeArePons();
-    new Garderob();
-    new Skills();
-    new Umanity();
+    Game::coiner.Make();
+    Game::wp.Make();
+    Game::garderob.Make();
+    Game::skill.Make();
+    Game::uman.Make();
   }
   void TearDown() override {
     Sys::ResetForTests();

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "parts/PartsServices.h"
 #include "Game.h"
 #include "game_core/GrubwickTheGame.h"
 #include "support/BareRound.h"
@@ -45,18 +46,18 @@ TEST(Wallet, PartsAlwaysSumToTheTotalAndStayBetweenZeroAndIt) {
   EXPECT_EQ(c.Get(), 700);
   c.Add(2147483647);
   EXPECT_EQ(c.Get(), 2147483647);  // held at the limit, never wrapped
-  Game::coiner = nullptr;
+  Game::coiner.Drop();
 }
 
 TEST(Wallet, RoundCoinsCountOnlyInCountingRoundsAndRichAddsAFifth) {
   Coiner c;
   Skills s;
   BareRound g;
-  Game::g = &g;
+  Game::g.Enter(&g);
   std::vector<int> shown;
-  c.coin_fx = [&](int amount, double, double) { shown.push_back(amount); };
+  PartsServices::services.coin_fx = [&](int amount, double, double) { shown.push_back(amount); };
   int skill = -1;
-  c.hero_skill = [&] { return skill; };
+  PartsServices::services.hero_skill = [&] { return skill; };
   for (int type : {20, 30}) {
     g.roundStarter = std::make_shared<RoundStarter>(type);
     c.ResetLovelCoins();
@@ -74,9 +75,9 @@ TEST(Wallet, RoundCoinsCountOnlyInCountingRoundsAndRichAddsAFifth) {
   EXPECT_EQ(shown, (std::vector<int>{7, 7, 2}));
   c.Reset(10);
   EXPECT_EQ(c.Get(), 10);  // round coins never reach the total by themselves
-  Game::g = nullptr;
-  Game::coiner = nullptr;
-  Game::skill = nullptr;
+  Game::g.Drop();
+  Game::coiner.Drop();
+  Game::skill.Drop();
 }
 
 TEST(SkillTable, IdsPricesAndOwnedStrings) {
@@ -108,6 +109,6 @@ TEST(SkillTable, IdsPricesAndOwnedStrings) {
   EXPECT_TRUE(s.OnUnit(3));
   EXPECT_FALSE(s.OnUnit(4));
   EXPECT_EQ(s.GetUnitBySkill(4), -1);
-  Game::skill = nullptr;
-  Game::uman = nullptr;
+  Game::skill.Drop();
+  Game::uman.Drop();
 }

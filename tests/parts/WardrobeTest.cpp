@@ -48,11 +48,11 @@ TEST_F(WardrobeWorld, ListFilePicturesAndPriceRule) {
       "<suits><head>hcap</head><HEAD>hbig</HEAD><head> </head><head>hnopic</head><Legs>lshort</Legs>"
       "<hat>hcap2</hat><body>../evil</body></suits>");
   for (const char* n : {"hcap", "hbig", "lshort", "hkust", "evil"}) AppPng("textures/uman/wear/" + std::string(n) + ".png", p);
-  new Coiner();
-  new WeArePons();
-  Garderob& g = *new Garderob();
-  new Skills();
-  new Umanity();
+  Game::coiner.Make();
+  Game::wp.Make();
+  Garderob& g = *Game::garderob.Make();
+  Game::skill.Make();
+  Game::uman.Make();
   EXPECT_EQ(Names(g.heads).front(), "nudehead");
   std::set<std::string> heads;
   for (const WearPtr& w : g.heads) heads.insert(w->name);

@@ -10,6 +10,7 @@
 #include "parts/weapons/LoadWeaponSkins.h"
 #include "playerdata/User.h"
 #include "snd/SounDuck.h"
+#include "amap/MapServices.h"
 
 namespace {
 struct WeaponsWorld : PartsWorld {};
@@ -134,7 +135,7 @@ TEST_F(WeaponsWorld, GunTableMagazinesDamageRangesPricesAndShopOrder) {
 
 TEST_F(WeaponsWorld, AutoFireDecidesSingleShotRatesButNotPrices) {
   Start(true);
-  new User();
+  Game::user.Make();
   for (bool auto_fire : {false, true}) {
     Game::user->settings.auto_fire = auto_fire;
     Game::wp->InitAll();
@@ -209,12 +210,12 @@ TEST_F(WeaponsWorld, HeldGunsRebuildsAndRedefinitions) {
   Unit armed("x", 0, 0, 0, 1, false);
   armed.weapon = "lgun";
   Unit::GetUnitCopy(armed);
-  auto held = Unit::MakeWeapon("lgun", armed);
+  auto held = MapServices::services.MakeWeapon("lgun", armed);
   ASSERT_TRUE(held);
   EXPECT_EQ(held->bullets_balance, 15);
-  EXPECT_EQ(Unit::MakeWeapon("nogun", armed), nullptr);
+  EXPECT_EQ(MapServices::services.MakeWeapon("nogun", armed), nullptr);
   // The gun sound sets by name; an unknown set leaves the gun silent.
-  new SounDuck();
+  Game::sound.Make();
   Game::sound->wepons.clear();
   for (const char* n : {"heavy", "laser", "lite", "middle"}) Game::sound->wepons.push_back(WeaponDuck{n, {}, {}, 0, 0});
   wp.Gun("bigdaddy")->sound_model = "thunder";

@@ -207,6 +207,50 @@ TEST(Render, ShapesRasterisedOnTheCpu) {
   EXPECT_EQ(h.ReadPixel(6, 5), 0xFF000000u);
 }
 
+TEST(Render, PlainRectanglesAreFilledAsTheirPicturesWouldBe) {
+  Headless h(HeadlessOptions{96, 64});
+  ASSERT_TRUE(h.Start());
+  Stage& st = h.GetStage();
+  st.SetColor(0x203040);
+  auto rect = [&](double x, double y, double w, double hh, uint32_t argb) {
+    auto s = std::make_shared<Shape>();
+    s->DrawRect(x, y, w, hh, argb);
+    st.AddChild(s);
+    return s;
+  };
+  auto opaque = rect(1.4, 2.6, 9.3, 5.5, 0xFFFF0000);  // fractional edges: the cells whose centres lie inside
+  auto scaled = rect(0, 0, 3, 2, 0xFF00FF00);
+  scaled->x = 20.25;
+  scaled->y = 3.5;
+  scaled->scale_x = -2.5;  // flipped
+  scaled->scale_y = 3;
+  auto faded = rect(30, 10, 20, 10, 0xFF0000FF);
+  faded->alpha = 0.5;
+  faded->tint = 0x80FF80;
+  auto offset = rect(55, 10, 10, 10, 0x80FFFFFF);
+  offset->color_transform.red_offset = -100;
+  auto added = rect(30, 30, 20, 10, 0xFF404040);
+  added->blend = BlendMode::ADD;
+  auto turned = rect(70, 30, 10, 10, 0xFFFFFF00);  // turned: drawn from its picture
+  turned->rotation = 0.3;
+  auto huge = rect(-5000, 50, 12000, 4, 0xFF00FFFF);  // cut at 4096 as its picture is
+  huge->x = 4000;
+  // The pixels are those of the CPU drawing of the same pictures (blends within SDL's rounding).
+  int bx = -1, by = -1;
+  EXPECT_LE(FrameVsCpu(h, &bx, &by), 2) << bx << "," << by;
+  EXPECT_EQ(h.ReadPixel(2, 3), 0xFFFF0000u);
+  EXPECT_EQ(h.ReadPixel(0, 3), 0xFF203040u);  // the centre of column 0 lies left of 1.4
+  EXPECT_EQ(h.ReadPixel(2, 2), 0xFF203040u);  // and that of row 2 above 2.6
+  // Hits follow the same cells as the picture.
+  for (double px = 0; px < 12; px += 0.25)
+    for (double py = 1; py < 9; py += 0.25) {
+      int ox = 0, oy = 0;
+      TexturePtr t = opaque->CachedTexture(&ox, &oy);
+      bool drawn = (t->picture->GetPixel32(int(std::floor(px)) - ox, int(std::floor(py)) - oy) >> 24) != 0;
+      EXPECT_EQ(opaque->HitTest({px, py}) != nullptr, drawn) << px << "," << py;
+    }
+}
+
 TEST(Render, RenderTexturesAndBitmapsUpdate) {
   Headless h(HeadlessOptions{32, 32});
   ASSERT_TRUE(h.Start());

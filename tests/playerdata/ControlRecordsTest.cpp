@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "playerdata/KCControls.h"
 #include "playerdata/PadControls.h"
 #include "playerdata/Settings.h"
 #include "sys/Sys.h"
+#include "parts/PartsServices.h"
 
 using nlohmann::json;
 
@@ -65,7 +67,7 @@ TEST(KeyRecord, ZeroKeysGetDefaultsAndPresetsMoveOnlyMovement) {
 
 TEST(PadRecord, AnyUnsetControlEmptiesTheWholeBindingAndReleasesPads) {
   int released = 0;
-  PadControls::release_controllers = [&] { ++released; };
+  PartsServices::services.release_controllers = [&] { ++released; };
   const char* full =
       R"({"pad_id":"03000000","up":"axis_1M","down":"axis_1P","left":"axis_0M","right":"axis_0P","jump":"button_0",)"
       R"("fire":"button_1","q":"button_2","r":"button_3","e":"button_4","back":"button_5"})";
@@ -81,5 +83,4 @@ TEST(PadRecord, AnyUnsetControlEmptiesTheWholeBindingAndReleasesPads) {
   p.ChekMe();
   EXPECT_EQ(released, 1);
   EXPECT_EQ(p.ToJson(), PadControls().ToJson());
-  PadControls::release_controllers = nullptr;
 }

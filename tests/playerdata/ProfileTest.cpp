@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 #include "RecordsWorld.h"
 #include "playerdata/SesnProfile.h"

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include "Game.h"
@@ -22,6 +24,7 @@
 #include "sys/Ratt.h"
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
+#include "amap/MapServices.h"
 
 // The managers the player records lean on, over a temporary user and application folder.
 struct RecordsWorld : ::testing::Test {
@@ -42,9 +45,9 @@ struct RecordsWorld : ::testing::Test {
     Device::Facts().folder_app = tmp.path + "app/";
     Device::Facts().folder_documents = tmp.path + "docs/";
     Device::Facts().folder_storage = tmp.path + "store/";
-    new Disk();
+    Sys::disk.Make();
     ratt = std::make_unique<Ratt>();
-    Sys::codedecode = ratt.get();
+    Sys::codedecode.Enter(ratt.get());
     Sys::log_sink = [this](const std::string& line) { log.push_back(line); };
     coiner = std::make_unique<Coiner>();
     wp = std::make_unique<WeArePons>();
@@ -59,17 +62,15 @@ struct RecordsWorld : ::testing::Test {
     garderob.reset();
     wp.reset();
     coiner.reset();
-    Game::user = nullptr;
-    Game::uman = nullptr;
-    Game::garderob = nullptr;
-    Game::wp = nullptr;
-    Game::g = nullptr;
-    Game::mainMenu = nullptr;
-    Sys::codedecode = nullptr;
+    Game::user.Drop();
+    Game::uman.Drop();
+    Game::garderob.Drop();
+    Game::wp.Drop();
+    Game::g.Drop();
+    Game::mainMenu.Drop();
+    Sys::codedecode.Drop();
     // The hooks the user installed into other parts.
-    Executer::services = {};
     ScreenGame::ResetForTests();
-    Map::PlayerId = nullptr;
     SounDuck::ResetHooks();
     Sys::ResetForTests();
     Sys::PLATFORM = "pc";

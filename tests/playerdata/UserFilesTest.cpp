@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <set>
+#include <nlohmann/json.hpp>
 
 #include "RecordsWorld.h"
+#include "amap/MapServices.h"
 
 using nlohmann::json;
 using UserFiles = RecordsWorld;
@@ -170,9 +172,9 @@ TEST_F(UserFiles, OtherPartsReachTheRecordsThroughTheirHooks) {
   EXPECT_EQ(*ScreenGame::PlayerSetting("e_pl_x"), 0.25);
   *ScreenGame::PlayerSetting("fire_pl_y") = 0.5;
   EXPECT_EQ(user->settings.fire_pl_y, 0.5);
-  EXPECT_EQ(Map::PlayerId(), "mrv8");
+  EXPECT_EQ(MapServices::services.PlayerId(), "mrv8");
   // Dropped, the user is reached by nobody.
   user.reset();
   EXPECT_NE(ScreenGame::PlayerSetting("gui_scale"), nullptr);
-  EXPECT_EQ(Map::PlayerId(), "");
+  EXPECT_EQ(MapServices::services.PlayerId(), "");
 }

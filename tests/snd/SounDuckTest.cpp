@@ -15,6 +15,7 @@
 #include "support/TempFolder.h"
 #include "sys/SysRun.h"
 #include "sys/Sys.h"
+#include "parts/PartsServices.h"
 
 namespace fs = std::filesystem;
 
@@ -36,7 +37,7 @@ class SounDuckTest : public ::testing::Test {
     Device::Facts().folder_documents = tmp.path + "docs/";
     Device::Facts().folder_storage = tmp.path + "store/";
     SounDuck::volumes = {[this]() -> int& { return sound; }, [this]() -> int& { return music; }};
-    SounDuck::listener = [this] { return std::pair<double, double>{mic_x, mic_y}; };
+    PartsServices::services.listener = [this] { return std::pair<double, double>{mic_x, mic_y}; };
   }
   void TearDown() override {
     duck.reset();

@@ -60,7 +60,7 @@ void RoundRun::Start(const std::string& map_text, std::shared_ptr<RoundStarter> 
   Game::Clean(false);
   if (Game::screen) Game::screen->SetSizes();
   RoundRandom::Seed(opt_.seed);
-  Game::g = new GrubwickTheGame(map_text, std::move(starter), opt_.with_view);
+  Game::g.Make(map_text, std::move(starter), opt_.with_view);
 }
 
 std::vector<RoundDigest> RoundRun::Run(int frames, const std::vector<RoundEvent>& events) {

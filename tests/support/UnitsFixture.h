@@ -24,7 +24,7 @@ struct UnitsFixture : ::testing::Test {
     Device::Facts().folder_app = AppFolder();
     Device::Facts().folder_documents = tmp.path + "docs/";
     Device::Facts().folder_storage = tmp.path + "store/";
-    new Disk();
+    Sys::disk.Make();
     Sys::log_sink = [this](const std::string& l) { log.push_back(l); };
     Clear();
   }

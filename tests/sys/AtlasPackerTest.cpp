@@ -1,6 +1,7 @@
 #include "sys/AtlasPacker.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include "sys/Sys.h"
 

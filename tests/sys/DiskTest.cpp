@@ -18,7 +18,7 @@ struct DiskFixture : ::testing::Test {
     Device::Facts().folder_app = tmp.path + "app/";
     Device::Facts().folder_documents = tmp.path + "docs/";
     Device::Facts().folder_storage = tmp.path + "store/";
-    new Disk();
+    Sys::disk.Make();
   }
   void TearDown() override { Sys::ResetForTests(); }
   void Put(const std::string& rel, const std::string& text) { ASSERT_TRUE(FileSystem::WriteAtomic(tmp.path + rel, text)); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "Game.h"
 #include "game_core/GrubwickTheGame.h"
@@ -41,7 +42,6 @@ struct Switcher : ::testing::Test {
     Sys::ResetForTests();
     RastTextField::ResetForTests();
     ScreenGame::ResetForTests();
-    Executer::services = {};
     Executer::services.cursor = [this](bool on) { calls.push_back(on ? "cursor on" : "cursor off"); };
     Executer::services.music = [this](bool on) { calls.push_back(on ? "music on" : "music off"); };
     Executer::services.install_input = [this](int t) { calls.push_back("input " + std::to_string(t)); };
@@ -68,7 +68,6 @@ struct Switcher : ::testing::Test {
     App::Get().Shutdown();
     RastTextField::ResetForTests();
     ScreenGame::ResetForTests();
-    Executer::services = {};
   }
   DisplayContainer* Loader() { return Sys::screen->swf->Loader(); }
   LoaderSWF* Sheet() {
@@ -147,7 +146,7 @@ TEST_F(Switcher, StartUpSwitchFadesFrameByFrameThenBuildsTheMenu) {
 
   // The next switch does not repeat the first-run reset; a bare RunMainMenu shows page 2.
   calls.clear();
-  (new Executer())->RunMainMenu();
+  Executer().RunMainMenu();
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "first run"), 0);
   EXPECT_EQ(StepUntilBuilt(), 11);
   EXPECT_EQ(Game::mainMenu->now, 2);
@@ -165,7 +164,7 @@ TEST_F(Switcher, EveryTargetBuildsItsScreen) {
   Executer::services.open_map = [](const std::string& s, int ep, bool native) {
     return s + "#" + std::to_string(ep) + (native ? "n" : "p");
   };
-  (new Executer())->RunEditor(true);
+  Executer().RunEditor(true);
   ASSERT_EQ(StepUntilBuilt(), 11);
   ASSERT_NE(Game::editor, nullptr);
   EXPECT_TRUE(Game::editor->debug);
@@ -187,7 +186,8 @@ TEST_F(Switcher, EveryTargetBuildsItsScreen) {
       {[](Executer* e) { e->RunGameFromString("<map/>", nullptr); }, "<map/>", 20, nullptr, 0},
   };
   for (const Case& c : cases) {
-    c.run(new Executer());
+    Executer e;
+    c.run(&e);
     ASSERT_EQ(StepUntilBuilt(), 11) << c.map;
     ASSERT_NE(Game::g, nullptr) << c.map;
     EXPECT_EQ(Game::g->map_string, c.map);
@@ -201,7 +201,7 @@ TEST_F(Switcher, EveryTargetBuildsItsScreen) {
 
 TEST_F(Switcher, UnknownSeasonLeadsToSecondSwitchToPageTwo) {
   ASSERT_EQ(StepUntilBuilt(), 11);
-  (new Executer())->RunGame("nosuch", 1);
+  Executer().RunGame("nosuch", 1);
   ASSERT_EQ(StepUntilBuilt(), 11);
   // The first build took the second sheet off the display; its fade still runs and then builds the menu.
   EXPECT_EQ(Game::g, nullptr);
@@ -225,7 +225,7 @@ TEST_F(Switcher, FirstRunOnlyForFewRunsOrAnOlderFormat) {
     Game::user->profile->data_version = c.version;
     Game::user->profile->appruns = c.runs;
     calls.clear();
-    (new Executer())->RunMainMenu();
+    Executer().RunMainMenu();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "first run"), c.reset ? 1 : 0) << c.version << "/" << c.runs;
     ASSERT_EQ(StepUntilBuilt(), 11);
   }

@@ -44,14 +44,14 @@ struct Hub : ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(h.Start());
-    Sys::connector = &connector;
+    Sys::connector.Enter(&connector);
     Sys::log_sink = [this](const std::string& l) { lines.push_back(l); };
     hub = std::make_unique<HardInput>();
-    Sys::hardInput = hub.get();
+    Sys::hardInput.Enter(hub.get());
   }
   void TearDown() override {
     hub.reset();
-    Sys::connector = nullptr;
+    Sys::connector.Drop();
     Sys::log_sink = nullptr;
   }
   void Control(const std::string& control, double value, double min_value) {

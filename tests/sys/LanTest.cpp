@@ -42,9 +42,9 @@ struct LanFixture : ::testing::Test {
     Device::Facts().folder_documents = tmp.path + "docs/";
     Device::Facts().folder_storage = tmp.path + "store/";
     Device::Facts().language = "en";
-    Sys::connector = new QvConnector();
-    new Disk();
-    new SysSettingsSaver();
+    Sys::connector.Adopt(new QvConnector());
+    Sys::disk.Make();
+    Sys::settings.Make();
     Put("app/strings/menu.xml", kMenu);
     Put("app/strings/sub/skills.xml", kSkills);
     Put("app/strings/big.xml", kBig);
@@ -149,9 +149,9 @@ TEST(ShippedData, PhrasesHaveBothLanguagesAndFontsCoverThem) {
   Sys::name_tech = "grubwick";
   Device::Facts().folder_app = GW_SOURCE_DATA_DIR;
   Device::Facts().folder_documents = tmp.path;
-  Sys::connector = new QvConnector();
-  new Disk();
-  new SysSettingsSaver();
+  Sys::connector.Adopt(new QvConnector());
+  Sys::disk.Make();
+  Sys::settings.Make();
   FontLauncher fonts(true);
   ASSERT_EQ(RastTextField::FONTS.size(), 2u);
   EXPECT_EQ(RastTextField::defaultFont, "tessock");

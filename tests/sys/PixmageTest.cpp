@@ -1,6 +1,7 @@
 #include "sys/Pixmage.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include "SysRun.h"
 #include "support/Headless.h"

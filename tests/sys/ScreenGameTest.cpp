@@ -16,7 +16,7 @@ struct Scales : ::testing::Test {
     Sys::ResetForTests();
     ScreenGame::ResetForTests();
     RastTextField::ResetForTests();
-    sg = new ScreenGame();
+    sg = Game::screen.Make();
   }
   void TearDown() override {
     Sys::ResetForTests();
@@ -106,7 +106,7 @@ TEST_F(Scales, ConstructorSwitchesPhraseLookUpOn) {
 TEST(PadPositions, DefaultsOfAllSixAndSingleOperations) {
   Sys::ResetForTests();
   ScreenGame::ResetForTests();
-  auto* sg = new ScreenGame();
+  auto* sg = Game::screen.Make();
   *ScreenGame::PlayerSetting("gui_scale") = 5.25;
   sg->SetSizesFor(1920, 1080, "pc");
   const char* fields[] = {"wasd_pl_x", "wasd_pl_y", "e_pl_x",    "e_pl_y",    "r_pl_x",    "r_pl_y",

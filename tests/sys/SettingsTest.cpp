@@ -90,7 +90,7 @@ TEST(SysSettings, DeeplyNestedValuesReadWithoutRecursion) {
   EXPECT_EQ(s.language, "");
   EXPECT_TRUE(s.FromJson(R"({"language":["e","n",[1]]})"));
   EXPECT_EQ(s.language, "e,n,");
-  Sys::settings = nullptr;
+  Sys::settings.Drop();
 }
 
 TEST(SysSettings, WindowRuleOnA1920x1080Screen) {

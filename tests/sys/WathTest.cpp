@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <nlohmann/json.hpp>
 
 #include "sys/Colors.h"
 #include "sys/MergeObjects.h"

@@ -2,18 +2,14 @@
 
 #include <memory>
 
-#include "Game.h"
 #include "menu/elements/FilledRect.h"
 #include "menu/sw_parts/PixelFrameAndDo.h"
-#include "snd/SounDuck.h"
 #include "sys/BitmapDataFromDo.h"
+#include "sys/SysServices.h"
 #include "sys/fonts/RastTextField.h"
 
-std::function<void(const std::string&, double)> ButtonX::menu_sound;
-
 void ButtonX::PlayMenuSound(const std::string& sound, double volume) {
-  if (menu_sound) return menu_sound(sound, volume);
-  if (Game::sound) Game::sound->MenuSound(sound, volume);
+  SysServices::services.menu_sound(sound, volume);
 }
 
 ButtonX::ButtonX(const std::string& nm, Function fn, int bw, int bh, const std::string& text, uint32_t up,

@@ -34,8 +34,7 @@ class ButtonX : public SimpleButton, public Clickable {
   DisplayObject* HitTest(Point2 local) override;
   bool Listening() const { return listening_; }
 
-  // The menu sounds go through here (the sound manager when it exists); tests listen in.
-  static std::function<void(const std::string& sound, double volume)> menu_sound;
+  // The menu sounds go through here, to SysServices::menu_sound (the sound manager).
   static void PlayMenuSound(const std::string& sound, double volume);
 
  protected:

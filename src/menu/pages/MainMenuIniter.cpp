@@ -88,7 +88,7 @@ void MainMenuIniter::OnClick(const std::string& name) {
   if (name == "play") {
     if (menu) menu->GoToPage(Page::PLAY);
   } else if (name == "editor") {
-    (new Executer())->RunEditor(false);
+    Executer().RunEditor(false);
   } else if (name == "settings") {
     if (menu) menu->GoToPage(Page::SETTINGS);
   } else if (name == "exit") {

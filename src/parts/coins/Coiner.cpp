@@ -4,18 +4,18 @@
 #include <cmath>
 
 #include "Game.h"
-#include "game_core/GrubwickTheGame.h"
+#include "parts/PartsServices.h"
 #include "parts/skills/Skills.h"
-#include "playerdata/RoundStarter.h"
+#include "parts/PartsServices.h"
 #include "sys/RoundRandom.h"
 
 namespace {
 double Unit() { return RoundRandom::Num(); }
 }  // namespace
 
-Coiner::Coiner() { Game::coiner = this; }
+Coiner::Coiner() { Game::coiner.Enter(this); }
 Coiner::~Coiner() {
-  if (Game::coiner == this) Game::coiner = nullptr;
+  Game::coiner.Leave(this);
 }
 
 int Coiner::Clamp(long long v) {
@@ -45,10 +45,11 @@ void Coiner::Parts(int* c1, int* c2, int* c3) const {
 
 void Coiner::AddToLevelCoins(double val, bool add_fx, double x, double y, bool tunnel) {
   int amount = static_cast<int>(std::trunc(std::isfinite(val) ? val : 0));
-  if (!Game::g || !Game::g->roundStarter || !Game::g->roundStarter->native_round) return;
-  if (add_fx && coin_fx) coin_fx(amount, x, y);
+  PartsServices& s = PartsServices::services;
+  if (!s.native_round()) return;
+  if (add_fx) s.coin_fx(amount, x, y);
   level_coins = Clamp(static_cast<long long>(level_coins) + amount);
-  if (tunnel && hero_skill && hero_skill() == Skills::rich) {
+  if (tunnel && s.hero_skill() == Skills::rich) {
     double lift = 8 + RoundRandom::Int(0, 3);
     AddToLevelCoins(std::ceil(amount * 0.2), add_fx, x, y - lift, false);
   }

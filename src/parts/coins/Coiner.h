@@ -28,9 +28,8 @@ class Coiner {
   void ShakePoints() { Reset(Get()); }
   void Parts(int* c1, int* c2, int* c3) const;
 
-  // What the round tells the wallet: the current hero's skill (-1 none) and the rising coin text.
-  std::function<int()> hero_skill;
-  std::function<void(int amount, double x, double y)> coin_fx;
+  // What the round tells the wallet (the current hero's skill, the rising coin text) comes through
+  // PartsServices.
 
   static int Clamp(long long v);
 

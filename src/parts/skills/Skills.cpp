@@ -12,7 +12,7 @@ bool Skills::REBORN_USED = false;
 int Skills::COUNTER = 0;
 
 Skills::Skills() {
-  Game::skill = this;
+  Game::skill.Enter(this);
   struct Def {
     const char* name;
     int tier;
@@ -32,7 +32,7 @@ Skills::Skills() {
 }
 
 Skills::~Skills() {
-  if (Game::skill == this) Game::skill = nullptr;
+  Game::skill.Leave(this);
 }
 
 int Skills::GetUnitBySkill(int id) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <pugixml.hpp>
 
 #include "platform/text/Blanks.h"
 #include "Game.h"
@@ -31,12 +32,12 @@ bool PlainName(const std::string& n) {
 
 Garderob::Garderob() {
   Sys::Out("Dress your dolls like you wish!", "Garderob", true);
-  Game::garderob = this;
+  Game::garderob.Enter(this);
   Build();
 }
 
 Garderob::~Garderob() {
-  if (Game::garderob == this) Game::garderob = nullptr;
+  Game::garderob.Leave(this);
 }
 
 std::vector<WearPtr>& Garderob::Slot(int type) { return type == Wear::HEAD ? heads : type == Wear::BODY ? bodys : legs; }

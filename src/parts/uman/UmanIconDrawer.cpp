@@ -1,5 +1,7 @@
 #include "parts/uman/UmanIconDrawer.h"
 
+#include <pugixml.hpp>
+
 #include "amap/Unit.h"
 #include "parts/uman/Uman.h"
 #include "parts/uman/UmanPatternMaking.h"

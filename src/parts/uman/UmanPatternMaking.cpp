@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <pugixml.hpp>
 
 #include "amap/Unit.h"
 #include "parts/uman/Uman.h"

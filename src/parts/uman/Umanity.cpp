@@ -9,13 +9,13 @@
 
 Umanity::Umanity() {
   Sys::Out("Umanity is upcoming!", "Umanity", true);
-  Game::uman = this;
+  Game::uman.Enter(this);
 }
 
 Umanity::~Umanity() {
   for (const UmanPtr& u : umanity)
     if (u) u->Drop();
-  if (Game::uman == this) Game::uman = nullptr;
+  Game::uman.Leave(this);
 }
 
 UmanPtr Umanity::Hero(int id) const {

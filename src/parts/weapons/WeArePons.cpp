@@ -16,24 +16,19 @@
 const char* const WeArePons::FREE_GUNS[3] = {"ak", "hugo1987", "hvd"};
 
 WeArePons::WeArePons() {
-  Game::wp = this;
+  Game::wp.Enter(this);
   InitAll();
-  // Units created with a gun name get their held gun from here; an unknown name leaves them unarmed.
-  Unit::MakeWeapon = [](const std::string& name, Unit&) -> std::shared_ptr<FieldWeapon> {
-    try {
-      return std::make_shared<FieldWeapon>(name);
-    } catch (const std::exception& e) {
-      Sys::ErrorCatcher(SysError::Of(e), "Unit weapon " + name, "WeArePons");
-      return nullptr;
-    }
-  };
   Sys::Out("Guns are ready!", "WeArePons", true);
 }
 
-WeArePons::~WeArePons() {
-  if (Game::wp == this) {
-    Game::wp = nullptr;
-    Unit::MakeWeapon = nullptr;
+WeArePons::~WeArePons() { Game::wp.Leave(this); }
+
+std::shared_ptr<FieldWeapon> WeArePons::FieldWeaponOf(const std::string& name) {
+  try {
+    return std::make_shared<FieldWeapon>(name);
+  } catch (const std::exception& e) {
+    Sys::ErrorCatcher(SysError::Of(e), "Unit weapon " + name, "WeArePons");
+    return nullptr;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "parts/weapons/Weapon.h"
 
 class Uman;
+class FieldWeapon;
 
 // The weapon catalogue (Game::wp): every gun by name, the bullet prototypes, the shop list and the
 // largest values over the shop guns that scale the shop's bars.
@@ -37,4 +39,6 @@ class WeArePons {
   // The same for hero 0, 1 or 2 of the roster (the first-run reset).
   void FreeGun(int hero);
   static const char* const FREE_GUNS[3];
+  // The held gun of a unit created with a gun name; an unknown name leaves it unarmed (nullptr).
+  static std::shared_ptr<FieldWeapon> FieldWeaponOf(const std::string& name);
 };

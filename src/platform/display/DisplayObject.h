@@ -51,6 +51,8 @@ enum class EventType {
   TOUCH_END,
   RELEASE_OUTSIDE,  // the button went up elsewhere than on the object it went down on (sent to that object)
   TOUCH_HOVER,      // the mouse acting as touch 0 moved with no button down
+  FOCUS_IN,         // the object became the stage's focus (sent to that object only)
+  FOCUS_OUT,        // the object stopped being the stage's focus
 };
 
 class DisplayObject;
@@ -92,6 +94,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   double alpha = 1;
   bool visible = true;
   bool touchable = true;  // false: neither this object nor its children are hit
+  bool focusable = false;  // a press on it (or a child) gives it the stage's focus (text fields)
   BlendMode blend = BlendMode::NORMAL;
   uint32_t tint = 0xFFFFFF;          // multiplies the colour (0xFFFFFF = none)
   ColorTransform color_transform;    // applied after the tint
@@ -132,6 +135,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   virtual Stage* AsStage() { return nullptr; }
   // Leaves that show pixels fill `out` and return true; both renderers draw through it.
   virtual bool GetDrawItem(DrawItem& out) { return false; }
+  // Leaves that are one plain rectangle of one colour say so here (cells in their own space, colour
+  // 0xAARRGGBB), so that the renderer fills it instead of drawing a picture of it.
+  virtual bool SolidRect(IntRect* cells, uint32_t* argb) const { return false; }
   // Leaves that draw several pieces (tiled fills) set many_items_ and fill the list instead.
   bool HasManyItems() const { return many_items_; }
   virtual void GetDrawItems(std::vector<DrawItem>& out) {}
@@ -273,6 +279,8 @@ class Shape : public DisplayObject {
   // The rasterised picture (origin at LocalBounds().x/y floored) and its texture; used by the renderer.
   TexturePtr CachedTexture(int* origin_x, int* origin_y);
   bool GetDrawItem(DrawItem& out) override;
+  // One filled rectangle without a stroke: the pixel cells that its picture would cover.
+  bool SolidRect(IntRect* cells, uint32_t* argb) const override;
 
  private:
   std::vector<Cmd> cmds_;

@@ -125,7 +125,11 @@ void Renderer::DrawTree(DisplayObject& o, const Matrix2& world, const CpuRendere
   CpuRenderer::State st = CpuRenderer::ChildState(parent, o);
   if (st.ct.alpha_mult <= 0 && st.ct.alpha_offset <= 0) return;
   DrawItem item;
-  if (o.GetDrawItem(item)) {
+  IntRect cells;
+  uint32_t argb = 0;
+  if (o.SolidRect(&cells, &argb) && FillSolid(cells, argb, world, st)) {
+    // filled
+  } else if (o.GetDrawItem(item)) {
     DrawLeaf(o, item, world, st);
   } else if (o.HasManyItems()) {
     std::vector<DrawItem> items;
@@ -139,6 +143,38 @@ void Renderer::DrawTree(DisplayObject& o, const Matrix2& world, const CpuRendere
       DrawTree(c, c.LocalMatrix().Then(world), st);
     }
   }
+}
+
+bool Renderer::FillSolid(const IntRect& cells, uint32_t argb, const Matrix2& m, const CpuRenderer::State& st) {
+  for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+    if (!std::isfinite(v) || std::abs(v) > 1e7) return true;  // nothing to see
+  const double eps = 1e-9;
+  if (std::abs(m.b) >= eps || std::abs(m.c) >= eps) return false;
+  if (st.blend != BlendMode::NORMAL && st.blend != BlendMode::ADD) return false;
+  if (cells.width <= 0 || cells.height <= 0) return true;
+  const uint32_t c = st.ct.Apply(argb);
+  const Uint8 a = Uint8(c >> 24);
+  if (a == 0) return true;
+  SDL_BlendMode mode = st.blend == BlendMode::ADD ? SDL_BLENDMODE_ADD : (a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(r_, mode);
+  SDL_SetRenderDrawColor(r_, Uint8(c >> 16), Uint8(c >> 8), Uint8(c), a);
+  double x0 = m.tx + m.a * cells.x, x1 = m.tx + m.a * (cells.x + cells.width);
+  double y0 = m.ty + m.d * cells.y, y1 = m.ty + m.d * (cells.y + cells.height);
+  if (x1 < x0) std::swap(x0, x1);
+  if (y1 < y0) std::swap(y0, y1);
+  ++draw_calls_;
+  if (surface_) {
+    // The pixels whose centres fall inside, as for pictures.
+    int ix0 = int(std::ceil(x0 - 0.5)), ix1 = int(std::ceil(x1 - 0.5));
+    int iy0 = int(std::ceil(y0 - 0.5)), iy1 = int(std::ceil(y1 - 0.5));
+    if (ix1 <= ix0 || iy1 <= iy0) return true;
+    SDL_Rect d{ix0, iy0, ix1 - ix0, iy1 - iy0};
+    SDL_RenderFillRect(r_, &d);
+  } else {
+    SDL_FRect d{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+    SDL_RenderFillRectF(r_, &d);
+  }
+  return true;
 }
 
 void Renderer::CpuFallback(const DrawItem& item, const Matrix2& world, const CpuRenderer::State& st) {

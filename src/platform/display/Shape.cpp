@@ -241,8 +241,27 @@ bool Shape::GetDrawItem(DrawItem& out) {
   return true;
 }
 
+bool Shape::SolidRect(IntRect* cells, uint32_t* argb) const {
+  if (cmds_.size() != 1) return false;
+  const Cmd& c = cmds_[0];
+  if (c.kind != Cmd::RECT || HalfStroke(c) > 0 || (c.fill >> 24) == 0) return false;
+  Rect2 r = CmdBounds(c);
+  // The cells whose centres lie inside, within the picture's 4096-pixel bound, as the picture has them.
+  auto first = [](double v) { return int(std::ceil(std::clamp(v, -4096.0, 4096.0) - 0.5)); };
+  int x0 = std::max(first(r.x), -4096), x1 = std::min(first(r.x + r.width), 4096);
+  int y0 = std::max(first(r.y), -4096), y1 = std::min(first(r.y + r.height), 4096);
+  if (cells) *cells = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (argb) *argb = c.fill;
+  return true;
+}
+
 DisplayObject* Shape::HitTest(Point2 p) {
   if (!visible || !touchable) return nullptr;
+  IntRect cells;
+  if (SolidRect(&cells, nullptr)) {
+    int px = int(std::floor(p.x)), py = int(std::floor(p.y));
+    return px >= cells.x && py >= cells.y && px < cells.x + cells.width && py < cells.y + cells.height ? this : nullptr;
+  }
   int ox = 0, oy = 0;
   TexturePtr t = CachedTexture(&ox, &oy);
   if (!t || !t->picture) return nullptr;

@@ -180,6 +180,7 @@ void Stage::PointerDown(double px, double py) {
   SetOver(t);
   down_ = t->weak_from_this();
   down_raw_ = t;
+  FocusFor(t);
   DisplayEvent e{EventType::MOUSE_DOWN};
   e.target = t;
   e.stage_x = px;
@@ -247,6 +248,7 @@ void Stage::Touch(int id, TouchPhase phase, double px, double py) {
     if (!t || !t->OnStage()) t = ObjectAt(px, py);
   }
   auto keep = t->weak_from_this().lock();
+  if (phase == TouchPhase::BEGIN) FocusFor(t);
   if (phase == TouchPhase::END) touches_.erase(it);
   DisplayEvent e{phase == TouchPhase::BEGIN ? EventType::TOUCH_BEGIN
                                             : (phase == TouchPhase::MOVE ? EventType::TOUCH_MOVE : EventType::TOUCH_END)};
@@ -255,6 +257,38 @@ void Stage::Touch(int id, TouchPhase phase, double px, double py) {
   e.stage_y = py;
   e.touch_id = id;
   t->Dispatch(e);
+}
+
+DisplayObject* Stage::Focus() const {
+  auto f = focus_.lock();
+  return f && f.get() == focus_raw_ && f->GetStage() == this ? focus_raw_ : nullptr;
+}
+
+void Stage::SetFocus(DisplayObject* object) {
+  if (object && object->GetStage() != this) object = nullptr;
+  DisplayObject* old = Focus();
+  if (old == object) return;
+  auto keep_old = old ? old->weak_from_this().lock() : nullptr;
+  auto keep_new = object ? object->weak_from_this().lock() : nullptr;
+  focus_ = keep_new;
+  focus_raw_ = object;
+  if (old) {
+    DisplayEvent e{EventType::FOCUS_OUT};
+    e.target = e.current_target = old;
+    old->Emit(e);
+  }
+  // A FOCUS_OUT listener may have moved the focus on; then that choice stands.
+  if (object && Focus() == object) {
+    DisplayEvent e{EventType::FOCUS_IN};
+    e.target = e.current_target = object;
+    object->Emit(e);
+  }
+}
+
+void Stage::FocusFor(DisplayObject* hit) {
+  DisplayObject* f = hit;
+  while (f && !f->focusable) f = f->Parent();
+  SetFocus(f);
 }
 
 void Stage::RefreshOver() {

@@ -76,6 +76,14 @@ class Stage : public DisplayContainer {
   // up, TOUCH_END on release (as the GPU engine's touch handling expects). Off by default.
   void SetMouseTouches(bool on) { mouse_touches_ = on; }
   bool MouseTouches() const { return mouse_touches_; }
+  // The keyboard focus: one object of the tree (a text field) or none. A press (pointer or touch) moves it
+  // to the nearest focusable object at or above what was hit, or to none; FOCUS_OUT goes to the object
+  // that loses it, then FOCUS_IN to the one that gains it. An object that leaves the stage stops being
+  // reported by Focus() without an event.
+  DisplayObject* Focus() const;
+  void SetFocus(DisplayObject* object);
+  // The focus for a press that hit `hit` (nullptr: none).
+  void FocusFor(DisplayObject* hit);
   // Re-checks what the pointer is over after the tree has changed (once a frame).
   void RefreshOver();
   // The topmost object under a stage point (the stage itself when nothing is hit).
@@ -84,6 +92,8 @@ class Stage : public DisplayContainer {
  private:
   void SetOver(DisplayObject* target);
   StageHost* host_ = nullptr;
+  std::weak_ptr<DisplayObject> focus_;
+  DisplayObject* focus_raw_ = nullptr;
   std::vector<std::weak_ptr<DisplayObject>> over_chain_;  // the pointer's object and its parents
   DisplayObject* over_raw_ = nullptr;
   std::weak_ptr<DisplayObject> down_;

@@ -45,6 +45,17 @@ void Input::OffPad(int id) { Drop(pads_l_, id); }
 
 bool Input::IsDown(int code) const { return std::find(held_.begin(), held_.end(), code) != held_.end(); }
 
+std::string Input::ClipboardText() const {
+  if (!SDL_HasClipboardText()) return "";
+  char* t = SDL_GetClipboardText();
+  if (!t) return "";
+  std::string out = t;
+  SDL_free(t);
+  return out;
+}
+
+void Input::SetClipboardText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
+
 void Input::StartTextInput(bool on) {
   if (on) SDL_StartTextInput();
   else SDL_StopTextInput();

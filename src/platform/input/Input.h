@@ -56,6 +56,9 @@ class Input {
   void SetPadEnabled(int instance, bool on);
   bool PadsSupported() const { return true; }
   void StartTextInput(bool on);
+  // The system clipboard's text, "" when it holds none (text fields paste from it).
+  std::string ClipboardText() const;
+  void SetClipboardText(const std::string& utf8);
 
   // The app layer feeds SDL events here; returns true when the event was input of this kind.
   bool Handle(const SDL_Event& e);

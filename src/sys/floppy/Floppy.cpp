@@ -6,10 +6,10 @@
 #include "sys/Disk.h"
 #include "sys/Sys.h"
 
-Floppy::Floppy() { Game::disk = this; }
+Floppy::Floppy() { Game::disk.Enter(this); }
 
 Floppy::~Floppy() {
-  if (Game::disk == this) Game::disk = nullptr;
+  Game::disk.Leave(this);
 }
 
 int Floppy::ClampEpisode(int episode) { return (episode == 0 || episode > MAX_EPISODE) ? 1 : episode; }

@@ -1,6 +1,7 @@
 #include "sys/floppy/MakeFromPattern.h"
 
 #include <cmath>
+#include <pugixml.hpp>
 
 #include "amap/Unit.h"
 #include "sys/Disk.h"

@@ -1,9 +1,12 @@
 #pragma once
 #include <map>
-#include <pugixml.hpp>
 #include <string>
 
 #include "platform/gfx/Picture.h"
+
+namespace pugi {
+class xml_node;
+}
 
 class Unit;
 

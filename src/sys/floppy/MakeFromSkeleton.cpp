@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <vector>
+#include <pugixml.hpp>
 
 #include "amap/Unit.h"
 #include "platform/gfx/Canvas.h"

@@ -1,5 +1,7 @@
 #include "sys/floppy/UnitsBitmaps.h"
 
+#include <pugixml.hpp>
+
 #include "amap/Unit.h"
 #include "amap/UnitVisualType.h"
 #include "platform/files/FileSystem.h"

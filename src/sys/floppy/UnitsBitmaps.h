@@ -1,10 +1,13 @@
 #pragma once
 #include <map>
 #include <memory>
-#include <pugixml.hpp>
 #include <string>
 
 #include "platform/gfx/Picture.h"
+
+namespace pugi {
+class xml_document;
+}
 
 class Unit;
 using XmlTable = std::map<std::string, std::shared_ptr<pugi::xml_document>>;

@@ -1,6 +1,7 @@
 #include "sys/fonts/Font.h"
 
 #include <algorithm>
+#include <pugixml.hpp>
 
 #include "sys/Sys.h"
 #include "sys/fonts/RastTextField.h"

@@ -3,10 +3,13 @@
 #include <memory>
 #include <string>
 
-#include <pugixml.hpp>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/gfx/Picture.h"
+
+namespace pugi {
+class xml_document;
+}
 
 // One raster font: glyph pictures copied out of a glyph sheet, keyed by UTF-16 code unit.
 class Font {

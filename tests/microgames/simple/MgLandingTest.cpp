@@ -233,7 +233,7 @@ TEST_F(Landing, FromTheMenuTheEndLeavesToMainPage2WithTheMenusInputAndCursor) {
 }
 
 TEST_F(Landing, TheBackKeyOverARoundResumesItAndRunsNoTrigger) {
-  Game::g = new BareRound();
+  Game::g.Adopt(new BareRound());
   StartScripted();
   Frames(10);
   Key(27, true);

@@ -21,7 +21,7 @@ struct FloppyFixture : ::testing::Test {
     Device::Facts().folder_app = tmp.path + "app/";
     Device::Facts().folder_documents = tmp.path + "docs/";
     Device::Facts().folder_storage = tmp.path + "store/";
-    new Disk();
+    Sys::disk.Make();
     Sys::disk->folder_dev = tmp.path + "dev/";
     Sys::log_sink = [this](const std::string& l) { log.push_back(l); };
     store = std::make_unique<Floppy>();

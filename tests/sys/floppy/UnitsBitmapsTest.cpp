@@ -184,8 +184,8 @@ TEST_F(UnitPictures, MissingSkeletonGivesNoFrames) {
 
 TEST_F(UnitPictures, ShippedManFramesHaveEveryLabel) {
   Device::Facts().folder_app = GW_SOURCE_DATA_DIR;
-  delete Sys::disk;
-  new Disk();
+  Sys::disk.Drop();
+  Sys::disk.Make();
   Unit::AllUnitsLoader();
   UnitsBitmaps();
   std::vector<std::string> labels = {"stand_00", "up_00", "down_00", "hang_00"};

@@ -32,8 +32,8 @@ struct Baking : ::testing::Test {
     // The game reads ready fonts from the build folder that the baker also writes.
     Device::Facts().folder_app = dev + "platforms/pc/bin-debug/";
     Device::Facts().folder_documents = tmp.path + "docs/";
-    Sys::connector = new QvConnector();
-    new Disk();
+    Sys::connector.Adopt(new QvConnector());
+    Sys::disk.Make();
   }
   void TearDown() override {
     QvConnector::dev_folder = QvConnector::DEFAULT_DEV_FOLDER;

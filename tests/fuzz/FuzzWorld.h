@@ -51,7 +51,8 @@ inline void Folders(std::initializer_list<const char*> copy_from_data = {}) {
     f.folder_app = Root() + "app/";
     f.folder_documents = Root() + "docs/";
     f.folder_storage = Root() + "store/";
-    new Disk();
+    Game::WireServices();
+    Sys::disk.Make();
     FileSystem::MakeDirs(Sys::disk->folder_user);
     return true;
   }();
@@ -65,15 +66,15 @@ inline void Put(const std::string& path, const std::string& bytes) {
 }
 inline std::string App(const std::string& rel) { return Sys::disk->folder_app + rel; }
 
-// The managers made before the player records, in the start-up order (never freed).
+// The managers made before the player records, in the start-up order.
 inline void Managers() {
   static bool done = [] {
-    Sys::codedecode = new Ratt();
-    new Coiner();
-    new WeArePons();
-    new Garderob();
-    new Skills();
-    new Umanity();
+    Sys::codedecode.Make();
+    Game::coiner.Make();
+    Game::wp.Make();
+    Game::garderob.Make();
+    Game::skill.Make();
+    Game::uman.Make();
     return true;
   }();
   (void)done;

@@ -1,6 +1,6 @@
 // What a field sound costs on the main thread: the custom sounds are decoded from their file at every
 // play, the material and weapon variants are decoded once and only started. Each beside the plain mixer
-// call it wraps.
+// call it wraps: the wrapper cannot start, stop or decode with less than that call.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>

@@ -1,9 +1,13 @@
 // One frame of 2,000 images from one texture drawn through the display tree, beside the same 2,000 raw
 // SDL_RenderCopy calls, both on the headless software renderer over a surface; and the CPU path
-// (draw-to-picture) beside plain Picture::Draw calls.
+// (draw-to-picture) beside plain Picture::Draw calls. Baselines: the raw copies are what the tree asks
+// SDL to do for this scene with nothing of its own around them, and plain Draw calls are the CPU copies
+// draw-to-picture makes; neither side can draw the frame with less. The *Pair benchmarks time both in
+// turn in one loop, so that load from elsewhere hits both alike.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <random>
 #include <vector>
@@ -82,6 +86,34 @@ static void BM_RawRenderCopy2000(benchmark::State& state) {
 }
 BENCHMARK(BM_RawRenderCopy2000)->Unit(benchmark::kMillisecond);
 
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+static void BM_TreeOverRawPair(benchmark::State& state) {
+  Scene s;
+  SDL_Texture* t = s.renderer->Upload(*s.tex);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_Rect src{0, 0, kTex, kTex};
+  double tree = 0, raw = 0;
+  for (auto _ : state) {
+    auto a = Clock::now();
+    s.renderer->DrawFrame(*s.stage);
+    SDL_RenderFlush(s.sdl);
+    auto b = Clock::now();
+    SDL_SetRenderDrawColor(s.sdl, 0, 0, 0, 255);
+    SDL_RenderClear(s.sdl);
+    for (const SDL_Rect& r : s.rects) SDL_RenderCopy(s.sdl, t, &src, &r);
+    SDL_RenderFlush(s.sdl);
+    auto c = Clock::now();
+    tree += Ms(a, b);
+    raw += Ms(b, c);
+  }
+  state.counters["tree_ms"] = tree / double(state.iterations());
+  state.counters["raw_ms"] = raw / double(state.iterations());
+  state.counters["ratio"] = tree / raw;
+}
+BENCHMARK(BM_TreeOverRawPair)->Unit(benchmark::kMillisecond);
+
 // The whole headless frame of the app (events, timers, frame events, drawing) with the same scene.
 static void BM_AppStep2000Images(benchmark::State& state) {
   Device::Facts().injected = true;
@@ -127,5 +159,29 @@ static void BM_PictureDraw2000(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kN);
 }
 BENCHMARK(BM_PictureDraw2000)->Unit(benchmark::kMillisecond);
+
+static void BM_DrawToPictureOverDrawPair(benchmark::State& state) {
+  Scene s;
+  const Picture& src = *s.tex->picture;
+  double tree = 0, plain = 0;
+  for (auto _ : state) {
+    auto a = Clock::now();
+    {
+      PicturePtr p = DrawToPicture(*s.stage, kW, kH, nullptr, 0xFF000000);
+      benchmark::DoNotOptimize(p->pixels.data());
+    }
+    auto b = Clock::now();
+    {
+      Picture p(kW, kH, 0xFF000000);
+      for (const SDL_Rect& r : s.rects) p.Draw(src, r.x, r.y);
+      benchmark::DoNotOptimize(p.pixels.data());
+    }
+    auto c = Clock::now();
+    tree += Ms(a, b);
+    plain += Ms(b, c);
+  }
+  state.counters["ratio"] = tree / plain;
+}
+BENCHMARK(BM_DrawToPictureOverDrawPair)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

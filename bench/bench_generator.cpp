@@ -1,11 +1,15 @@
 // Generating a "rogue" map of size 3 from the shipped data: the whole generator (catalogues loaded as
-// the screen switcher asks) and the dungeon alone over loaded catalogues, beside parsing the same map
-// text with pugixml (the plain library call that every reader of the map pays).
+// the screen switcher asks) and the dungeon alone over loaded catalogues, and reading such a map back,
+// each beside pugixml parsing the same map text: the plain library call that every reader of the map
+// pays, and the least that reading it can cost.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <pugixml.hpp>
 
 #include "amap/Bit.h"
+#include "amap/Map.h"
 #include "amap/MapGenerator.h"
 #include "amap/RougeWorld.h"
 #include "amap/Unit.h"
@@ -63,6 +67,41 @@ void BM_PugixmlParseSameText(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_PugixmlParseSameText)->Unit(benchmark::kMillisecond);
+
+// ReadMap of generated maps (eight seeds in turn) and the parse of the same text, timed in turn in one
+// loop so that load and allocator state hit both alike.
+void BM_ReadRogue3Pair(benchmark::State& st) {
+  Setup();
+  std::vector<std::string> texts;
+  for (int i = 0; i < 8; ++i) texts.push_back(MapGenerator("seed" + std::to_string(i), "rogue", 3).GetMap());
+  Bit::AllBitsLoader();
+  Unit::AllUnitsLoader();
+  using Clock = std::chrono::steady_clock;
+  double read = 0, parse = 0;
+  int i = 0;
+  for (auto _ : st) {
+    const std::string& text = texts[size_t(i++ % 8)];
+    auto a = Clock::now();
+    {
+      Map m;
+      m.ReadMap(text);
+      benchmark::DoNotOptimize(m.rooms.size());
+    }
+    auto b = Clock::now();
+    {
+      pugi::xml_document doc;
+      doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+      benchmark::DoNotOptimize(doc.first_child());
+    }
+    auto c = Clock::now();
+    read += std::chrono::duration<double, std::milli>(b - a).count();
+    parse += std::chrono::duration<double, std::milli>(c - b).count();
+  }
+  st.counters["read_ms"] = read / double(st.iterations());
+  st.counters["parse_ms"] = parse / double(st.iterations());
+  st.counters["ratio"] = read / parse;
+}
+BENCHMARK(BM_ReadRogue3Pair)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

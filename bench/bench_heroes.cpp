@@ -1,5 +1,6 @@
 // What a hero's pictures cost at round start and in the menu: the texture composed from template, tint,
-// face and wear, cut by the skeleton into every frame; beside the plain picture copies of the same size.
+// face and wear, cut by the skeleton into every frame; beside the plain picture copies of the same size,
+// the pixels that have to be written whatever composes them.
 // And the weapon catalogue's rebuild with its completion (the auto-fire switch).
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,7 @@
 // The physics layer beside plain Chipmunk on the same scene: 2,000 boxes resting on 3,000 static tiles.
+// Baseline: the same bodies, shapes, filters and friction made with plain Chipmunk calls, each body
+// positioned before its shape is added as the layer does, so both step the same contacts: the layer
+// drives that engine and cannot step, query or cast faster than it.
 #include <benchmark/benchmark.h>
 #include <chipmunk/chipmunk.h>
 #include <chipmunk/chipmunk_structs.h>
@@ -74,15 +77,18 @@ struct RawScene {
       cpShapeSetFilter(s, cpShapeFilterNew(CP_NO_GROUP, TILE_BITS | 1, UNIT_BITS | 1));
     }
     for (int i = 0; i < BOX_COLUMNS * BOX_ROWS; ++i) {
-      cpBody* b = cpSpaceAddBody(space, cpBodyNew(0, 0));
+      // Placed first: a shape added at the origin and moved afterwards starts the scene with every box
+      // overlapping every other.
+      cpBody* b = cpBodyNew(0, 0);
+      PhysVec p = BoxPos(i);
+      cpBodySetPosition(b, cpv(p.x, p.y));
+      cpSpaceAddBody(space, b);
       bodies.push_back(b);
       cpShape* s = cpSpaceAddShape(space, cpBoxShapeNew2(b, cpBBNew(0, 0, BOX, BOX), 0));
       shapes.push_back(s);
       cpShapeSetFriction(s, 1);
       cpShapeSetDensity(s, 0.001);
       cpShapeSetFilter(s, cpShapeFilterNew(CP_NO_GROUP, UNIT_BITS, TILE_BITS | UNIT_BITS | 3));
-      PhysVec p = BoxPos(i);
-      cpBodySetPosition(b, cpv(p.x, p.y));
     }
     for (int i = 0; i < 120; ++i) cpSpaceStep(space, DT);
     if (tidy) {

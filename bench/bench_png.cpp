@@ -1,4 +1,5 @@
-// The system's PNG decoder beside libpng decoding the same files in the same run.
+// The system's PNG decoder beside libpng decoding the same files in the same run: the reference decoder,
+// with the same zlib inflate underneath, which takes most of the time on both sides.
 #include <benchmark/benchmark.h>
 
 #include <random>

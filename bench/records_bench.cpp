@@ -1,4 +1,5 @@
-// The profile record's field table against plain nlohmann::json for the same object, both directions.
+// The profile record's field table against plain nlohmann::json for the same object, both directions:
+// the table reads and writes through that library, so the library alone is its limit.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>

@@ -2,6 +2,9 @@
 
 #include "amap/MapGenerator.h"
 #include "amap/MapServices.h"
+#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/OnsScript.h"
+#include "amap/scripts/ScriptLog.h"
 #include "game_core/FieldGuiLogic.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
@@ -188,6 +191,12 @@ void Game::WireServices() {
     if (mainMenu) mainMenu->Console(line);
   });
 
+  GrubwickTheGame::Services& r = GrubwickTheGame::services;
+  // The map scripts: an event line of a map object, run at once with no other party and no PIN lock.
+  Fill(r.run_script, [](const std::shared_ptr<OnS>& o, const std::string& event) {
+    OnsScript run(o, nullptr, event, true, true);
+  });
+
   // Hooks of the screens among themselves and test seams, kept on their classes.
   if (!SounDuck::random) SounDuck::random = [] { return RoundRandom::Num(); };
   // A micro-game over a paused round hands the input back to the round when it ends.
@@ -241,6 +250,8 @@ void Game::Clean(bool total) {
 void Game::ResetForTests() {
   FakeMouse::ResetForTests();
   ScreenGame::ResetForTests();
+  NotYetBuilt::ops = {};
+  ScriptLog::Forget();
   Clean(false);
   microgame.reset();
   Gh::ResetForTests();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Game.h"
+#include "game_core/GrubwickTheGame.h"
 #include "amap/MapServices.h"
 #include "parts/PartsServices.h"
 #include "parts/coins/Coiner.h"
@@ -66,12 +67,14 @@ TEST(GameServices, HeadlessStartUpInstallsEverySlot) {
   ASSERT_FALSE(SysServices::services.Unset().empty());
   ASSERT_FALSE(MapServices::services.Unset().empty());
   ASSERT_FALSE(PartsServices::services.Unset().empty());
+  ASSERT_FALSE(GrubwickTheGame::services.Unset().empty());
   SysRun run;
   run.Start();
   ASSERT_NE(Game::mp, nullptr);
   EXPECT_EQ(Names(SysServices::services.Unset()), "");
   EXPECT_EQ(Names(MapServices::services.Unset()), "");
   EXPECT_EQ(Names(PartsServices::services.Unset()), "");
+  EXPECT_EQ(Names(GrubwickTheGame::services.Unset()), "");
 }
 
 TEST(GameServices, AnEmptySlotFailsLoudly) {

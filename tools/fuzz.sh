@@ -11,8 +11,8 @@ ls tests/fuzz/*.cpp >/dev/null 2>&1 || exit 0
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_FUZZ=ON -DGW_BENCH=OFF >/dev/null
 for src in tests/fuzz/*.cpp; do
   nm=$(basename "$src" .cpp)
-  cmake --build build-fuzz --target "$nm" >build-fuzz/build.log 2>&1 \
-    || { grep -E 'error' -A5 build-fuzz/build.log | head -n 40; echo "fuzz target $nm does not build"; exit 1; }
+  cmake --build build-fuzz --target "$nm" >build-fuzz/last-build.log 2>&1 \
+    || { grep -E 'error|FAILED' build-fuzz/last-build.log | head -n 20; echo "fuzz target $nm does not build"; exit 1; }
   corpus=tests/fuzz/corpus/$nm
   work=$(mktemp -d)
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/

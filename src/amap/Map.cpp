@@ -6,6 +6,8 @@
 #include <cstring>
 #include <pugixml.hpp>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 #include "amap/MapServices.h"
 #include "platform/text/Blanks.h"
@@ -71,26 +73,11 @@ void Map::SwitchMapBit(int x, int y, int z, double r, double s, const BitPtr& bi
     else if (bit->solid)
       layer = LAYER_MB_SOLID;
     if (bit->tag_id != 0) rm.SetTag(bit->tag_id, x, y);
-    auto tile = std::make_shared<MapBit>(x, y, layer, bit, r, s, script);
-    tile->solid = bit->solid;
-    if (bit->logic) tile->data.Set(Data::ROOM, rm.name);
-    for (int i = 0; i < OnS::ON_ACT_LEN; ++i)
-      if (tile->Event(i).empty()) tile->Event(i) = bit->Event(i);
-    rm.field[layer][x][y] = tile;
+    rm.field.Place(x, y, layer, bit, r, s, script, rm.name);
   } else {
-    MapBitPtr old;
-    auto l = rm.field.find(z);
-    if (l != rm.field.end()) {
-      auto c = l->second.find(x);
-      if (c != l->second.end()) {
-        auto t = c->second.find(y);
-        if (t != c->second.end()) {
-          old = t->second;
-          c->second.erase(t);
-        }
-      }
-    }
-    if (!old || (old->bit && !old->bit->logic && old->bit->tag_id != 0)) rm.ClearTag(x, y);
+    BitPtr old;
+    bool had = rm.field.Remove(x, y, z, &old);
+    if (!had || (old && !old->logic && old->tag_id != 0)) rm.ClearTag(x, y);
   }
   EdgeChek(x, y, layer, *this);
 }
@@ -98,26 +85,20 @@ void Map::SwitchMapBit(int x, int y, int z, double r, double s, const BitPtr& bi
 // The loops walk a snapshot, so that the callback may place and remove tiles as it goes.
 void Map::ForEachMapBitInField(const std::function<void(const MapBitPtr&)>& fn, const RoomField& field) {
   std::vector<MapBitPtr> all;
-  for (const auto& [z, cols] : field)
-    for (const auto& [x, rows] : cols)
-      for (const auto& [y, t] : rows)
-        if (t) all.push_back(t);
+  all.reserve(field.TileCount());
+  field.Walk([&](const TileRef& t) { all.push_back(t.Object()); });
   for (const MapBitPtr& t : all) fn(t);
 }
 
 void Map::ForEachLogicBit(const std::function<void(const MapBitPtr&)>& fn, const RoomField& field) {
-  auto l = field.find(LAYER_LOGIC);
-  if (l == field.end()) return;
   std::vector<MapBitPtr> all;
-  for (const auto& [x, rows] : l->second)
-    for (const auto& [y, t] : rows)
-      if (t) all.push_back(t);
+  field.Walk(LAYER_LOGIC, [&](const TileRef& t) { all.push_back(t.Object()); });
   for (const MapBitPtr& t : all) fn(t);
 }
 
 void Map::ForEachMbInAllLayersInPoint(int x, int y, const std::function<void(const MapBitPtr&)>& fn) const {
   std::vector<MapBitPtr> all;
-  for (const auto& [z, cols] : room->field)
+  for (int z : room->field.Layers())
     if (MapBitPtr t = room->Tile(x, y, z)) all.push_back(t);
   for (const MapBitPtr& t : all) fn(t);
 }
@@ -137,10 +118,31 @@ void RemoveFrom(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>&
 }
 
 
+// Whole numbers of up to nine digits, the form of nearly every value in a map text.
+bool SmallWhole(const char* s, double* v) {
+  if (s[0] >= '0' && s[0] <= '9' && !s[1]) {
+    *v = s[0] - '0';
+    return true;
+  }
+  const char* p = s;
+  bool neg = *p == '-';
+  if (neg) ++p;
+  if (*p < '0' || *p > '9') return false;
+  int n = 0, digits = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    if (++digits > 9) return false;
+    n = n * 10 + (*p - '0');
+  }
+  if (*p) return false;
+  *v = neg ? -double(n) : double(n);
+  return true;
+}
+
 double Num(const char* s) {
-  // The common forms ("12", "-0.5", "1e-7") go straight through from_chars; the rest the tolerant way.
-  size_t n = std::strlen(s);
   double v = 0;
+  if (SmallWhole(s, &v)) return v;
+  // The other common forms ("-0.5", "1e-7") go straight through from_chars; the rest the tolerant way.
+  size_t n = std::strlen(s);
   auto r = std::from_chars(s, s + n, v);
   if (r.ec == std::errc() && r.ptr == s + n && n > 0) return v;
   if (!NumText::Parse(s, &v)) return 0;
@@ -160,12 +162,153 @@ uint32_t Uint(double v) {
   return static_cast<uint32_t>(m);
 }
 
-double NumAttr(const pugi::xml_node& n, const char* a) { return Num(n.attribute(a).value()); }
+// a == b for short texts, without a library call per attribute.
+bool Same(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    if (*a != *b) return false;
+    if (!*a) return true;
+  }
+}
+template <size_t N>
+bool Is(const char* a, const char (&b)[N]) {
+  for (size_t i = 0; i < N; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
 
 std::string Text(const pugi::xml_node& n, const char* child) { return Blanks::Trim(n.child(child).text().get()); }
 
+// The values of the named attributes of an element in one pass over its attributes; "" for the
+// missing ones, and the first of a repeated name, as attribute() gives.
+template <size_t N>
+struct Attributes {
+  const char* v[N];
+  Attributes(const pugi::xml_node& n, const char* const (&names)[N]) {
+    bool seen[N] = {};
+    for (auto& s : v) s = "";
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+      const char* an = a.name();
+      for (size_t i = 0; i < N; ++i)
+        if (!seen[i] && Same(an, names[i])) {
+          v[i] = a.value();
+          seen[i] = true;
+          break;
+        }
+    }
+  }
+  double Num(size_t i) const { return ::Num(v[i]); }
+};
 
-void ReadRoom(Map& map, const pugi::xml_node& node) {
+// Bits by the key texts of one read, with what placing needs of them: tiles repeat a few keys, so the
+// last ones are compared first.
+class BitKeys {
+ public:
+  struct Entry {
+    BitPtr bit;
+    uint32_t kind = 0;  // in the field of room number `room` of this read
+    int room = -1;
+  };
+
+  // The tiles that follow go to a new room.
+  void NextRoom() { ++room_; }
+
+  // The entry of a key, its kind made current for the room; nullptr when no bit has the key.
+  Entry* Find(const char* key, Room& rm) {
+    Entry* e = nullptr;
+    for (const Recent& r : recent_)
+      if (r.entry && Same(r.key, key)) {
+        e = r.entry;
+        break;
+      }
+    if (!e) {
+      std::string_view k(key);
+      auto it = known_.find(k);
+      if (it == known_.end()) it = known_.emplace(k, Entry{Bit::Find(std::string(k))}).first;
+      e = &it->second;
+      recent_[next_] = {it->first.data(), e};
+      next_ = (next_ + 1) % kRecent;
+    }
+    if (!e->bit) return nullptr;
+    if (e->room != room_) {
+      e->kind = rm.field.KindOf(e->bit, rm.name);
+      e->room = room_;
+    }
+    return e;
+  }
+
+ private:
+  static constexpr int kRecent = 4;
+  struct Recent {
+    const char* key = nullptr;
+    Entry* entry = nullptr;
+  };
+  // Keys point into the parsed document, which outlives the read; each ends with its NUL there.
+  std::unordered_map<std::string_view, Entry> known_;
+  Recent recent_[kRecent];
+  int next_ = 0;
+  int room_ = 0;
+};
+
+void ReadTiles(Room& rm, const pugi::xml_node& field, BitKeys& bits) {
+  TileField& tiles = rm.field;
+  bits.NextRoom();
+  for (pugi::xml_node zl : field.children()) {
+    if (zl.type() != pugi::node_element) continue;
+    double zv = Num(zl.attribute("id").value());
+    // Layers outside the eleven are no place for a tile.
+    if (!(zv >= 0 && zv < 11)) continue;
+    int z = Int(zv);
+    tiles.AddLayer(z);
+    for (pugi::xml_node xc : zl.children()) {
+      if (xc.type() != pugi::node_element) continue;
+      double xv = Num(xc.attribute("id").value());
+      if (!std::isfinite(xv) || std::fabs(xv) > 1e9) continue;
+      int x = Int(xv);
+      tiles.AddColumn(z, x);
+      for (pugi::xml_node yt : xc.children()) {
+        if (yt.type() != pugi::node_element) continue;
+        // Tiles are most of a map: one pass over their attributes, the last of a repeated name counts.
+        const char *id = "", *key = "", *rot = "", *scl = "", *script = "";
+        for (pugi::xml_attribute a = yt.first_attribute(); a; a = a.next_attribute()) {
+          const char* an = a.name();
+          switch (an[0]) {
+            case 'i':
+              if (Is(an, "id")) id = a.value();
+              break;
+            case 'b':
+              if (Is(an, "bit")) key = a.value();
+              break;
+            case 'r':
+              if (Is(an, "rotation")) rot = a.value();
+              break;
+            case 's':
+              if (Is(an, "scale"))
+                scl = a.value();
+              else if (Is(an, "script"))
+                script = a.value();
+              break;
+            default: break;
+          }
+        }
+        double yv = Num(id);
+        if (!std::isfinite(yv) || std::fabs(yv) > 1e9) continue;
+        BitKeys::Entry* e = bits.Find(key, rm);
+        if (!e) {
+          Sys::Out(std::string("[MAP] Bit do not exist: ") + key, "AMAP");
+          continue;
+        }
+        // As SwitchMapBit places it, but the edge codes wait for the whole room.
+        const Bit& b = *e->bit;
+        int layer = b.logic ? Map::LAYER_LOGIC : b.solid ? Map::LAYER_MB_SOLID : z;
+        if (b.tag_id != 0) rm.SetTag(b.tag_id, x, Int(yv));
+        tiles.Place(x, Int(yv), layer, e->kind, Num(rot), Num(scl), script);
+      }
+    }
+  }
+  tiles.CheckAllEdges();
+}
+
+void ReadRoom(Map& map, const pugi::xml_node& node, BitKeys& bits) {
   pugi::xml_node s = node.child("settings");
   auto rm = std::make_shared<Room>(Text(s, "name"));
   map.rooms[rm->name] = rm;
@@ -182,64 +325,28 @@ void ReadRoom(Map& map, const pugi::xml_node& node) {
 
   for (pugi::xml_node u : node.child("units").children()) {
     if (u.type() != pugi::node_element) continue;
-    std::string n = u.attribute("name").value();
+    static const char* const names[] = {"name", "x", "y", "db", "scale", "script"};
+    Attributes a(u, names);
+    std::string n = a.v[0];
     if (!Unit::Find(n)) continue;
-    rm->units.push_back(std::make_shared<Unit>(n, Int(NumAttr(u, "x")), Int(NumAttr(u, "y")), NumAttr(u, "db"),
-                                               NumAttr(u, "scale"), true, u.attribute("script").value()));
+    rm->units.push_back(
+        std::make_shared<Unit>(n, Int(a.Num(1)), Int(a.Num(2)), a.Num(3), a.Num(4), true, a.v[5]));
   }
   for (pugi::xml_node l : node.child("lights").children()) {
     if (l.type() != pugi::node_element) continue;
-    rm->lights.push_back(std::make_shared<Light>(Int(NumAttr(l, "type")), NumAttr(l, "x"), NumAttr(l, "y"),
-                                                 NumAttr(l, "r"), Uint(NumAttr(l, "c")), l.attribute("str").value(),
-                                                 NumAttr(l, "a"), NumAttr(l, "s"), NumAttr(l, "sx"), NumAttr(l, "sy")));
+    static const char* const names[] = {"type", "x", "y", "r", "c", "str", "a", "s", "sx", "sy"};
+    Attributes a(l, names);
+    rm->lights.push_back(std::make_shared<Light>(Int(a.Num(0)), a.Num(1), a.Num(2), a.Num(3), Uint(a.Num(4)), a.v[5],
+                                                 a.Num(6), a.Num(7), a.Num(8), a.Num(9)));
   }
   for (pugi::xml_node t : node.child("xgers").children()) {
     if (t.type() != pugi::node_element) continue;
-    MapRect r{double(Int(NumAttr(t, "x"))), double(Int(NumAttr(t, "y"))), double(Int(NumAttr(t, "width"))),
-              double(Int(NumAttr(t, "height")))};
-    rm->triggers.push_back(std::make_shared<Trigger>(t.attribute("script").value(), r, Int(NumAttr(t, "u"))));
+    static const char* const names[] = {"script", "x", "y", "width", "height", "u"};
+    Attributes a(t, names);
+    MapRect r{double(Int(a.Num(1))), double(Int(a.Num(2))), double(Int(a.Num(3))), double(Int(a.Num(4)))};
+    rm->triggers.push_back(std::make_shared<Trigger>(a.v[0], r, Int(a.Num(5))));
   }
-  for (pugi::xml_node zl : node.child("field").children()) {
-    if (zl.type() != pugi::node_element) continue;
-    double zv = NumAttr(zl, "id");
-    // Layers outside the eleven are no place for a tile.
-    if (!(zv >= 0 && zv < 11)) continue;
-    int z = Int(zv);
-    FieldColumns& cols = rm->field[z];
-    for (pugi::xml_node xc : zl.children()) {
-      if (xc.type() != pugi::node_element) continue;
-      double xv = NumAttr(xc, "id");
-      if (!std::isfinite(xv) || std::fabs(xv) > 1e9) continue;
-      int x = Int(xv);
-      cols[x];
-      for (pugi::xml_node yt : xc.children()) {
-        if (yt.type() != pugi::node_element) continue;
-        // One pass over the attributes: tiles are most of a map.
-        const char *id = "", *key = "", *rot = "", *scl = "", *script = "";
-        for (pugi::xml_attribute a : yt.attributes()) {
-          const char* an = a.name();
-          if (!std::strcmp(an, "id"))
-            id = a.value();
-          else if (!std::strcmp(an, "bit"))
-            key = a.value();
-          else if (!std::strcmp(an, "rotation"))
-            rot = a.value();
-          else if (!std::strcmp(an, "scale"))
-            scl = a.value();
-          else if (!std::strcmp(an, "script"))
-            script = a.value();
-        }
-        double yv = Num(id);
-        if (!std::isfinite(yv) || std::fabs(yv) > 1e9) continue;
-        BitPtr b = Bit::Find(key);
-        if (!b) {
-          Sys::Out(std::string("[MAP] Bit do not exist: ") + key, "AMAP");
-          continue;
-        }
-        map.SwitchMapBit(x, Int(yv), z, Num(rot), Num(scl), b, script);
-      }
-    }
-  }
+  ReadTiles(*rm, node.child("field"), bits);
 }
 }  // namespace
 
@@ -268,11 +375,12 @@ bool Map::ReadMap(const std::string& text) {
       pugi::xml_parse_result res =
           doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
       if (!res) throw std::runtime_error(std::string(res.description()) + " at " + std::to_string(res.offset));
+      BitKeys bits;
       for (pugi::xml_node c : doc.document_element().children()) {
         if (c.type() != pugi::node_element) continue;
         std::string n = c.name();
         if (n == "room") {
-          ReadRoom(*this, c);
+          ReadRoom(*this, c, bits);
         } else if (n == "settings") {
           for (pugi::xml_node s : c.children()) {
             if (s.type() != pugi::node_element) continue;
@@ -372,24 +480,19 @@ std::string Map::GetMap() {
     }
     p.Close();
     p.Open("field");
-    for (const auto& [z, cols] : r.field) {
-      p.Open("z", {{"id", std::to_string(z)}});
-      for (const auto& [x, rows] : cols) {
-        p.Open("x", {{"id", std::to_string(x)}});
-        for (const auto& [y, t] : rows) {
-          if (!t || !t->bit) continue;
-          p.Begin("y");
-          p.AttrInt("id", y);
-          p.Attr("bit", t->bit->name);
-          p.AttrNum("rotation", t->rotation);
-          p.AttrNum("scale", t->scale);
-          p.Attr("script", t->script);
-          p.End();
-        }
-        p.Close();
-      }
-      p.Close();
-    }
+    r.field.WalkTables([&](int z) { p.OpenWithId("z", z); }, [&](int x) { p.OpenWithId("x", x); },
+                       [&](const TileRef& t) {
+                         const BitPtr& b = t.GetBit();
+                         if (!b) return;
+                         p.Begin("y");
+                         p.AttrInt("id", t.y);
+                         p.Attr("bit", b->name);
+                         p.AttrNum("rotation", t.Rotation());
+                         p.AttrNum("scale", t.Scale());
+                         p.Attr("script", t.Script());
+                         p.End();
+                       },
+                       [&] { p.Close(); });
     p.Close();
     p.Close();
   }

@@ -4,17 +4,12 @@ const std::vector<std::string> Room::RoomSets = {"name",  "light",   "background
                                                  "stage_color", "weather", "x",   "y",       "scale"};
 
 int Room::GetTag(int cx, int cy) const {
-  auto c = tags_.find(cx);
-  if (c == tags_.end()) return 0;
-  auto r = c->second.find(cy);
-  return r == c->second.end() ? 0 : r->second;
+  const TagCell* c = tags_.Find(cx, cy);
+  return c && c->stored ? c->tag : 0;
 }
 
 void Room::ClearTag(int cx, int cy) {
-  auto c = tags_.find(cx);
-  if (c == tags_.end()) return;
-  c->second.erase(cy);
-  if (c->second.empty()) tags_.erase(c);
+  if (TagCell* c = tags_.Find(cx, cy)) *c = TagCell{};
 }
 
 int Room::GetTagFromLive(double px, double py) const {
@@ -24,22 +19,8 @@ int Room::GetTagFromLive(double px, double py) const {
 }
 
 void Room::ShowMapTags(const std::function<void(int, int, int)>& fn) const {
-  for (const auto& [cx, rows] : tags_)
-    for (const auto& [cy, tag] : rows) fn(tag, cx, cy);
-}
-
-MapBitPtr Room::Tile(int cx, int cy, int z) const {
-  auto l = field.find(z);
-  if (l == field.end()) return nullptr;
-  auto c = l->second.find(cx);
-  if (c == l->second.end()) return nullptr;
-  auto r = c->second.find(cy);
-  return r == c->second.end() ? nullptr : r->second;
-}
-
-size_t Room::TileCount() const {
-  size_t n = 0;
-  for (const auto& [z, cols] : field)
-    for (const auto& [cx, rows] : cols) n += rows.size();
-  return n;
+  for (const auto& col : tags_.Columns())
+    for (const auto& b : col.blocks)
+      for (int i = 0; i < CellGrid<TagCell>::kRows; ++i)
+        if (b->cells[i].stored) fn(b->cells[i].tag, col.x, b->y0 + i);
 }

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "amap/CellGrid.h"
 #include "amap/Light.h"
 #include "amap/MapBit.h"
 #include "amap/MapPoint.h"
 #include "amap/PlayerWP.h"
+#include "amap/TileField.h"
 #include "amap/Trigger.h"
 #include "amap/Unit.h"
 
-// Placed tiles of a room: layer -> column -> row -> tile.
-using FieldRows = std::map<int, MapBitPtr>;
-using FieldColumns = std::map<int, FieldRows>;
-using RoomField = std::map<int, FieldColumns>;
+// Placed tiles of a room: layer -> column -> row -> tile (see TileField for the walks).
+using RoomField = TileField;
 
 // One room of a map: settings, units, lights, trigger areas, the tile field and the tag grid.
 class Room {
@@ -52,21 +52,25 @@ class Room {
   int x = 0;
   int y = 0;
   double scale = 1;
-  RoomField field;
+  TileField field;
 
   explicit Room(const std::string& name = "main") : name(name) {}
 
-  void SetTag(int tag, int x, int y) { tags_[x][y] = tag; }
+  void SetTag(int tag, int x, int y) { tags_.At(x, y) = TagCell{tag, true}; }
   int GetTag(int x, int y) const;
   void ClearTag(int x, int y);
   int GetTagFromLive(double px, double py) const;
   static MapPoint GetTagVec(int x, int y) { return {x * 16.0 + 8, y * 16.0 + 8}; }
   void ShowMapTags(const std::function<void(int tag, int x, int y)>& fn) const;
 
-  MapBitPtr Tile(int x, int y, int z) const;
-  size_t TileCount() const;
+  MapBitPtr Tile(int x, int y, int z) const { return field.Get(x, y, z); }
+  size_t TileCount() const { return field.TileCount(); }
 
  private:
-  std::map<int, std::map<int, int>> tags_;
+  struct TagCell {
+    int tag;
+    bool stored;
+  };
+  CellGrid<TagCell> tags_;
 };
 using RoomPtr = std::shared_ptr<Room>;

@@ -148,10 +148,19 @@ void Unit::GetUnitCopy(Unit& unit, const Unit* from) {
     from = keep.get();
   }
   if (!from || from == &unit) return;
-  for (const std::string& n : Params) {
-    auto it = Fields().find(n);
-    if (it != Fields().end()) it->second.copy(unit, *from);
+  // The copiers of the copy list, looked up again only when the list changed: every placed unit of a
+  // map comes through here.
+  static std::vector<std::string> names;
+  static std::vector<const Field*> copiers;
+  if (names != Params) {
+    names = Params;
+    copiers.clear();
+    for (const std::string& n : names) {
+      auto it = Fields().find(n);
+      if (it != Fields().end()) copiers.push_back(&it->second);
+    }
   }
+  for (const Field* f : copiers) f->copy(unit, *from);
 }
 
 void Unit::ReadBarrels(Unit& u) {

@@ -54,11 +54,10 @@ BlocksAndUnitsFilter::BlocksAndUnitsFilter() {
       if (!room) continue;
       for (const UnitPtr& u : room->units)
         if (u) UnitRule(u->name, u.get());
-      Map::ForEachMapBitInField(
-          [this](const MapBitPtr& mb) {
-            if (mb && mb->bit) bits_.Add(mb->bit->name);
-          },
-          room->field);
+      // The bits' names only: the walk makes no tile objects.
+      room->field.Walk([this](const TileRef& t) {
+        if (const BitPtr& b = t.GetBit()) bits_.Add(b->name);
+      });
     }
   }
   std::vector<std::string> placed = bits_.list;

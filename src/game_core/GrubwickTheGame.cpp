@@ -33,6 +33,11 @@
 
 GrubwickTheGame::Services GrubwickTheGame::services;
 
+std::vector<const char*> GrubwickTheGame::Services::Unset() const {
+  static_assert(sizeof(Services) == 1 * sizeof(Hook<void()>), "list every slot of the round's Services in Unset()");
+  return HookList::Unset(run_script);
+}
+
 namespace {
 double Fps() {
   int fps = Game::user ? Game::user->settings.fps : 60;
@@ -99,7 +104,10 @@ void GrubwickTheGame::RunRound() {
 }
 
 void GrubwickTheGame::SwitchRoom(const std::string& name, int x, int y) {
-  if (!map || !logic) return;
+  if (!map || !logic) {
+    Sys::Out("No room switch to " + name + ": the round is not running (start it with RunRound)", "G");
+    return;
+  }
   if (!map->room || map->room->name != name) {
     if (logic->pathTracker) logic->pathTracker->SaveTrack();
     map->SwitchRoom(name);

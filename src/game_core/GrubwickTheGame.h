@@ -2,6 +2,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "sys/Hook.h"
 
 class RoundStarter;
 class Map;
@@ -29,8 +32,9 @@ class GrubwickTheGame {
 
   // What the round needs of parts built elsewhere. Installed by Game::WireServices; tests may set them.
   struct Services {
-    // Runs one event script of a map object at once: no other party, no PIN lock.
-    std::function<void(const std::shared_ptr<OnS>& ons, const std::string& event)> run_script;
+    // MapOnLoadAndLogicReader: runs one event script of a map object at once (no other party, no PIN lock).
+    Hook<void(const std::shared_ptr<OnS>& ons, const std::string& event)> run_script{"run_script"};
+    std::vector<const char*> Unset() const;
   };
   static Services services;
 

@@ -10,6 +10,7 @@
 #include "parts/fx/FxMachine.h"
 #include "parts/fx/Particle.h"
 #include "parts/weapons/LoadWeaponSkins.h"
+#include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "platform/files/FileSystem.h"
 #include "playerdata/User.h"
@@ -88,7 +89,11 @@ MakeMeAtlas::MakeMeAtlas() {
   MoveFrom(table, cells, "p");
 
   const DeviceFacts& facts = Device::Facts();
-  AtlasPacker packer(Width(Sys::DEBUG, facts.screen_width));
+  // Pages stay under the renderer's largest texture, and so does the width.
+  int limit = App::Get().Started() ? App::Get().MaxTextureSize() : 0;
+  int width = Width(Sys::DEBUG, facts.screen_width);
+  if (limit > 0 && width > limit) width = limit;
+  AtlasPacker packer(width, 1, limit > 0 ? limit : AtlasPacker::DEFAULT_MAX_HEIGHT);
   packer.DrawObjects(table);
   table.clear();
   atlas = TextureAtlas::FromPacker(packer);

@@ -10,40 +10,38 @@
 #include "sys/Sys.h"
 
 namespace {
-void RunLoad(const std::shared_ptr<OnS>& o) {
-  if (!o || o->on_load.empty()) return;
-  if (GrubwickTheGame::services.run_script)
-    GrubwickTheGame::services.run_script(o, "on_load");
-  else
-    Sys::Out("No script engine for: " + o->on_load, "MapScriptIniter");
-}
+// Whether the pass may go on: a script may have restarted the round (another map).
+bool SameRun(const Map& map) { return Game::g && Game::g->map.get() == &map; }
 
-// The current room's list as it is now; null once the map or the room is gone.
-template <class T>
-const std::vector<std::shared_ptr<T>>* Live(std::vector<std::shared_ptr<T>> Room::*list) {
-  GrubwickTheGame* g = Game::g;
-  if (!g || !g->map || !g->map->room) return nullptr;
-  return &((*g->map->room).*list);
+// One load script, run with the room current even when an earlier script switched rooms.
+void RunLoad(Map& map, const RoomPtr& room, const std::shared_ptr<OnS>& o) {
+  if (!o || o->on_load.empty() || !SameRun(map)) return;
+  if (map.room != room) map.SwitchRoom(room->name);
+  GrubwickTheGame::services.run_script(o, "on_load");
 }
 
 void LoadRoom(Map& map, const RoomPtr& room) {
   std::vector<MapBitPtr> canvas;
   map.SwitchRoom(room->name);
-  SnapshotWalk<Unit>([] { return Live(&Room::units); }, [](const UnitPtr& u) { RunLoad(u); });
+  SnapshotWalk<Unit>([&] { return SameRun(map) ? &room->units : nullptr; },
+                     [&](const UnitPtr& u) { RunLoad(map, room, u); });
 
   std::vector<MapBitPtr> tiles;
   Map::ForEachMapBitInField([&tiles](const MapBitPtr& mb) { tiles.push_back(mb); }, room->field);
   for (const MapBitPtr& mb : tiles) {
-    GrubwickTheGame* g = Game::g;
-    if (!g || g->map.get() != &map || map.room != room) return;
-    if (room->Tile(int(mb->x), int(mb->y), mb->z) != mb) continue;  // an earlier script took it away
-    RunLoad(mb);
+    if (!SameRun(map)) return;
+    int cx = int(mb->x), cy = int(mb->y);
+    if (room->Tile(cx, cy, mb->z) != mb) continue;  // an earlier script took it away
+    RunLoad(map, room, mb);
     if (mb->bit && mb->bit->tag == "canvas") canvas.push_back(mb);
-    if (mb->z == Map::LAYER_LOGIC && room->Tile(int(mb->x), int(mb->y), mb->z) == mb)
-      map.SwitchMapBit(int(mb->x), int(mb->y), Map::LAYER_LOGIC, 0, 1, nullptr);
+    if (mb->z == Map::LAYER_LOGIC && room->Tile(cx, cy, mb->z) == mb) {
+      if (map.room != room) map.SwitchRoom(room->name);
+      map.SwitchMapBit(cx, cy, Map::LAYER_LOGIC, 0, 1, nullptr);
+    }
   }
 
-  SnapshotWalk<Trigger>([] { return Live(&Room::triggers); }, [](const TriggerPtr& t) { RunLoad(t); });
+  SnapshotWalk<Trigger>([&] { return SameRun(map) ? &room->triggers : nullptr; },
+                        [&](const TriggerPtr& t) { RunLoad(map, room, t); });
 
   if (canvas.size() > 1) {
     double lx = canvas[0]->x, rx = canvas[0]->x, by = canvas[0]->y;
@@ -68,7 +66,7 @@ MapOnLoadAndLogicReader::MapOnLoadAndLogicReader() {
   for (const auto& [n, r] : map->rooms)
     if (r) rooms.push_back(r);
   for (const RoomPtr& r : rooms) {
-    if (g->map != map) return;  // a script restarted the round
+    if (!SameRun(*map)) return;  // a script restarted the round
     LoadRoom(*map, r);
   }
   for (const RoomPtr& r : rooms) {

@@ -1,13 +1,14 @@
 #include "game_core/TriggersLogic.h"
 
 #include "Game.h"
+#include "amap/scripts/RunUnicTriggers.h"
 #include "amap/Map.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/fzxphys/Fzx.h"
 
 void TriggersLogic::Frame() {}
 
-void TriggersLogic::RoomSwitch() {}
+void TriggersLogic::RoomSwitch() { RunUnicTriggers waiting; }
 
 void TriggersLogic::Clean() { waiters.clear(); }
 

@@ -187,25 +187,29 @@ TEST_F(Generator, JungleColumnsAndStart) {
   ASSERT_TRUE(m.ReadMap(Make("seed", "jungle", 0)));
   ASSERT_EQ(m.rooms.size(), 1u);
   const Room& r = *m.rooms.at("main");
-  auto cols = r.field.at(4);
-  EXPECT_EQ(cols.begin()->first, -3);
-  EXPECT_EQ(cols.rbegin()->first, 25);
+  std::vector<int> cols = r.field.Columns(4);
+  ASSERT_FALSE(cols.empty());
+  EXPECT_EQ(cols.front(), -3);
+  EXPECT_EQ(cols.back(), 25);
   EXPECT_EQ(cols.size(), 29u);
   int start = 0;
-  for (const auto& [x, rows] : r.field.at(7)) {
-    for (const auto& [y, t] : rows) {
-      EXPECT_EQ(x, -2);
-      EXPECT_EQ(t->bit->name, "lgc.aaa");
-      EXPECT_TRUE(r.Tile(-2, y + 1, 4));  // stands on the ground
-      ++start;
-    }
-  }
+  r.field.Walk(Map::LAYER_LOGIC, [&](const TileRef& t) {
+    EXPECT_EQ(t.x, -2);
+    EXPECT_EQ(t.GetBit()->name, "lgc.aaa");
+    EXPECT_TRUE(r.Tile(-2, t.y + 1, 4));  // stands on the ground
+    ++start;
+  });
   EXPECT_EQ(start, 1);
-  for (const auto& [x, rows] : cols) {
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.rbegin()->first, 11) << x;  // ground reaches down to row 11
-    EXPECT_GE(rows.begin()->first, -1);
-    EXPECT_EQ(int(rows.size()), 11 - rows.begin()->first + 1) << x;  // no holes
+  // Rows of each ground column, in walk order.
+  std::map<int, std::vector<int>> rows;
+  r.field.Walk(Map::LAYER_MB_SOLID, [&](const TileRef& t) { rows[t.x].push_back(t.y); });
+  for (int x : cols) {
+    const std::vector<int>& ys = rows[x];
+    ASSERT_FALSE(ys.empty()) << x;
+    EXPECT_TRUE(std::is_sorted(ys.begin(), ys.end())) << x;
+    EXPECT_EQ(ys.back(), 11) << x;  // ground reaches down to row 11
+    EXPECT_GE(ys.front(), -1);
+    EXPECT_EQ(int(ys.size()), 11 - ys.front() + 1) << x;  // no holes
   }
   EXPECT_TRUE(r.triggers.empty());
   EXPECT_TRUE(r.units.empty());

@@ -128,7 +128,7 @@ TEST_F(MapXml, FixtureReadsAndWritesBackByteForByte) {
   EXPECT_EQ(cave.units[0]->rotation, 1e-7);
   EXPECT_EQ(cave.Tile(-1, -5, 0)->script, "a\nb");
   EXPECT_EQ(cave.Tile(0, 1, 4)->bit->name, "@mine.crate");
-  EXPECT_EQ(cave.field.count(2), 1u);
+  EXPECT_TRUE(cave.field.HasLayer(2));
 
   // And the written text reads into the same map again.
   Map again;
@@ -218,7 +218,8 @@ TEST_F(MapXml, ReaderDefaultsSkipsAndMoves) {
   EXPECT_EQ(a.triggers[0]->on_touch, "map win");
   // The solid tile written under layer 0 lands in layer 4; layer 0 stays as an empty table.
   EXPECT_TRUE(a.Tile(2, 3, 4));
-  EXPECT_EQ(a.field.at(0).at(2).size(), 0u);
+  EXPECT_EQ(a.field.Columns(0), std::vector<int>{2});
+  EXPECT_FALSE(a.field.Has(2, 3, 0));
   EXPECT_EQ(a.TileCount(), 1u);
   EXPECT_TRUE(Logged("[MAP] Bit do not exist: no.such"));
   EXPECT_TRUE(Logged("[MAP] Bit do not exist: @t.deco"));

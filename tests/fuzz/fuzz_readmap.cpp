@@ -1,8 +1,10 @@
 // ReadMap over any bytes: never crashes, and whatever it builds, GetMap writes a text that reads back
-// into the same map (the writer's output is stable under a second read and write).
+// into the same map (the writer's output is stable under a second read and write), and the edge codes
+// that the read works out for a whole room are those that placing its tiles one by one gives.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "amap/Bit.h"
 #include "amap/Map.h"
@@ -40,6 +42,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Map again;
   if (!again.ReadMap(once)) std::abort();
   if (again.GetMap() != once) std::abort();
+  for (const auto& [name, room] : m.rooms) {
+    Map one;
+    one.room = std::make_shared<Room>(name);
+    std::vector<int> read;
+    room->field.Walk([&](const TileRef& t) {
+      read.push_back(t.Edge());
+      one.SwitchMapBit(t.x, t.y, t.z, t.Rotation(), t.Scale(), t.GetBit(), t.Script());
+    });
+    std::vector<int> placed;
+    one.room->field.Walk([&](const TileRef& t) { placed.push_back(t.Edge()); });
+    if (placed != read) std::abort();
+  }
   // The model's own operations on whatever was read.
   m.SwitchRoom(m.last_room);
   m.ForEachMapBit([&](const MapBitPtr& t) { m.SwitchMapBit(int(t->x) + 1, int(t->y), t->z, 0, 1, t->bit); });

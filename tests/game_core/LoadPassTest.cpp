@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -104,4 +105,28 @@ TEST(LoadPass, ARoomWithoutExtentIsNotClamped) {
   EXPECT_LT(cam.x, x0 - 500);
   EXPECT_GT(cam.y, y0 + 500);
   EXPECT_LT(std::fabs(cam.x), 1e6);
+}
+
+// A load script that switches the current room (a stand-in for "goto" at load) does not make the pass
+// skip the rest of its room or act on the other room.
+TEST(LoadPass, AScriptThatSwitchesRoomsMidRoomLeavesThePassOnItsRoom) {
+  RoundRun r;
+  std::vector<std::string> runs;
+  GrubwickTheGame::services.run_script = [&runs](const std::shared_ptr<OnS>& o, const std::string&) {
+    runs.push_back(Game::g->map->room->name + ":" + o->on_load);
+    if (o->on_load == "map set backspeed 1") Game::g->map->SwitchRoom("other");
+  };
+  MapText m;
+  m.Room("main").Tile(7, 1, 1, "lgc.bsp1").Tile(7, 2, 1, "lgc.bsm1").Trigger("on_load=map after", 0, 0, 8, 8);
+  m.Room("other").Tile(7, 5, 5, "lgc.bsm1");
+  r.Start(m.Text());
+  std::sort(runs.begin(), runs.end());
+  std::vector<std::string> want = {"main:map after", "main:map set backspeed -1", "main:map set backspeed 1",
+                                   "other:map set backspeed -1"};
+  EXPECT_EQ(runs, want);
+  for (const auto& [n, room] : r.Round().map->rooms) {
+    int logic_tiles = 0;
+    room->field.Walk(Map::LAYER_LOGIC, [&](const TileRef&) { ++logic_tiles; });
+    EXPECT_EQ(logic_tiles, 0) << n;
+  }
 }

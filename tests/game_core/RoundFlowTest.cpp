@@ -20,7 +20,10 @@
 #include "parts/uman/Umanity.h"
 #include "playerdata/RoundStarter.h"
 #include "playerdata/User.h"
+#include "game_core/screen/Field.h"
 #include "sys/Display.h"
+#include "sys/GpuStage.h"
+#include "sys/TextureAtlas.h"
 #include "sys/SwfStage.h"
 #include "support/MapText.h"
 #include "support/RoundRun.h"
@@ -246,7 +249,9 @@ TEST(RoundFlow, ARestartReadsTheMapAgainAndCountsTheRun) {
   r.Run(95);  // 1.58 game seconds: 2 whole seconds
   r.Round().SwitchRoom("cave", 0, 0);
   std::shared_ptr<Map> before = r.Round().map;
+  Skills::REBORN_USED = true;
   r.Round().RunRound();
+  EXPECT_FALSE(Skills::REBORN_USED);
   EXPECT_EQ(loads, 6);
   EXPECT_NE(r.Round().map, before);
   EXPECT_EQ(r.Digest().room, "main");  // the map's start, not a room reached before
@@ -293,4 +298,27 @@ TEST(RoundFlow, AForcedStartPointBeatsALoadScriptsStart) {
   EXPECT_EQ(d.room, "hall");
   EXPECT_EQ(d.hero_x, 5);
   EXPECT_EQ(d.hero_y, 6);
+}
+
+TEST(RoundFlow, LeavingTheRoundDropsItsAtlasAndEmptiesBothLayers) {
+  RoundRun::Options o;
+  o.with_view = true;
+  RoundRun r(o);
+  r.Start(TwoRooms());
+  ASSERT_NE(Sys::screen->str->atlas, nullptr);
+  ASSERT_NE(r.Round().field, nullptr);
+  EXPECT_EQ(r.Round().field->Parent(), Sys::screen->str.get());
+  r.L().BackButton();
+  std::shared_ptr<TextureAtlas> atlas = Sys::screen->str->atlas;
+  r.Run(2);
+  Game::Clean(false);
+  EXPECT_EQ(Game::g, nullptr);
+  EXPECT_EQ(Sys::screen->str->atlas, nullptr);
+  EXPECT_EQ(Sys::screen->str->NumChildren(), 0);
+  EXPECT_EQ(Sys::screen->swf->content->NumChildren(), 0);
+  ASSERT_FALSE(atlas->textures.empty());
+  EXPECT_EQ(atlas->textures[0]->width, 0);  // disposed
+  double t = Gh::TIME;
+  r.Run(3);  // nothing runs the old round's frame any more
+  EXPECT_EQ(Gh::TIME, t);
 }

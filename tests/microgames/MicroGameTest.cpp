@@ -4,6 +4,7 @@
 #include "microgames/MgButtons.h"
 #include "microgames/MicroWorld.h"
 #include "game_core/GrubwickTheGame.h"
+#include "support/BareRound.h"
 
 namespace {
 // A game that writes down every call of the frame.

@@ -200,6 +200,12 @@ void Headless::CloseWindow() {
 
 void Headless::Focus(bool gained) { PushWindow(gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST); }
 
+void Headless::RenderDeviceReset() {
+  SDL_Event e{};
+  e.type = SDL_RENDER_DEVICE_RESET;
+  SDL_PushEvent(&e);
+}
+
 void Headless::ResizeWindow(int w, int h) { PushWindow(SDL_WINDOWEVENT_SIZE_CHANGED, w, h); }
 
 Picture Headless::Snapshot() { return App::Get().ReadFrame(); }

@@ -83,6 +83,7 @@ class Headless {
   void CloseWindow();  // the user closes the window (window close event, then quit)
   void Focus(bool gained);
   void ResizeWindow(int w, int h);  // the user resizes the window
+  void RenderDeviceReset();         // the graphics device lost every texture (handled at the next frame)
 
   Picture Snapshot();  // the pixels of the last frame
   uint32_t ReadPixel(int x, int y);

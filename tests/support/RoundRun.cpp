@@ -1,5 +1,7 @@
 #include "support/RoundRun.h"
 
+#include <cstdlib>
+
 #include "Game.h"
 #include "amap/Map.h"
 #include "amap/Unit.h"
@@ -120,5 +122,18 @@ RoundDigest RoundRun::Digest() const {
   return d;
 }
 
-GrubwickTheGame& RoundRun::Round() const { return *Game::g; }
-Logic& RoundRun::L() const { return *Game::g->logic; }
+GrubwickTheGame& RoundRun::Round() const {
+  if (!Game::g) {
+    ADD_FAILURE() << "RoundRun: no round; call Start(map_text) first";
+    std::abort();
+  }
+  return *Game::g;
+}
+
+Logic& RoundRun::L() const {
+  if (!Round().logic) {
+    ADD_FAILURE() << "RoundRun: the round has no logic (it was cleaned)";
+    std::abort();
+  }
+  return *Game::g->logic;
+}

@@ -471,6 +471,14 @@ int64_t App::FrameCount() const { return impl_->frames; }
 
 uint32_t App::WindowId() const { return impl_->window ? SDL_GetWindowID(impl_->window) : 0; }
 
+int App::MaxTextureSize() const {
+  SDL_RendererInfo info;
+  if (!impl_->sdl || SDL_GetRendererInfo(impl_->sdl, &info) != 0) return 0;
+  int w = info.max_texture_width, h = info.max_texture_height;
+  if (w <= 0) return h > 0 ? h : 0;
+  return h > 0 && h < w ? h : w;
+}
+
 Picture App::ReadFrame() {
   Impl& m = *impl_;
   if (!m.started || !m.sdl) return Picture();

@@ -56,6 +56,8 @@ class App {
   // What the last frame drew, as a picture of the stage size (headless: the surface itself).
   Picture ReadFrame();
   uint32_t WindowId() const;  // SDL's id of the window (tests push window events with it)
+  // The renderer's largest texture side in pixels; 0 when it names no limit (the software renderer).
+  int MaxTextureSize() const;
 
   struct Impl;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game_core/GrubwickTheGame.h"
+#include "support/BareRound.h"
 #include "menu/elements/ButtonX.h"
 #include "microgames/MgButtons.h"
 #include "microgames/MicroWorld.h"

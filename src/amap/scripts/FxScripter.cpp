@@ -1,0 +1,13 @@
+#include "amap/scripts/FxScripter.h"
+
+#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/OnsScript.h"
+
+FxScripter::FxScripter(const std::string& name, double x, double y, OnsScript* run) {
+  if (name != "sparks") {
+    if (run) run->Note("Unknown effect \"" + name + "\"");
+    return;
+  }
+  if (NotYetBuilt::Missing(run, NotYetBuilt::ops.AddChipRound, "AddChipRound of FxLogic")) return;
+  NotYetBuilt::ops.AddChipRound(x, y, /*SPARKS*/ 0, 5, 4);
+}

@@ -1,0 +1,30 @@
+#include "amap/scripts/MapBitToUnit.h"
+
+#include "amap/MapBit.h"
+#include "amap/Unit.h"
+#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/ScriptRound.h"
+#include "platform/physics/PhysBody.h"
+
+MapBitToUnit::MapBitToUnit(const std::shared_ptr<MapBit>& tile, OnsScript* run) {
+  if (!tile || !tile->bit || NotYetBuilt::Missing(run, NotYetBuilt::ops.SetUnit, "SetUnit of UnitsLogic")) return;
+  const Bit& bit = *tile->bit;
+  MapPoint at = tile->f_body ? ScriptRound::BodyPoint(*tile) : ScriptRound::PixelPoint(*tile);
+  const double angle = tile->f_body ? tile->f_body->Angle() : tile->rotation;
+  auto u = std::make_shared<Unit>("gu_" + tile->name, at.x, at.y, angle, tile->scale, false);
+  u->force_texture = true;
+  u->texture = "b" + std::to_string(bit.id) + "_" + std::to_string(tile->edge) + "_" + std::to_string(tile->skin);
+  u->visual_type = "forced";
+  u->width = bit.width;
+  u->height = bit.height;
+  u->f_shape = bit.f_shape;
+  u->mass = bit.mass;
+  u->elasticity = bit.elasticity;
+  u->friction = bit.friction;
+  u->pivot_x = bit.pivot_x;
+  u->pivot_y = bit.pivot_y;
+  u->allow_rotation = true;
+  u->f_type = "dynamic";
+  u->hp = u->hp_basic = tile->hp_basic;
+  NotYetBuilt::ops.SetUnit(u);
+}

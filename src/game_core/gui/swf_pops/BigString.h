@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "game_core/gui/swf_pops/IngamePopMenu.h"
+
+// The long-text pop-up: the long phrase of a key, read from the long-phrase file when it opens.
+class BigString : public IngamePopMenu {
+ public:
+  std::string key;
+  std::string text;
+  explicit BigString(const std::string& key);
+};

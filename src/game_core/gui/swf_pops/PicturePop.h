@@ -1,0 +1,13 @@
+#pragma once
+#include <memory>
+
+#include "game_core/gui/swf_pops/IngamePopMenu.h"
+#include "platform/gfx/Picture.h"
+
+// A pop-up of one picture (an info picture, the mini map), drawn with hard pixels. With a target
+// height the picture is scaled to it, or to 0.9 of the GUI width when that would be wider.
+class PicturePop : public IngamePopMenu {
+ public:
+  std::shared_ptr<Bitmap> picture;
+  explicit PicturePop(PicturePtr pic, double target_height = 0);
+};

@@ -1,0 +1,33 @@
+#include "game_core/gui/swf_pops/lockers/LockerPop.h"
+
+#include "Game.h"
+#include "amap/scripts/OnsScript.h"
+#include "game_core/GrubwickTheGame.h"
+#include "game_core/Logic.h"
+#include "game_core/gui/swf_pops/lockers/PinLock.h"
+
+LockerPop::LockerPop(std::shared_ptr<PinLock> p, std::shared_ptr<OnsScript> s) : pad(std::move(p)), script(std::move(s)) {
+  name = "lockerpop";
+  if (pad) AddChild(pad);
+  On(EventType::REMOVED_FROM_STAGE, [this](DisplayEvent&) {
+    if (pad) pad->Clean();
+  });
+}
+
+std::shared_ptr<LockerPop> LockerPop::Make(std::shared_ptr<PinLock> pad, std::shared_ptr<OnsScript> script) {
+  auto pop = std::make_shared<LockerPop>(std::move(pad), std::move(script));
+  std::weak_ptr<LockerPop> weak = pop;
+  if (pop->pad)
+    pop->pad->onopen = [weak] {
+      if (auto p = weak.lock()) p->Open();
+    };
+  return pop;
+}
+
+void LockerPop::Open() {
+  auto keep = std::static_pointer_cast<LockerPop>(shared_from_this());  // the back function takes it off the stage
+  std::shared_ptr<OnsScript> run = script;
+  script.reset();
+  if (Game::g && Game::g->logic) Game::g->logic->BackButton();
+  if (run) run->Excute();
+}

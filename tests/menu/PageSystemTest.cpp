@@ -181,6 +181,8 @@ TEST_F(Pages, ConsoleKeepsItsNewestLinesStackedFromTheTop) {
   EXPECT_GT(step, 0);
   for (size_t i = 1; i < lines.size(); ++i) EXPECT_DOUBLE_EQ(lines[i]->y - lines[i - 1]->y, step) << i;
   // The same place as the first lines had before any was dropped.
+  const double top = lines[0]->y;
+  lines.clear();
   Swf().CleanLoader();
   Menu().Console("a");
   Menu().Console("b");
@@ -188,7 +190,7 @@ TEST_F(Pages, ConsoleKeepsItsNewestLinesStackedFromTheTop) {
   for (auto& c : loader->Children())
     if (dynamic_cast<RastTextField*>(c.get())) fresh.push_back(c->y);
   ASSERT_EQ(fresh.size(), 2u);
-  EXPECT_DOUBLE_EQ(lines[0]->y, fresh[0]);
+  EXPECT_DOUBLE_EQ(top, fresh[0]);
 }
 
 TEST_F(Pages, ConsoleLinesOutliveThePage) {

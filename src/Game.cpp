@@ -5,10 +5,14 @@
 #include "amap/scripts/NotYetBuilt.h"
 #include "amap/scripts/OnsScript.h"
 #include "amap/scripts/ScriptLog.h"
+#include "game_core/Bonus.h"
 #include "game_core/FieldGuiLogic.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
+#include "game_core/PlayerLogic.h"
+#include "game_core/UnitMoveController.h"
+#include "game_core/UnitsLogic.h"
 #include "hard_inputs/FakeMouse.h"
 #include "hard_inputs/mmenu/MainMenuKB.h"
 #include "map_editor/MapEditor.h"
@@ -158,7 +162,7 @@ void Game::WireServices() {
 
   MapServices& m = MapServices::services;
   Fill(m.SetUnitBehaviour, [](Unit&) {});  // the round's behaviour table joins here: codes stay as copied
-  Fill(m.SetMotionId, [](Unit&) {});
+  Fill(m.SetMotionId, [](Unit& u) { UnitMoveController::SetMotionId(u); });
   Fill(m.FxIdOf, [](const std::string& fx) { return Fxs::IdOf(fx); });
   Fill(m.MakeWeapon, [](const std::string& weapon, Unit&) -> std::shared_ptr<FieldWeapon> {
     return wp ? WeArePons::FieldWeaponOf(weapon) : nullptr;
@@ -196,6 +200,27 @@ void Game::WireServices() {
   Fill(r.run_script, [](const std::shared_ptr<OnS>& o, const std::string& event) {
     OnsScript run(o, nullptr, event, true, true);
   });
+
+  // The round's parts that script commands call (the slots of parts still being built stay empty).
+  NotYetBuilt::Ops& ops = NotYetBuilt::ops;
+  if (!ops.KillUnit)
+    ops.KillUnit = [](const std::shared_ptr<Unit>& u) {
+      if (g && g->logic && g->logic->units_logic) g->logic->units_logic->KillUnit(u);
+    };
+  if (!ops.SetUnit)
+    ops.SetUnit = [](const std::shared_ptr<Unit>& u) {
+      if (g && g->logic && g->logic->units_logic) g->logic->units_logic->SetUnit(u);
+    };
+  if (!ops.AddUnitLIST)
+    ops.AddUnitLIST = [](const std::string& name, double x, double y, double rotation) {
+      if (g && g->logic && g->logic->units_logic) g->logic->units_logic->AddUnitLIST(name, x, y, rotation);
+    };
+  if (!ops.ToTransport)
+    ops.ToTransport = [](const std::shared_ptr<Unit>& vehicle) {
+      if (g && g->logic && g->logic->player_logic) g->logic->player_logic->ToTransport(vehicle);
+    };
+  if (!ops.Bonus)
+    ops.Bonus = [](int kind, std::optional<MapPoint> at, const std::shared_ptr<Uman>& hero) { Bonus(kind, at, hero); };
 
   // Hooks of the screens among themselves and test seams, kept on their classes.
   if (!SounDuck::random) SounDuck::random = [] { return RoundRandom::Num(); };

@@ -1,9 +1,13 @@
 #pragma once
+#include <optional>
 #include <vector>
+
+#include "platform/physics/PhysVec.h"
 
 #include "game_core/ILogical.h"
 
 class FieldBullet;
+class Unit;
 
 // The flying bullets of the current room, hit-tested by point queries each frame.
 class BulletsLogic : public ILogical {
@@ -11,4 +15,14 @@ class BulletsLogic : public ILogical {
   void Frame() override;
   // Empties the bullets (room left, round cleaned).
   void Clean() override;
+
+  // The centre of the hero's deflecting field for this frame, or none.
+  std::optional<PhysVec> field_vec;
+
+  // The unit pulls the trigger of its held weapon.
+  void Shot(Unit& u);
+  // Reloads the unit's held weapon.
+  void ReloadWeapon(Unit& u);
+  // An explosion of a power (clamped to 8..32) at a point.
+  void Blow(int power, int x, int y);
 };

@@ -3,3 +3,11 @@
 void FxLogic::Frame() {}
 
 void FxLogic::Clean() {}
+
+void FxLogic::AddChip(int, int, double, double, double, double) {}
+
+void FxLogic::Chipper(double, double, double, double, double, int, int) {}
+
+void FxLogic::OnsDeath(OnS&, int, int, double) {}
+
+void FxLogic::OnsInsFire(OnS&) {}

@@ -248,8 +248,11 @@ TEST_F(Shops, WearPanelPricesStatesAndBrowsing) {
   EXPECT_EQ(setter->u->head, g.heads[0]->name);
   panel = Panel(setter);
   SetCoins(100);
-  const std::string body = g.bodys[1]->name;
-  panel->BuildFromCur(1);
+  // The first-run dressing is random: buy a body the hero does not wear yet.
+  size_t pick = 1;
+  while (pick + 1 < g.bodys.size() && g.bodys[pick]->name == Hero(0)->body) ++pick;
+  const std::string body = g.bodys[pick]->name;
+  panel->BuildFromCur(int(pick));
   const int price = g.GetNewWearPrice(Hero(0)->body, body);
   const int uploads = Uploads();
   ClickOn(Panel(setter)->buy_icon.get());

@@ -11,6 +11,8 @@ class FxLogic {
 
   // Chips of a kind at a point.
   void AddChip(int count, int kind, double x, double y, double angle, double length);
+  // A round burst of chips around a point.
+  void AddChipRound(double x, double y, int kind, int count, double max_length);
   // Debris by material (a bullet or a blow hitting something).
   void Chipper(double angle, double length, double x, double y, double power, int material, int block = 0);
   // Debris and death effect of a destroyed unit or tile.

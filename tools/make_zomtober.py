@@ -88,6 +88,12 @@ def read_units():
 
 BITS = read_bits()
 UNITS = read_units()
+
+
+def have(*names):
+    """The first of these units that the data defines (a unit some data names otherwise), or None: the
+    episodes place what the shipped data offers."""
+    return next((n for n in names if n in UNITS), None)
 MISSING = set()  # units the episodes place that the data does not define (yet)
 
 
@@ -396,6 +402,10 @@ def ep3():
     m.unit("susolder", cx(38), stand(F)).unit("susolder", cx(60), stand(F))
     m.unit("lootbox", cx(44), F * CELL - 8).unit("lootbox", cx(66), F * CELL - 8)
     m.cells(30, F - 3, 40, 3, on_load="map unit set timer")
+    if have("tourelle_ak"):  # a gun turret by the barracks, and one that lost its gun
+        m.unit("tourelle_ak", cx(76), F * CELL - 7)
+    if have("tourelle_qt"):
+        m.unit("tourelle_qt", cx(98), F * CELL - 7)
     # The barracks: a roof reached by a ladder.
     m.fill(82, F - 6, 96, F - 1, "wls.brick")
     m.fill(82, F - 6, 96, F - 6, "wls.steel")
@@ -413,6 +423,8 @@ def ep3():
     e.step("shoot", "susolder")
     e.step("switch")
     e.step("walk", cx(64))
+    if have("tourelle_ak"):
+        e.step("shoot", "tourelle_ak")
     e.step("walk", cx(72))
     e.step("walk", cx(81))
     e.step("climb", stand(F - 6))
@@ -472,6 +484,8 @@ def ep5():
     m.tile(3, F - 1, "lgc.aaa")
     drive = board(m, 6, F, "map info zt_drive")
     m.unit("jeep", cx(12), F * CELL - 14)
+    if have("pickup"):
+        m.unit("pickup", cx(20), F * CELL - 14)  # a spare
     for col in (30, 60):
         m.tile(col, F - 3, "grf.blds1")
     # The helicopter pad and its call panel: the panel puts whoever presses it into the helicopter.
@@ -480,7 +494,10 @@ def ep5():
     m.tile(85, F - 1, "grf.softback")
     # Whoever drives into the chasm is thrown out of the vehicle first.
     m.cells(98, F - 2, 2, 2, on_touch="map script kill 1")
-    m.tile(160, F - 1, "lgc.winpoint")
+    trolley = have("trolley")
+    if trolley:  # the last stretch by rail trolley
+        m.unit("trolley", cx(158), F * CELL - 7)
+    m.tile(190 if trolley else 160, F - 1, "lgc.winpoint")
     read(e, drive)
     e.step("walk", cx(10))
     e.step("action")
@@ -490,10 +507,15 @@ def ep5():
     e.step("action")
     e.step("fly", cx(92), (F - 8) * CELL)
     e.step("fly", cx(120), (F - 8) * CELL)
-    e.step("fly", cx(152), F * CELL - 40)
+    e.step("fly", cx(150), F * CELL - 40)
     e.step("descend", F * CELL - 13)
     e.step("action")
-    e.step("walk", cx(160))
+    if trolley:
+        e.step("walk", cx(156))
+        e.step("action")
+        e.step("walk", cx(186))
+        e.step("action")
+    e.step("walk", cx(190 if trolley else 160))
     e.step("action")
     e.step("win")
     return e
@@ -520,12 +542,20 @@ def ep6():
     shaft(m, 12, G, 17, 5, "map script elevator")
     m.cells(11, G - 2, 3, 2, on_action="map call 5")
     m.fill(14, 18, 40, 18, "wls.steel")
-    # The second one is called by a button beside it.
+    # The second one is called by a button beside it: a lift button finds its cabin by itself, a plain one
+    # calls the shaft's area. A panel at the top sends the cabin back down.
     m.clear(32, 18, 36, 18)
     m.fill(32, 19, 36, 19, "wls.steel")
     shaft(m, 34, 18, 5, 6, "map unit elevator")
-    m.unit("button", 33 * CELL + 2, 17 * CELL + 8, "map call 6")
+    m.unit(have("liftbutton") or "button", 33 * CELL + 2, 17 * CELL + 8, "" if have("liftbutton") else "map call 6")
     m.fill(37, 6, W - 2, 6, "wls.steel")
+    m.cells(37, 4, 2, 2, on_action="map call 6")
+    if have("railgun"):  # a rail gun guards the top floor, shuttling on its rail
+        m.fill(44, 5, 56, 5, "rls.dang")
+        m.unit("railgun", cx(56), 5 * CELL + 8)
+    if have("piston"):  # a piston pounds in a side shaft of the ground floor
+        m.fill(50, 22, 50, G - 1, "grf.rail")
+        m.unit("piston", cx(50), (G - 1) * CELL + 8)
     m.cells(38, 3, 4, 3, on_action="map script opendoor")
     # A fire platform runs its rail loop over the upper floor.
     m.fill(40, 2, 56, 2, "rls.dang")
@@ -542,6 +572,8 @@ def ep6():
     e.step("wait", 30)
     e.step("until-still")
     e.step("walk", cx(40))
+    if have("railgun"):
+        e.step("shoot", "railgun")
     e.step("walk", cx(54))
     e.step("action")
     e.step("win")
@@ -583,10 +615,12 @@ def ep7():
     # A barricade that falls apart when touched.
     m.fill(104, F - 3, 105, F - 1, "wls.flrwood")
     m.cells(103, F - 3, 3, 3, on_player_touch="map kill bits")
-    # A fire platform shuttles in a trench.
-    m.clear(112, F, 115, F + 1)
-    m.fill(112, F + 1, 115, F + 1, "grf.rail")
+    # A fire platform shuttles in a trench; a train gun in it calls rockets on whoever passes above.
+    m.clear(112, F, 116, F + 1)
+    m.fill(112, F + 1, 116, F + 1, "grf.rail")
     m.unit("railfiretrap", cx(112), (F + 1) * CELL + 8)
+    if have("trainartgun"):
+        m.unit("trainartgun", cx(114), (F + 2) * CELL - 8)
     m.tile(140, F - 1, "lgc.winpoint")
     read(e, trap)
     e.step("walk", cx(9))

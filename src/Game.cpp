@@ -5,7 +5,9 @@
 #include "amap/scripts/NotYetBuilt.h"
 #include "amap/scripts/OnsScript.h"
 #include "amap/scripts/ScriptLog.h"
+#include "game_core/BulletsLogic.h"
 #include "game_core/FieldGuiLogic.h"
+#include "game_core/FxLogic.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
@@ -195,6 +197,24 @@ void Game::WireServices() {
   // The map scripts: an event line of a map object, run at once with no other party and no PIN lock.
   Fill(r.run_script, [](const std::shared_ptr<OnS>& o, const std::string& event) {
     OnsScript run(o, nullptr, event, true, true);
+  });
+
+  // Round operations the map scripts reach: the bullets and effects logic of the running round.
+  NotYetBuilt::Ops& ops = NotYetBuilt::ops;
+  Fill(ops.Blow, [](int power, int x, int y) {
+    if (g && g->logic && g->logic->bullets_logic) g->logic->bullets_logic->Blow(power, x, y);
+  });
+  Fill(ops.ApearBullet, [](double x, double y, int bullet_id, double direction) {
+    if (g && g->logic && g->logic->bullets_logic) g->logic->bullets_logic->ApearBullet(x, y, bullet_id, direction);
+  });
+  Fill(ops.AddChip, [](int count, int kind, double x, double y, double angle, double length) {
+    if (g && g->logic && g->logic->fx_logic) g->logic->fx_logic->AddChip(count, kind, x, y, angle, length);
+  });
+  Fill(ops.AddChipRound, [](double x, double y, int kind, int count, double max_length) {
+    if (g && g->logic && g->logic->fx_logic) g->logic->fx_logic->AddChipRound(x, y, kind, count, max_length);
+  });
+  Fill(ops.PlaceFx, [](double x, double y, double rotation, int fx_id) {
+    if (g && g->logic && g->logic->fx_logic) g->logic->fx_logic->PlaceFx(x, y, rotation, fx_id);
   });
 
   // Hooks of the screens among themselves and test seams, kept on their classes.

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/physics/PhysVec.h"
@@ -10,6 +12,9 @@ class Room;
 class MapBit;
 class Unit;
 class Trigger;
+class OnS;
+struct RayHit;
+using OnsList = std::vector<std::shared_ptr<OnS>>;
 
 // The round's physics facade: one space for the current room, rebuilt at every entry into another room,
 // stepped once a frame by the round's fixed step; the view sensor follows the camera.
@@ -40,6 +45,16 @@ class Fzx {
   void DrawMb(MapBit& mb, bool add);
   void DrawUnit(Unit& u, bool add);
   void DrawTrigger(Trigger& t, bool add);
+
+  // Queries of the round over the solid and unit bodies of the current space (user data "ons").
+  OnsList GetHitters(double x, double y) const;
+  OnsList GetColdHitters(double x, double y, double radius) const;
+  void GetUnitsInRadius(double x, double y, double radius, const std::function<void(const std::shared_ptr<Unit>&)>& fn) const;
+  std::vector<RayHit> RayCastMult(double x, double y, double direction, double length) const;
+  // A random point inside the body; its position when none is found in a bounded number of draws.
+  PhysVec GetRandPointInBody(const PhysBody& b) const;
+  // The map object of a body (user data "ons"), or null.
+  static std::shared_ptr<OnS> OnsOf(const PhysBody& body);
 
  private:
   Rect2 scope_rect_;

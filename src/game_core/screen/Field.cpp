@@ -6,6 +6,7 @@
 #include "amap/Map.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
+#include "game_core/screen/fxsfield/IFxMc.h"
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
 
@@ -77,3 +78,8 @@ void Field::AddDo(int layer, const DisplayObjectPtr& picture) {
 void Field::TimeShaker(double) {}
 
 void Field::ShowAllTextures() {}
+
+void Field::RemoveIFxMc(IFxMc& clip) {
+  clip.Stop();
+  clip.RemoveFromParent();
+}

@@ -8,6 +8,7 @@ class Room;
 class MapBit;
 class Unit;
 class FieldBullet;
+class IFxMc;
 
 // The field renderer on the GPU layer: eleven layers of the current room, background, weather, light
 // map, water and the in-field GUI. The round logic reaches the view only through these operations.
@@ -41,6 +42,8 @@ class Field : public Sprite {
   // Effect clips of layers 6, 3 and 5 play at the multiplier (-1: MULT of the round clock), 0 pauses.
   void TimeShaker(double mult = -1);
   void ShowAllTextures();
+  // An effect clip reached its last frame: off the clock and off its layer.
+  void RemoveIFxMc(IFxMc& clip);
 
  private:
   Rect2 water_rect_;

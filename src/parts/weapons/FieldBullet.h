@@ -2,26 +2,11 @@
 #include <memory>
 
 #include "platform/physics/PhysVec.h"
+#include "sys/WeakHandle.h"
 
 class Bullet;
 class DisplayObject;
 class Uman;
-
-// A weak handle that reads like a pointer: false once the object is gone, and the object stays alive
-// for the expression that reads through it. A bullet keeps the hero it credits this way, so a hero the
-// roster let go of is neither kept alive by its bullets nor read after it is freed.
-template <class T>
-class WeakHandle {
- public:
-  WeakHandle() = default;
-  WeakHandle(const std::shared_ptr<T>& p) : p_(p) {}  // NOLINT: a handle is made from a shared object
-  explicit operator bool() const { return !p_.expired(); }
-  std::shared_ptr<T> operator->() const { return p_.lock(); }
-  std::shared_ptr<T> Get() const { return p_.lock(); }
-
- private:
-  std::weak_ptr<T> p_;
-};
 
 // One flying bullet of the round: a point moved by its velocity once a frame and hit-tested against the
 // bodies under it (no physics body of its own). Also the record of a beam's hit.

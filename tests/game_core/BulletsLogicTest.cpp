@@ -246,3 +246,29 @@ TEST(BulletsLogic, OnlyOneBadBulletAFrameIsTurnedByTheHerosField) {
   EXPECT_LT(t1->vec.x, 0);  // it turned round, give or take 45 degrees
   EXPECT_FALSE(t.B().field_vec);  // the field point lasts one frame
 }
+
+// A steered shell flies one pixel a frame the way the hero's input points, and takes the hero's fire.
+TEST(BulletsLogic, ASteeredShellFollowsTheDirectionInput) {
+  ShotRound t;
+  auto shell = t.B().MakeFieldBullet(100, 50, Bullet::TCH_REDPING, 0, Teams::PLAYER);
+  ASSERT_EQ(shell->on_fly, Bullet::OFL_CONTROL);
+  shell->life_time = 100;
+  UnitPtr hero = t.Hero();
+  struct Step {
+    int h, v;
+    PhysVec vec;
+  } steps[] = {{1, 0, {1, 0}}, {0, -1, {0, -1}}, {1, 1, {0, 1}}, {0, 0, {0, 1}}, {-1, 0, {-1, 0}}};
+  for (const Step& s : steps) {
+    const double x = shell->x, y = shell->y;
+    t.r.Run(1, {RoundEvent::Call(0, [&] {
+              hero->h_move = s.h;
+              hero->v_move = s.v;
+              hero->fire = true;
+            })});
+    EXPECT_EQ(shell->vec, s.vec) << s.h << " " << s.v;
+    EXPECT_DOUBLE_EQ(shell->x, x + s.vec.x);
+    EXPECT_DOUBLE_EQ(shell->y, y + s.vec.y);
+    EXPECT_TRUE(t.r.L().player_logic->skipcam);
+    EXPECT_FALSE(hero->fire);
+  }
+}

@@ -8,6 +8,8 @@
 #include "amap/Materials.h"
 #include "amap/Unit.h"
 #include "game_core/FxLogic.h"
+#include "game_core/Gh.h"
+#include "game_core/fzxphys/Fzx.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
 #include "game_core/screen/fxsfield/Chip.h"
@@ -143,4 +145,73 @@ TEST(FxLogic, DeathDebrisFollowsTheBodySize) {
   Unit bodiless("", 0, 0, 0, 1, false);
   fx.OnsDeath(bodiless, Materials::MEAT);
   EXPECT_TRUE(fx.chips.empty());
+}
+
+namespace {
+// The fall of light particles as the room's gravity (9.8 down) gives it at 60 frames a second.
+constexpr double LIGHT_FALL = 588.0 / 60 * 0.02;
+
+struct ChipRound {
+  RoundRun r;
+  ChipRound() { r.Start(Floor()); }
+  FxLogic& Fx() { return *r.L().fx_logic; }
+  std::shared_ptr<Chip> Add(int kind, double x, double y) {
+    Fx().AddChip(1, kind, x, y, M_PI / 2, 0);
+    auto c = Fx().chips.back();
+    c->life = 100;
+    c->vec = {0, 0};
+    return c;
+  }
+  bool Has(const std::shared_ptr<Chip>& c) {
+    return std::find(Fx().chips.begin(), Fx().chips.end(), c) != Fx().chips.end();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) r.Run(1, {RoundEvent::Call(0, [this] { r.Round().fzx->light_gravy = {0, LIGHT_FALL}; })});
+  }
+};
+}  // namespace
+
+TEST(FxLogic, AMeatChipFallingIntoWaterFloatsUpToTheLineAndStays) {
+  ChipRound t;
+  Gh::WATER = 100;
+  auto meat = t.Add(Particle::MEAT, 50, 95);
+  meat->vec = {1, 2};
+  t.Frames(4);
+  EXPECT_EQ(meat->move_type, Particle::MOVE_IN_WATER);
+  EXPECT_GT(meat->y, 100);
+  t.Frames(120);
+  EXPECT_LE(meat->y, 100);
+  EXPECT_GT(meat->y, 100 - LIGHT_FALL - 1e-9);
+  const double x = meat->x, y = meat->y;
+  t.Frames(10);
+  EXPECT_EQ(meat->y, y);  // at the line it stays
+  EXPECT_EQ(meat->x, x);
+  EXPECT_TRUE(t.Has(meat));
+}
+
+TEST(FxLogic, ABubbleGoesAtTheWaterLineOrWithoutWaterNearTheTop) {
+  ChipRound t;
+  Gh::WATER = 100;
+  auto bubble = t.Add(Particle::BUBLS, 50, 110);
+  const double rise = LIGHT_FALL * bubble->mass;
+  int frames = 0;
+  while (t.Has(bubble) && frames < 400) {
+    const double before = bubble->y;
+    t.Frames(1);
+    ++frames;
+    if (t.Has(bubble)) EXPECT_NEAR(bubble->y, before - rise, 1e-9);
+    else EXPECT_LE(before, 102);  // gone in the first frame in which it is at most 2 px below the line
+  }
+  EXPECT_EQ(frames, int(std::ceil((110 - 102) / rise)) + 1);
+  Gh::WATER = 0;
+  auto dry = t.Add(Particle::BUBLS, 50, 3);
+  t.Frames(8);
+  EXPECT_FALSE(t.Has(dry));
+  // Every chip dies of age.
+  auto old = t.Add(Particle::WOOD, 50, 50);
+  old->life = 0.05;
+  t.Frames(3);
+  EXPECT_TRUE(t.Has(old));
+  t.Frames(3);  // taken off once its life is below 0 at the start of a frame
+  EXPECT_FALSE(t.Has(old));
 }

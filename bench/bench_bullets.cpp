@@ -66,7 +66,7 @@ void Round() {
   RoundRandom::Seed(3);
   MapText m;
   auto& main = m.Room("main");
-  for (int x = 0; x < 100; ++x) main.Tile(4, x, 20, "wls.brick");
+  for (int x = 0; x < 100; ++x) main.Tile(4, x, 20, "wls.steel");
   for (int i = 0; i < UNITS; ++i) main.Unit("zombie", 16 + i * 32, 300);
   Sys::Clean();
   Game::Clean(false);

@@ -5,12 +5,16 @@
 #include "amap/scripts/NotYetBuilt.h"
 #include "amap/scripts/OnsScript.h"
 #include "amap/scripts/ScriptLog.h"
+#include "game_core/Bonus.h"
 #include "game_core/BulletsLogic.h"
 #include "game_core/FieldGuiLogic.h"
 #include "game_core/FxLogic.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
+#include "game_core/PlayerLogic.h"
+#include "game_core/UnitMoveController.h"
+#include "game_core/UnitsLogic.h"
 #include "hard_inputs/FakeMouse.h"
 #include "hard_inputs/mmenu/MainMenuKB.h"
 #include "map_editor/MapEditor.h"
@@ -160,7 +164,7 @@ void Game::WireServices() {
 
   MapServices& m = MapServices::services;
   Fill(m.SetUnitBehaviour, [](Unit&) {});  // the round's behaviour table joins here: codes stay as copied
-  Fill(m.SetMotionId, [](Unit&) {});
+  Fill(m.SetMotionId, [](Unit& u) { UnitMoveController::SetMotionId(u); });
   Fill(m.FxIdOf, [](const std::string& fx) { return Fxs::IdOf(fx); });
   Fill(m.MakeWeapon, [](const std::string& weapon, Unit&) -> std::shared_ptr<FieldWeapon> {
     return wp ? WeArePons::FieldWeaponOf(weapon) : nullptr;
@@ -199,8 +203,27 @@ void Game::WireServices() {
     OnsScript run(o, nullptr, event, true, true);
   });
 
-  // Round operations the map scripts reach: the bullets and effects logic of the running round.
+  // The round's parts that script commands call (the slots of parts still being built stay empty).
   NotYetBuilt::Ops& ops = NotYetBuilt::ops;
+  if (!ops.KillUnit)
+    ops.KillUnit = [](const std::shared_ptr<Unit>& u) {
+      if (g && g->logic && g->logic->units_logic) g->logic->units_logic->KillUnit(u);
+    };
+  if (!ops.SetUnit)
+    ops.SetUnit = [](const std::shared_ptr<Unit>& u) {
+      if (g && g->logic && g->logic->units_logic) g->logic->units_logic->SetUnit(u);
+    };
+  if (!ops.AddUnitLIST)
+    ops.AddUnitLIST = [](const std::string& name, double x, double y, double rotation) {
+      if (g && g->logic && g->logic->units_logic) g->logic->units_logic->AddUnitLIST(name, x, y, rotation);
+    };
+  if (!ops.ToTransport)
+    ops.ToTransport = [](const std::shared_ptr<Unit>& vehicle) {
+      if (g && g->logic && g->logic->player_logic) g->logic->player_logic->ToTransport(vehicle);
+    };
+  if (!ops.Bonus)
+    ops.Bonus = [](int kind, std::optional<MapPoint> at, const std::shared_ptr<Uman>& hero) { Bonus(kind, at, hero); };
+  // The bullets and effects logic of the running round.
   Fill(ops.Blow, [](int power, int x, int y) {
     if (g && g->logic && g->logic->bullets_logic) g->logic->bullets_logic->Blow(power, x, y);
   });

@@ -187,10 +187,14 @@ def main():
                            ("allow_rotation", "false"), ("folder", "machines")], None),
         ("car", None, [("pack", "transport"), ("material", "steel"), ("mass", "400"), ("speed", "220"),
                        ("visual_type", "car"), ("motion", "car"), ("head", "true"), ("hp", "400"),
-                       ("folder", "transport")], None),
+                       ("folder", "transport"), ("on_action", "this transport")], None),
         ("heli", None, [("pack", "transport"), ("material", "steel"), ("mass", "300"), ("speed", "160"),
                         ("visual_type", "helicopter"), ("motion", "fly"), ("allow_rotation", "false"),
-                        ("head", "true"), ("hp", "300"), ("folder", "transport")], None),
+                        ("head", "true"), ("hp", "300"), ("folder", "transport"),
+                        ("on_action", "this transport")], None),
+        ("boat", None, [("pack", "transport"), ("material", "wood"), ("mass", "150"), ("speed", "450"),
+                        ("motion", "boat"), ("allow_rotation", "false"), ("hp", "200"), ("folder", "transport"),
+                        ("on_action", "this transport")], None),
     ])
 
     # Units.
@@ -228,6 +232,13 @@ def main():
          [("rwx", "-17"), ("rwy", "6"), ("fwx", "17"), ("fwy", "6"), ("drive", "2")]),
         ("heli", "heli", [("pattern", "heli"), ("head_x", "6"), ("head_y", "-4")],
          [("spinx", "-22"), ("spiny", "-5"), ("tsx", "2"), ("tsy", "-10")]),
+        ("boat", "boat", [], None),
+    ])
+    # A big walking robot with a jet for short flights.
+    write_units(os.path.join(ROOT, "bots.xml"), [
+        ("bigbot", None, [("pack", "bots"), ("material", "steel"), ("mass", "400"), ("speed", "60"),
+                          ("motion", "walk_and_fly"), ("jet", "10"), ("allow_rotation", "false"), ("hp", "400"),
+                          ("team", "bad"), ("friction", "0.5"), ("folder", "bots")], None),
     ])
 
     # Skins of the men.
@@ -322,6 +333,26 @@ def main():
     write_text(os.path.join(ROOT, "patterns", "heli.xml"),
                '<cut>\n  <main x="0" y="0" w="48" h="20" r="0"/>\n  <tail x="48" y="0" w="8" h="8" r="0"/>\n'
                '  <top_0 x="0" y="21" w="48" h="2" r="0"/>\n</cut>\n')
+
+    boat = blank(40, 12)
+    hull = texture(40, 8, (150, 95, 50, 255), "wood", 16)
+    for y in range(8):
+        for x in range(40):
+            if x >= y and x < 40 - y // 2:
+                boat[4 + y][x] = hull[y][x]
+    fill(boat, 24, 0, 3, 4, (120, 120, 130, 255))
+    png(os.path.join(sk, "transport", "boat.png"), 40, 12, outline(boat, (40, 25, 15, 255)))
+
+    bot = blank(20, 28)
+    fill(bot, 4, 0, 12, 9, (120, 125, 140, 255))
+    fill(bot, 6, 3, 8, 3, (250, 80, 60, 255))
+    fill(bot, 2, 9, 16, 11, (95, 100, 115, 255))
+    fill(bot, 0, 11, 2, 7, (70, 75, 85, 255))
+    fill(bot, 18, 11, 2, 7, (70, 75, 85, 255))
+    fill(bot, 4, 20, 4, 8, (70, 75, 85, 255))
+    fill(bot, 12, 20, 4, 8, (70, 75, 85, 255))
+    fill(bot, 8, 12, 4, 4, (255, 190, 60, 255))
+    png(os.path.join(sk, "bots", "bigbot.png"), 20, 28, outline(bot, (30, 30, 35, 255)))
 
     write_text(os.path.join(ROOT, "skeletons", "man.xml"), skeleton_xml())
 

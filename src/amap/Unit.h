@@ -86,6 +86,8 @@ class Unit : public OnS {
   std::string texture;
   double view_dir = 0;
   std::shared_ptr<SharedData> shared_data = std::make_shared<SharedData>();
+  // Set by the round when the unit's death begins: a unit dies once.
+  bool dying = false;
 
   Unit(const std::string& name, double x, double y, double rotation, double scale, bool load_from_preset = true,
        const std::string& script = "");

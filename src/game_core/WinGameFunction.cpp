@@ -39,3 +39,7 @@ WinGameFunction::WinGameFunction() {
   if (Game::coiner) Game::coiner->Add(Game::coiner->LevelCoint());
   if (Game::user) Game::user->Save(true);
 }
+
+F12Function::F12Function() {
+  if (Game::g && Game::g->logic) Game::g->logic->WinGame();
+}

@@ -6,3 +6,9 @@ class WinGameFunction {
  public:
   WinGameFunction();
 };
+
+// The developer's win key: the round is won.
+class F12Function {
+ public:
+  F12Function();
+};

@@ -3,7 +3,9 @@
 
 #include "sys/HardBoard.h"
 
-// The round's input object: keys and the bound pad drive the player logic; the back keys pause.
+// The round's input object: keys and the bound pad drive the player logic by the player's bindings
+// (the records' defaults for bindings never set); the back keys pause. Developer keys F1 to F12 act
+// only in developer mode.
 class MainGameKB : public HardBoard {
  public:
   MainGameKB();

@@ -29,20 +29,13 @@ namespace {
 std::string Floor() {
   MapText m;
   auto& main = m.Room("main");
-  for (int x = 0; x < 30; ++x) main.Tile(4, x, 10, "wls.brick");
+  for (int x = -4; x < 30; ++x) main.Tile(4, x, 8, "wls.steel");
   return m.Text();
 }
 
 struct ShotRound {
   RoundRun r;
-  ShotRound() {
-    r.Start(Floor());
-    // TODO(merge): the player logic makes the hero's unit with MakeUnit once the units work lands.
-    if (Uman_() && !Hero()->data.Has(Data::UMAN)) {
-      Uman_()->MakeUnit();
-      r.L().player_logic->mainunit = Uman_()->unit;
-    }
-  }
+  ShotRound() { r.Start(Floor()); }
   BulletsLogic& B() { return *r.L().bullets_logic; }
   UnitPtr Hero() { return r.L().player_logic->mainunit; }
   std::shared_ptr<Uman> Uman_() { return Gh::CurrentUman(); }

@@ -21,7 +21,7 @@ namespace {
 std::string LitRoom() {
   MapText m;
   auto& main = m.Room("main");
-  for (int x = 0; x < 20; ++x) main.Tile(4, x, 10, "wls.brick");
+  for (int x = -4; x < 20; ++x) main.Tile(4, x, 8, "wls.steel");
   return m.Text();
 }
 

@@ -25,7 +25,7 @@
 namespace {
 std::string Empty() {
   MapText m;
-  m.Room("main").Tile(4, 0, 30, "wls.brick");
+  for (int x = -4; x < 4; ++x) m.Room("main").Tile(4, x, 8, "wls.steel");
   return m.Text();
 }
 }  // namespace

@@ -104,6 +104,9 @@ TEST(SnapshotWalkOfRoomLists, RemovalsAddsAndSwitchesMidWalkNeitherSkipNorRepeat
 TEST(RoundDeterminism, TheSameInputGivesTheSameRoundFrameForFrame) {
   MapText m;
   m.Room("main").Tile(4, 0, 4, "grf.canvas").Tile(4, 30, 10, "grf.canvas").Unit("lootbox", 120, 40).Unit("magicchest", 160, 40);
+  // A floor, so that the hero and the boxes stand instead of falling out of the room (which would bring
+  // deaths of their own into the recorded sequence).
+  for (int x = 0; x < 30; ++x) m.Room("main").Tile(4, x, 8, "wls.steel");
   m.Room("cave").Unit("lootbox", 30, 30);
   auto record = [&](uint64_t seed) {
     RoundRun::Options o;

@@ -126,7 +126,8 @@ TEST(RoundFlow, ADeathReturnsToTheCheckpointAfterSlowMotionAndPauseFreezesTheWai
   EXPECT_EQ(trace[size_t(back)].hero_y, 32);
   EXPECT_EQ(trace[size_t(back)].condition, 0);
   EXPECT_EQ(HeaderPopPop::Current(), nullptr);
-  EXPECT_EQ(Skills::COUNTER, 0);
+  // The skill counter started again at the return and has counted the hero's frames since.
+  EXPECT_EQ(Skills::COUNTER, 400 - back);
 }
 
 TEST(RoundFlow, NoHeroLeftEndsTheRoundAndTheEndScreenCannotBeLeftByBack) {

@@ -4,7 +4,11 @@
 
 #include <cstdlib>
 
+#include <string>
+#include <vector>
+
 #include "Game.h"
+#include "amap/Unit.h"
 
 namespace {
 struct DummyDrivers {
@@ -15,7 +19,14 @@ struct DummyDrivers {
 } dummy_drivers;
 
 struct FreshServices : ::testing::EmptyTestEventListener {
+  // The unit catalogue's copy list grows with every field name a catalogue read meets, for the rest of
+  // the run: each test starts from the list as it stood before the first test.
+  std::vector<std::string> unit_params;
+  bool first = true;
   void OnTestStart(const ::testing::TestInfo&) override {
+    if (first) unit_params = Unit::Params;
+    first = false;
+    Unit::Params = unit_params;
     Game::UnwireServices();
     Game::WireServices();
   }

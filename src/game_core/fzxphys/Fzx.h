@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -46,6 +47,28 @@ class Fzx {
   void DrawUnit(Unit& u, bool add);
   void DrawTrigger(Trigger& t, bool add);
 
+  // Collision bits (the room's callback set uses the same values).
+  static constexpr uint32_t i_visible = 0x01, i_trigger = 0x02, i_mb = 0x08, i_unit = 0x10, i_player = 0x20;
+  static constexpr uint32_t i_actor_mask = 0x40, i_actor_group = 0x80;
+  static constexpr uint32_t suppot_mask = 0x18, action_mask = 0xC0;
+
+  // Room gravity: strength 9.8 and direction 0 (straight down) give (0, 588).
+  void SetDravity(double g, double d);
+  void TurnOnDebug();
+  // A solid tile's body under the point.
+  bool WallsInPoint(PhysVec p) const;
+  // Solid bodies under a point given in the body's own frame.
+  int SolidInPoint(const PhysBody& b, double x, double y) const;
+  // Contact tests of the movers: a support body beside the unit on its moving side, under its feet.
+  void HangChek(Unit& u) const;
+  void SolidChek(Unit& u) const;
+  // Map objects with an action script whose bodies overlap the circle.
+  void GetActors(double x, double y, double radius, std::vector<std::shared_ptr<OnS>>& out) const;
+  // Mirrors a custom-shaped unit's body to its facing.
+  void ScaleXUnit(Unit& u);
+  // The map object of a body, or null.
+  static std::shared_ptr<OnS> OnsOf(const PhysBody& b);
+
   // Queries of the round over the solid and unit bodies of the current space (user data "ons").
   OnsList GetHitters(double x, double y) const;
   OnsList GetColdHitters(double x, double y, double radius) const;
@@ -53,9 +76,9 @@ class Fzx {
   std::vector<RayHit> RayCastMult(double x, double y, double direction, double length) const;
   // A random point inside the body; its position when none is found in a bounded number of draws.
   PhysVec GetRandPointInBody(const PhysBody& b) const;
-  // The map object of a body (user data "ons"), or null.
-  static std::shared_ptr<OnS> OnsOf(const PhysBody& body);
 
  private:
   Rect2 scope_rect_;
+  std::shared_ptr<PhysBody> BuildBody(OnS& o, const OnS& source, bool trigger) const;
+  void Add(const std::shared_ptr<PhysBody>& b);
 };

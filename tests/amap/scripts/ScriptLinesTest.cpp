@@ -624,7 +624,8 @@ const std::vector<Case>& Cases() {
          EXPECT_EQ(f.calls[1], "Blow 32 220 180");
          EXPECT_EQ(f.U("zombie")->hp, 0);
        }},
-      {"bonus without a body does nothing", Unit_("zombie"), "this bonus", TOUCH, nullptr,
+      {"bonus without a body does nothing", Unit_("zombie"), "this bonus", TOUCH,
+       [](F& f) { f.U("zombie")->f_body.reset(); },
        [](F& f) {
          EXPECT_TRUE(f.calls.empty());
          EXPECT_GT(f.U("zombie")->hp, 0);

@@ -1,0 +1,100 @@
+// One units pass of a busy room beside the physics step of the same frame: 200 units of every motion
+// kind (walkers, robots on their jets, cars, helicopters, loot boxes) on a room of 3,000 tiles, with the
+// hero. The physics step is the frame's other big cost and the baseline a units pass should stay well
+// under; both run on the same room, one after the other, as a logic frame runs them.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "Game.h"
+#include "amap/Map.h"
+#include "amap/Unit.h"
+#include "game_core/Gh.h"
+#include "game_core/GrubwickTheGame.h"
+#include "game_core/Logic.h"
+#include "game_core/UnitsLogic.h"
+#include "game_core/fzxphys/Fzx.h"
+#include "parts/coins/Coiner.h"
+#include "parts/skills/Skills.h"
+#include "parts/uman/Garderob.h"
+#include "parts/uman/Umanity.h"
+#include "parts/weapons/FinishWeapons.h"
+#include "parts/weapons/WeArePons.h"
+#include "platform/device/Device.h"
+#include "playerdata/RoundStarter.h"
+#include "playerdata/User.h"
+#include "snd/SounDuck.h"
+#include "sys/Disk.h"
+#include "sys/RoundRandom.h"
+#include "sys/Sys.h"
+
+namespace {
+// 1,500 columns of floor two tiles deep, and the units standing on it.
+std::string BusyRoom() {
+  std::string field, units;
+  const char* kinds[] = {"zombie", "zomrouge", "bigbot", "jeep", "heli", "lootbox", "zombie", "bigbot"};
+  field += "<l id=\"4\">";
+  for (int x = 0; x < 1500; ++x) {
+    field += "<x id=\"" + std::to_string(x) + "\">";
+    for (int y = 20; y < 22; ++y) field += "<y id=\"" + std::to_string(y) + "\" bit=\"wls.steel\" rotation=\"0\" scale=\"1\" script=\"\"/>";
+    field += "</x>";
+  }
+  field += "</l>";
+  for (int i = 0; i < 200; ++i)
+    units += "<u name=\"" + std::string(kinds[i % 8]) + "\" x=\"" + std::to_string(40 + i * 110) +
+             "\" y=\"290\" db=\"0\" scale=\"1\" script=\"\"/>";
+  return "<map><settings><last_room>main</last_room><version>1</version><saved_at>0</saved_at><uid/></settings>"
+         "<room><settings><name>main</name><light>16777215</light><gravity>9.8</gravity>"
+         "<gravity_direction>0</gravity_direction><x>0</x><y>0</y><scale>1</scale></settings><xgers/><lights/><units>" +
+         units + "</units><field>" + field + "</field></room></map>";
+}
+
+GrubwickTheGame& Round() {
+  static bool made = [] {
+    Sys::log_sink = [](const std::string&) {};
+    Device::Facts().folder_app = GW_SOURCE_DATA_DIR;
+    Device::Facts().folder_documents = "/tmp/gw_bench_units/";
+    Device::Facts().folder_storage = "/tmp/gw_bench_units/";
+    RoundRandom::Seed(7);
+    Game::WireServices();
+    Sys::disk.Make();
+    Game::coiner.Make();
+    Game::wp.Make();
+    Game::garderob.Make();
+    Game::skill.Make();
+    Game::uman.Make();
+    Game::user.Make();
+    Game::sound.Make();
+    FinishWeapons();
+    Game::g.Make(BusyRoom(), std::make_shared<RoundStarter>(20), false);
+    Gh::DELTA = 1.0 / 60;
+    // Everyone on the move: walkers and cars both ways, robots now and then on their jets.
+    int k = 0;
+    for (const UnitPtr& u : Game::g->map->room->units) {
+      u->h_move = (k++ % 2) ? 1 : -1;
+      if (u->jet > 0) u->jump = true;
+    }
+    for (int i = 0; i < 60; ++i) Game::g->logic->Frame();
+    return true;
+  }();
+  (void)made;
+  return *Game::g;
+}
+
+void BM_UnitsPass(benchmark::State& st) {
+  GrubwickTheGame& g = Round();
+  for (auto _ : st) g.logic->units_logic->Frame();
+  st.counters["units"] = double(g.map->room->units.size());
+}
+BENCHMARK(BM_UnitsPass)->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsStepOfTheSameRoom(benchmark::State& st) {
+  GrubwickTheGame& g = Round();
+  for (auto _ : st) g.fzx->Frame(Gh::DELTA, 0, 0);
+  st.counters["bodies"] = double(g.map->room->units.size() + g.map->room->TileCount());
+}
+BENCHMARK(BM_PhysicsStepOfTheSameRoom)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+BENCHMARK_MAIN();

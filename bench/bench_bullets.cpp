@@ -27,6 +27,7 @@
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "platform/physics/InteractionFilter.h"
+#include "platform/physics/PhysBody.h"
 #include "platform/physics/PhysSpace.h"
 #include "playerdata/RoundStarter.h"
 #include "support/MapText.h"
@@ -37,7 +38,8 @@
 
 namespace {
 constexpr int BULLETS = 500, UNITS = 50;
-constexpr double WIDTH = 1600, TOP = 40, BOTTOM = 300;
+constexpr double WIDTH = 1600;
+double top = 0, bottom = 0;  // the band the bullets fly in: the units' height and 40 px above them
 
 void System() {
   if (App::Get().Started()) return;
@@ -78,12 +80,16 @@ void Round() {
     u->iq = 0;
     u->motion_id = 0;
   }
+  for (int i = 0; i < 60; ++i) App::Get().Step();  // they land on the floor
+  const PhysRect r = Game::g->map->room->units.front()->f_body->Bounds();
+  top = r.y - 40;
+  bottom = r.y + r.height;
 }
 
 // Keeps 500 bullets flying: the dead ones are replaced at random points with random directions.
 void TopUp(BulletsLogic& b) {
   while (b.bullets.size() < BULLETS)
-    b.ApearBullet(RoundRandom::Num() * WIDTH, TOP + RoundRandom::Num() * (BOTTOM - TOP), Bullet::BR_RIFFLE,
+    b.ApearBullet(RoundRandom::Num() * WIDTH, top + RoundRandom::Num() * (bottom - top), Bullet::BR_RIFFLE,
                   RoundRandom::Num() * 2 * M_PI);
 }
 
@@ -98,14 +104,16 @@ void BM_BulletsFrame500With50Units(benchmark::State& st) {
   Round();
   BulletsLogic& b = *Game::g->logic->bullets_logic;
   FxLogic& fx = *Game::g->logic->fx_logic;
-  int64_t died = 0;
+  int64_t died = 0, chips = 0;
   for (auto _ : st) {
     TopUp(b);
     fx.chips.clear();  // the debris of the hits (the effects logic would age them)
     b.Frame();
     died += int64_t(b.deadpool.size());
+    chips += int64_t(fx.chips.size());
   }
-  st.counters["died_per_frame"] = benchmark::Counter(double(died) / double(st.iterations()));
+  st.counters["died_per_frame"] = double(died) / double(st.iterations());
+  st.counters["chips_per_frame"] = double(chips) / double(st.iterations());
   st.counters["units"] = double(Game::g->map->room->units.size());
   Game::Clean(false);
 }

@@ -82,24 +82,33 @@ void TurnPicture(FieldBullet& b, double angle) {
 void BulletsLogic::Frame() {
   deadpool.clear();
   const uint64_t cleans = cleans_;
-  // Bullets added while the walk runs (fragments, air strikes) wait for the next frame.
-  const std::vector<std::shared_ptr<FieldBullet>> walk = bullets;
-  for (size_t i = walk.size(); i-- > 0;) {
-    const std::shared_ptr<FieldBullet>& b = walk[i];
-    if (b->life_time > 0) {
-      if (HitTest(*b)) {
+  // Walked by index from the last to the first: bullets added meanwhile (fragments, air strikes) land
+  // past the start and wait for the next frame; nothing else changes the pool but a clean, which ends
+  // the walk before the bullet is touched again.
+  for (size_t i = bullets.size(); i-- > 0;) {
+    FieldBullet& b = *bullets[i];
+    if (b.life_time > 0) {
+      if (HitTest(b)) {
         if (cleans_ != cleans) return;
-        HitKind(b);
+        HitKind(bullets[i]);
         if (cleans_ != cleans) return;
       } else {
-        Move(*b);
+        Move(b);
       }
     } else {
-      deadpool.push_back(b);
+      deadpool.push_back(bullets[i]);
     }
   }
+  if (!deadpool.empty()) {
+    std::vector<const FieldBullet*> dead;
+    dead.reserve(deadpool.size());
+    for (const std::shared_ptr<FieldBullet>& b : deadpool) dead.push_back(b.get());
+    std::sort(dead.begin(), dead.end());
+    std::erase_if(bullets, [&dead](const std::shared_ptr<FieldBullet>& b) {
+      return std::binary_search(dead.begin(), dead.end(), b.get());
+    });
+  }
   for (const std::shared_ptr<FieldBullet>& b : deadpool) {
-    bullets.erase(std::remove(bullets.begin(), bullets.end(), b), bullets.end());
     if (b->bullet) PlaceFx(b->x, b->y, AngleOf(b->vec), b->bullet->fx_hit);
     Show(*b, false);
   }
@@ -149,7 +158,7 @@ bool BulletsLogic::HitTest(FieldBullet& b) {
   return hit;
 }
 
-void BulletsLogic::HitKind(const std::shared_ptr<FieldBullet>& b) {
+void BulletsLogic::HitKind(std::shared_ptr<FieldBullet> b) {
   FieldBullet& f = *b;
   if (f.on_hit == Bullet::OND_PING) {
     // A ricochet: back one step, turned round within 22.5 degrees, and the next hit ends it.

@@ -217,6 +217,22 @@ TEST(BulletHits, TilesTakeDamageByTheirFactorBurnAndTurnARicochet) {
   EXPECT_EQ(wall->hp, wall_hp - 120);
 }
 
+// A hit's script that blows the unit up: the fragments join the pool during the walk and first move in the
+// next frame; the blow goes through the script slot to the running round's bullets logic.
+TEST(BulletHits, FragmentsOfAHitsBlastWaitForTheNextFrame) {
+  Hits t;
+  UnitPtr z = t.Z(1);
+  z->on_hit = "this blow 10";
+  auto b = t.Shoot(Hits::At(*z), Teams::PLAYER);
+  t.r.Run(1);
+  EXPECT_FALSE(t.B().BulletIsLive(b));
+  ASSERT_EQ(t.B().bullets.size(), 6u);  // power 10: round(5) + 1 fragments
+  for (const auto& f : t.B().bullets) {
+    EXPECT_EQ(f->x, int(z->x));
+    EXPECT_EQ(f->team, BulletsLogic::NO_TEAM);
+  }
+}
+
 TEST(BulletHits, AHitWhoseScriptLeavesTheRoomEndsTheFrameOfTheOldRoomsBullets) {
   Hits t;
   UnitPtr a = t.Z(1), b = t.Z(2);

@@ -82,31 +82,39 @@ void TurnPicture(FieldBullet& b, double angle) {
 void BulletsLogic::Frame() {
   deadpool.clear();
   const uint64_t cleans = cleans_;
+  std::vector<size_t> dead_at;  // where the dead stand in the pool, last first
   // Walked by index from the last to the first: bullets added meanwhile (fragments, air strikes) land
   // past the start and wait for the next frame; nothing else changes the pool but a clean, which ends
   // the walk before the bullet is touched again.
   for (size_t i = bullets.size(); i-- > 0;) {
     FieldBullet& b = *bullets[i];
-    if (b.life_time > 0) {
+    bool dies = !(b.life_time > 0);
+    if (!dies) {
       if (HitTest(b)) {
         if (cleans_ != cleans) return;
-        HitKind(bullets[i]);
+        dies = HitKind(bullets[i]);
         if (cleans_ != cleans) return;
       } else {
         Move(b);
       }
-    } else {
+    }
+    if (dies) {
       deadpool.push_back(bullets[i]);
+      dead_at.push_back(i);
     }
   }
-  if (!deadpool.empty()) {
-    std::vector<const FieldBullet*> dead;
-    dead.reserve(deadpool.size());
-    for (const std::shared_ptr<FieldBullet>& b : deadpool) dead.push_back(b.get());
-    std::sort(dead.begin(), dead.end());
-    std::erase_if(bullets, [&dead](const std::shared_ptr<FieldBullet>& b) {
-      return std::binary_search(dead.begin(), dead.end(), b.get());
-    });
+  if (!dead_at.empty()) {
+    size_t keep = 0;
+    auto next_dead = dead_at.rbegin();
+    for (size_t i = 0; i < bullets.size(); ++i) {
+      if (next_dead != dead_at.rend() && *next_dead == i) {
+        ++next_dead;
+        continue;
+      }
+      if (keep != i) bullets[keep] = std::move(bullets[i]);
+      ++keep;
+    }
+    bullets.resize(keep);
   }
   for (const std::shared_ptr<FieldBullet>& b : deadpool) {
     if (b->bullet) PlaceFx(b->x, b->y, AngleOf(b->vec), b->bullet->fx_hit);
@@ -158,7 +166,7 @@ bool BulletsLogic::HitTest(FieldBullet& b) {
   return hit;
 }
 
-void BulletsLogic::HitKind(std::shared_ptr<FieldBullet> b) {
+bool BulletsLogic::HitKind(std::shared_ptr<FieldBullet> b) {
   FieldBullet& f = *b;
   if (f.on_hit == Bullet::OND_PING) {
     // A ricochet: back one step, turned round within 22.5 degrees, and the next hit ends it.
@@ -169,16 +177,15 @@ void BulletsLogic::HitKind(std::shared_ptr<FieldBullet> b) {
     f.vec = Polar(LengthOf(f.vec), angle);
     TurnPicture(f, angle);
     f.on_hit = 0;
-    return;
+    return false;
   }
   if (f.on_hit == Bullet::OND_CALLAIRSTRIKE) {
     Logic* l = L();
-    deadpool.push_back(b);
     AirStrike(f.x, (l ? l->live_screen.y : 0) + 2);
-    return;
+  } else if (f.on_hit == Bullet::OND_BLOW_BIG) {
+    Blow(100, int(f.x), int(f.y));
   }
-  deadpool.push_back(b);
-  if (f.on_hit == Bullet::OND_BLOW_BIG) Blow(100, int(f.x), int(f.y));
+  return true;
 }
 
 void BulletsLogic::Move(FieldBullet& b) {

@@ -49,7 +49,8 @@ class BulletsLogic : public ILogical {
   // that belong to the room it left.
   uint64_t cleans_ = 0;
   bool HitTest(FieldBullet& b);
-  void HitKind(std::shared_ptr<FieldBullet> b);  // its own handle: a blast may grow the pool under it
+  // Carries out the hit kind; true when the bullet dies of it. Its own handle: a blast may grow the pool.
+  bool HitKind(std::shared_ptr<FieldBullet> b);
   void Move(FieldBullet& b);
   void ReloadTimer(Unit& u, FieldWeapon& w, int n);
   void Show(FieldBullet& b, bool add);

@@ -159,7 +159,7 @@ bool BulletsLogic::HitTest(FieldBullet& b) {
       }
     } else if (o.on_type == OnS::MB) {
       hit = true;
-      if (l->map_logic) l->map_logic->BulletHitMapBit(b, static_cast<MapBit&>(o));
+      if (l->map_logic) l->map_logic->BulletHitMapBit(b, std::static_pointer_cast<MapBit>(under[i]));
     }
     if (cleans_ != cleans || L() != l) break;  // a script of the hit left the room
   }

@@ -54,7 +54,7 @@ RayShot::RayShot(const Weapon& gun, double x, double y, double direction, int te
     if (target->on_type == OnS::UNIT && logic.units_logic)
       logic.units_logic->BulletHitUnit(*hit, static_cast<Unit&>(*target));
     else if (target->on_type == OnS::MB && logic.map_logic)
-      logic.map_logic->BulletHitMapBit(*hit, static_cast<MapBit&>(*target));
+      logic.map_logic->BulletHitMapBit(*hit, std::static_pointer_cast<MapBit>(target));
     // A script of the target may have left the room or ended the round: the beam is not drawn there.
     if (Game::g != g || !g->map || g->map->room != room || !g->logic) return;
   }

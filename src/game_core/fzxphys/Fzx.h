@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "amap/MapPoint.h"
+
 #include "platform/display/DisplayObject.h"
 #include "platform/physics/PhysVec.h"
 
@@ -47,6 +49,13 @@ class Fzx {
   void DrawUnit(Unit& u, bool add);
   void DrawTrigger(Trigger& t, bool add);
 
+  // The water body at a level (field pixels); 0 leaves the room without water.
+  void MakeWater(double level);
+  // Solid units of the current room whose bodies lie in the box (wholly inside with `full`, else touching).
+  void GetUnitsInRect(const MapRect& r, std::vector<std::shared_ptr<Unit>>& out, bool full = true) const;
+  // A random point inside the body; its position when none is found in a bounded number of draws.
+  PhysVec GetRandPointInBody(const PhysBody& b) const;
+
   // Collision bits (the room's callback set uses the same values).
   static constexpr uint32_t i_visible = 0x01, i_trigger = 0x02, i_mb = 0x08, i_unit = 0x10, i_player = 0x20;
   static constexpr uint32_t i_actor_mask = 0x40, i_actor_group = 0x80;
@@ -74,8 +83,6 @@ class Fzx {
   OnsList GetColdHitters(double x, double y, double radius) const;
   void GetUnitsInRadius(double x, double y, double radius, const std::function<void(const std::shared_ptr<Unit>&)>& fn) const;
   std::vector<RayHit> RayCastMult(double x, double y, double direction, double length) const;
-  // A random point inside the body; its position when none is found in a bounded number of draws.
-  PhysVec GetRandPointInBody(const PhysBody& b) const;
 
  private:
   Rect2 scope_rect_;

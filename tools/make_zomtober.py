@@ -595,12 +595,13 @@ def ep7():
     m.cells(18, F - 2, 3, 2, u=9, on_load="map trap fire 2", on_call="this kmp")
     # A hot pipe to jump over.
     m.fill(26, F - 1, 27, F - 1, "wls.steel")
-    m.cells(26, F - 2, 2, 1, on_touch="that hit firetouch")
+    m.trigger(26 * CELL, (F - 1) * CELL - 4, 2 * CELL, CELL + 4, 0, on_touch="that hit firetouch")  # the pipe's skin
     # An up-draft carries the hero over a high wall.
     m.fill(40, F - 10, 41, F - 1, "wls.steel")
     m.cells(35, F - 13, 5, 13, on_frame="flowup")
-    # Rockets rain on the yard.
-    m.cells(46, 1, 14, 4, on_frame="air_strike")
+    # Rockets rain on the yard: the zone reaches the ground so that it strikes while the yard is on screen,
+    # each rocket falling from the zone's top, out of sight.
+    m.cells(46, 1, 14, F - 1, on_frame="air_strike")
     # A bottomless pit; its bottom ends the round.
     m.clear(64, F, 67, F + 2)
     m.cells(63, F + 6, 6, 2, on_player_touch="map lose")
@@ -627,11 +628,12 @@ def ep7():
     e.step("action")
     e.step("walk", cx(10))
     e.step("wait-trap", 12)
-    e.step("walk", cx(22))
+    e.step("walk", cx(23))  # jump from close to the pipe, to clear it
     e.step("leap", cx(30))
     e.step("walk", cx(37))
     e.step("climb", stand(F - 10) - 10)
     e.step("walk", cx(43))
+    e.step("wait-strike")  # run across the yard right after a rocket lands
     e.step("walk", cx(61))
     e.step("leap", cx(70))
     e.step("walk", cx(75))
@@ -1186,8 +1188,9 @@ def write_doc(episodes):
     L = ["# The season \"zomtober\"", "",
          "Sixteen episodes, data/maps/zomtober/1.xml to 16.xml, written by `tools/make_zomtober.py` (run it after",
          "changing an episode; it also writes the walker's plans and this page). Every episode is won headless by",
-         "its recorded input in tests/season/SeasonTest.cpp; `tools/record_zomtober.sh N` records episode N again",
-         "from its plan (tests/season/plans/N.txt) after a change that is meant to change how it plays.", "",
+         "its recorded input in tests/season/SeasonTest.cpp, and ends in the round state the recording holds (its",
+         "`end` line); `tools/record_zomtober.sh N` records episode N again from its plan (tests/season/plans/N.txt)",
+         "after a change that is meant to change how it plays.", "",
          "## Episodes", "", "| # | Title | Teaches | Rooms |", "|---|---|---|---|"]
     for e in episodes:
         L.append("| %d | %s | %s | %s |" % (e.number, e.title, e.teaches, ", ".join(sorted(e.rooms))))

@@ -59,6 +59,7 @@ TEST(SeasonRecord, DISABLED_Episodes) {
                       << " when replayed from a fresh start: " << season::Where(r);
         continue;
       }
+      rec.end = season::Where(r);
     }
     const std::string header = "zomtober episode " + std::to_string(ep) + ": the input that wins it, " +
                                std::to_string(rec.inputs.size()) + " inputs over " + std::to_string(rec.frames) +

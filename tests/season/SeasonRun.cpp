@@ -67,6 +67,7 @@ std::string Text(const Recording& rec, const std::string& header) {
     if (in.kind == Input::POINTER_DOWN || in.kind == Input::POINTER_UP) s += " " + std::to_string(in.b);
     s += "\n";
   }
+  if (!rec.end.empty()) s += "end " + rec.end + "\n";
   return s;
 }
 
@@ -89,6 +90,10 @@ bool Parse(const std::string& text, Recording* rec, std::string* why) {
         return false;
       }
       have_frames = true;
+      continue;
+    }
+    if (first == "end") {
+      std::getline(w >> std::ws, rec->end);
       continue;
     }
     Input i;

@@ -9,7 +9,8 @@
 //   r.Run(rec.frames, season::Events(r, rec));  // replays the inputs, frame for frame
 //
 // A recording is a list of inputs by frame ("120 down 68", "300 press 512 288"): key downs and ups in the
-// keyboard record's codes and pointer presses and releases in stage pixels (the PIN pad's keys). The
+// keyboard record's codes and pointer presses and releases in stage pixels (the PIN pad's keys), then the
+// round's digest after the last frame ("end room=main hero=..."). The
 // walker (SeasonWalker.h) writes them from an episode's plan; tools/record_zomtober.sh runs it.
 #include <functional>
 #include <memory>
@@ -42,6 +43,7 @@ struct Input {
 struct Recording {
   std::vector<Input> inputs;
   int frames = 0;  // frames played, the last input's included
+  std::string end;  // the round's digest after the last frame, as recorded: the golden end state
 };
 
 std::string SourcePath(const std::string& under_tests_season);  // tests/season/<path> in the source tree

@@ -30,10 +30,7 @@
 namespace {
 
 // Episodes whose win needs a part of the round that is not built yet: the test waits for it.
-const std::string kShots = "shots that hit: the bullets logic";
 const std::map<int, std::string> kWaiting = {
-    {2, kShots}, {3, kShots}, {10, kShots}, {11, kShots}, {12, kShots}, {13, kShots}, {14, kShots},
-    {15, kShots}, {16, kShots},
     {6, "the elevator brains and the button press of the brain dispatcher (Switch)"},
     {8, "the button press of the brain dispatcher (Switch) and the PIN pad's keys"},
 };
@@ -56,6 +53,7 @@ struct Played {
   int at_win = 0;       // the round's coins in the frame before the victory
   int after_win = 0;    // and in the frame of the victory
   bool won = false;
+  std::string end;      // the end state the recording holds
 };
 
 // Plays an episode's recording from a fresh start; fails the test when there is none.
@@ -77,6 +75,7 @@ bool Play(RoundRun& r, int ep, Played* p, const std::function<void()>& prepare =
       break;
     }
   p->won = season::Won(r);
+  p->end = rec.end;
   return true;
 }
 
@@ -98,6 +97,9 @@ TEST_P(Episode, RecordedInputWinsWithCompletionCoinsAndMark) {
   // A first win: 500 completion coins join the round's coins, which all reach the player's total.
   EXPECT_EQ(p.after_win - p.at_win, Coiner::BP_COMPLETE_NEW_LEVEL) << "episode " << ep;
   EXPECT_EQ(Game::coiner->Get(), p.before + Game::coiner->LevelCoint()) << "episode " << ep;
+  // The golden end state: the same inputs leave the round as they did when recorded.
+  EXPECT_FALSE(p.end.empty()) << "zomtober episode " << ep << ": its recording lacks the end state" << Remake(ep);
+  EXPECT_EQ(season::Where(r), p.end) << "zomtober episode " << ep << " is won but ends elsewhere" << Remake(ep);
   EXPECT_TRUE(s->comlete_ep[size_t(ep)]) << "episode " << ep;
   const std::string flags = Flags(Game::user->profile->maps, season::NAME);
   ASSERT_EQ(flags.size(), 17u) << Game::user->profile->maps;

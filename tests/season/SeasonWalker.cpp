@@ -19,7 +19,11 @@
 #include "game_core/Logic.h"
 #include "game_core/PlayerLogic.h"
 #include "microgames/simple/MgLanding.h"
+#include "game_core/BulletsLogic.h"
+#include "parts/weapons/Bullet.h"
+#include "parts/weapons/FieldBullet.h"
 #include "parts/weapons/FieldWeapon.h"
+#include "parts/weapons/WeArePons.h"
 #include "parts/weapons/Weapon.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/physics/PhysBody.h"
@@ -310,6 +314,24 @@ bool Walker::Fire(const std::string& what, const std::function<bool(double, doub
   return Fail(what + ": not done in time");
 }
 
+bool Walker::WaitStrike() {
+  // Waits until an air-strike rocket is seen falling and then gone: the next one is a couple of seconds off.
+  bool seen = false;
+  for (int f = 0; f < 900; ++f) {
+    if (Won(r_)) return true;
+    GrubwickTheGame* g = Game::g;
+    if (!g || !g->logic || !g->logic->bullets_logic) return Fail("no bullets logic");
+    const BulletPtr rocket = Game::wp ? Game::wp->GetBullet(Bullet::RK_AIRSTRIKER) : nullptr;
+    bool falling = false;
+    for (const auto& b : g->logic->bullets_logic->bullets)
+      if (b && rocket && b->bullet == rocket) falling = true;
+    if (seen && !falling) return true;
+    seen = seen || falling;
+    Frame();
+  }
+  return Fail(seen ? "the air-strike rocket never landed" : "no air-strike rocket fell");
+}
+
 bool Walker::WaitTrap(int col) {
   // Waits for the fire trap over that column to flare, so that the hero runs through between two pulses.
   const double at = col * 16 + 8;
@@ -460,6 +482,7 @@ bool Walker::Step(const std::string& line) {
   if (w == "shoot-enemies") return Shoot("*");
   if (w == "break" && in >> a) return Break(int(a));
   if (w == "wait-trap" && in >> a) return WaitTrap(int(a));
+  if (w == "wait-strike") return WaitStrike();
   if (w == "wait" && in >> a) {
     Frames(int(a));
     return true;

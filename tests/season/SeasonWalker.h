@@ -18,6 +18,7 @@
 //   shoot-enemies     the same for every unit of the bad and zombie teams
 //   break COL         fire at the wall in that cell column until the hero's rows of it are open
 //   wait-trap COL     wait for the fire trap over that column to flare (then run through before the next)
+//   wait-strike       wait for a falling air-strike rocket to land (then run through before the next)
 //   wait N            let N frames pass
 //   room NAME         wait until the hero is in that room
 //   until-still       wait until the hero stands still (a lift arrived, a fall ended)
@@ -68,6 +69,7 @@ class Walker {
   bool Break(int col);
   bool Fire(const std::string& what, const std::function<bool(double, double, double*)>& target);
   bool WaitTrap(int col);
+  bool WaitStrike();
   bool UntilStill();
   bool Pin(const std::string& code);
   bool Landing();

@@ -21,10 +21,19 @@
 #include "menu/sw_parts/SeasonCover.h"
 #include "menu/sw_parts/SeasonSelectMenu.h"
 #include "parts/coins/Coiner.h"
+#include "playerdata/RoundStarter.h"
 #include "playerdata/Season.h"
 #include "playerdata/SesnProfile.h"
 #include "playerdata/User.h"
 #include "season/SeasonRun.h"
+#include "season/SeasonWalker.h"
+#include "game_core/GrubwickTheGame.h"
+#include "game_core/Logic.h"
+#include "game_core/PlayerLogic.h"
+#include "menu/Page.h"
+#include "sys/Display.h"
+#include "sys/SwfStage.h"
+#include "sys/Sys.h"
 #include "sys/Executer.h"
 
 namespace {
@@ -79,7 +88,97 @@ bool Play(RoundRun& r, int ep, Played* p, const std::function<void()>& prepare =
   return true;
 }
 
+// The first object of that name under a root, depth first.
+DisplayObject* Find(DisplayObject* root, const std::string& name) {
+  if (!root) return nullptr;
+  if (root->name == name) return root;
+  if (root->IsContainer())
+    for (auto& c : static_cast<DisplayContainer*>(root)->Children())
+      if (DisplayObject* f = Find(c.get(), name)) return f;
+  return nullptr;
+}
+DisplayObject* OnStage(const std::string& name) {
+  return Sys::screen && Sys::screen->swf ? Find(Sys::screen->swf->content.get(), name) : nullptr;
+}
+
+// Steps frames until the condition holds; false after `frames`.
+bool Until(RoundRun& r, const std::function<bool()>& done, int frames = 600) {
+  for (int f = 0; f < frames; ++f) {
+    if (done()) return true;
+    r.H().StepFrames(1);
+  }
+  return done();
+}
+
+// A pointer click at the centre of what the player sees of it.
+void ClickOn(RoundRun& r, DisplayObject* o) {
+  ASSERT_NE(o, nullptr);
+  Rect2 b = o->GetBounds();
+  r.H().Click(b.x + b.width / 2, b.y + b.height / 2);
+}
+
+SeasonCover* OpenCover(RoundRun& r) {
+  if (!Until(r, [] { return Game::mainMenu && Game::mainMenu->now == Page::PLAY && Game::mainMenu->Current(); }))
+    return nullptr;
+  auto* page = dynamic_cast<PlayMenu*>(Game::mainMenu->Current().get());
+  auto* cover = page ? dynamic_cast<SeasonCover*>(page->carousel->Current()) : nullptr;
+  if (!cover || cover->season.get() != season::Zomtober()) return nullptr;
+  ClickOn(r, Find(cover, "opn"));
+  r.H().StepFrames(1);
+  return cover;
+}
+
 }  // namespace
+
+TEST(Season, APlayerPicksTheFirstEpisodeInTheMenusWinsItAndTheNextOneOpensAndStaysOpen) {
+  RoundRun r(season::RunOptions());
+  r.System().Start("pc");
+  ASSERT_TRUE(Until(r, [] { return Game::mainMenu && Game::mainMenu->now == Page::MAIN_MENU && OnStage("play"); }, 3000))
+      << "the main menu never came up";
+  ClickOn(r, OnStage("play"));
+  SeasonCover* cover = OpenCover(r);
+  ASSERT_NE(cover, nullptr) << "the play page does not show the season first";
+  for (int ep = 1; ep <= 3; ++ep)
+    EXPECT_EQ(SeasonCover::StateOf(*cover->season, ep), ep == 1 ? SeasonCover::OPEN : SeasonCover::LOCKED) << ep;
+  ClickOn(r, Find(cover, "e1"));
+  ASSERT_TRUE(Until(r, [] { 
+    return Game::g && Game::g->logic && Game::g->logic->player_logic && Game::g->logic->player_logic->mainunit;
+  }, 1200))
+      << "the episode's round never started";
+  std::vector<std::string> plan;
+  ASSERT_TRUE(season::ReadPlan(1, &plan));
+  {
+    season::Walker w(r);
+    std::string why;
+    ASSERT_TRUE(w.Play(plan, &why)) << why;
+  }
+  ASSERT_TRUE(season::Won(r)) << season::Where(r);
+  // The victory offers the next episode; the player goes back to the menus instead.
+  ASSERT_TRUE(Until(r, [] { return OnStage("win") != nullptr; }, 60));
+  EXPECT_NE(Find(OnStage("win"), "nextone"), nullptr);
+  ClickOn(r, Find(OnStage("win"), "to_menu"));
+  // It leads to the play page, the season first.
+  cover = OpenCover(r);
+  ASSERT_NE(cover, nullptr) << "no way back to the season";
+  EXPECT_EQ(SeasonCover::StateOf(*cover->season, 1), SeasonCover::WON);
+  EXPECT_EQ(SeasonCover::StateOf(*cover->season, 2), SeasonCover::OPEN);
+  EXPECT_EQ(SeasonCover::StateOf(*cover->season, 3), SeasonCover::LOCKED);
+  // Kept: the game started again over the same folders shows the same.
+  Sys::ResetForTests();
+  r.H().Stop();
+  r.System().Start("pc");
+  ASSERT_TRUE(Until(r, [] { return Game::mainMenu && Game::mainMenu->now == Page::MAIN_MENU && OnStage("play"); }, 3000));
+  EXPECT_EQ(Flags(Game::user->profile->maps, season::NAME), "01000000000000000");
+  ClickOn(r, OnStage("play"));
+  cover = OpenCover(r);
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(SeasonCover::StateOf(*cover->season, 1), SeasonCover::WON);
+  EXPECT_EQ(SeasonCover::StateOf(*cover->season, 2), SeasonCover::OPEN);
+  EXPECT_EQ(SeasonCover::StateOf(*cover->season, 3), SeasonCover::LOCKED);
+  ClickOn(r, Find(cover, "e2"));
+  EXPECT_TRUE(Until(r, [] { return Game::g && Game::g->roundStarter && Game::g->roundStarter->ep == 2; }, 1200))
+      << "the next episode does not start";
+}
 
 class Episode : public ::testing::TestWithParam<int> {};
 
@@ -141,15 +240,7 @@ TEST(Season, TheLastEpisodeWonCompletesTheSeasonAndThePlayPageShowsIt) {
   r.H().StepFrames(1);
   for (int ep = 1; ep <= season::EPISODES; ++ep) {
     EXPECT_EQ(SeasonCover::StateOf(*cover->season, ep), SeasonCover::WON) << ep;
-    DisplayObject* b = nullptr;
-    std::function<DisplayObject*(DisplayObject*)> find = [&](DisplayObject* o) -> DisplayObject* {
-      if (o->name == "e" + std::to_string(ep)) return o;
-      if (o->IsContainer())
-        for (auto& c : static_cast<DisplayContainer*>(o)->Children())
-          if (DisplayObject* f = find(c.get())) return f;
-      return nullptr;
-    };
-    b = find(cover);
+    DisplayObject* b = Find(cover, "e" + std::to_string(ep));
     ASSERT_NE(b, nullptr) << "episode button " << ep;
     Point2 at = b->LocalToGlobal({2.5, 2.5});
     EXPECT_EQ(r.H().ReadPixel(int(at.x), int(at.y)), 0xFF000000u | SeasonCover::WON_COLOUR) << "episode " << ep;

@@ -6,7 +6,8 @@ bytes. Beside every map it writes the walker's plan, tests/season/plans/N.txt: t
 win the episode (walk to x, jump, climb, press the action key, shoot...), which tests/season/SeasonWalker
 plays headless to record the episode's winning input (tools/record_zomtober.sh). Last it writes
 docs/SEASON.md, the table of what every episode uses, counted from the maps themselves against what the
-shipped data offers, so a gap shows.
+shipped data offers, so a gap shows. It also writes the info pictures the episodes' boards open
+(data/textures/infos/zt_*.png) and the phrases of their notes (data/strings/big.xml).
 
 Standard library only. Run from anywhere: python3 tools/make_zomtober.py
 """
@@ -1219,6 +1220,40 @@ def write_doc(episodes):
 
 
 # ---------------------------------------------------------------------------------------------------------
+# The phrases the episodes' notes show ("map pop bs KEY"): lines of data/strings/big.xml, English and Russian.
+PHRASES = [
+    ("zt_vault_note",
+     "Note for the night guard: the vault door opens with the code 2604. Pull both levers by the hall door "
+     "first, or the hall stays shut.",
+     "Записка ночному сторожу: дверь хранилища открывается кодом 2604. Сначала опусти оба рычага у двери в "
+     "зал, иначе зал не откроется."),
+    ("zt_crash",
+     "The plane came down beside the strip. Nobody is hurt, but the field is still far away: climb back into "
+     "the cockpit and try the landing again.",
+     "Самолёт сел мимо полосы. Никто не пострадал, но до поля ещё далеко: забирайся в кабину и попробуй сесть "
+     "ещё раз."),
+]
+
+
+def write_phrases():
+    """Puts the season's phrases into data/strings/big.xml, each in place of its old line or at the end; the
+    file's other lines stay as they are."""
+    path = os.path.join(DATA, "strings", "big.xml")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    for key, en, ru in PHRASES:
+        line = ('  <line frase="%s">\n    <en>%s</en>\n    <ru>%s</ru>\n    <fr></fr>\n  </line>\n'
+                % (key, esc(en), esc(ru)))
+        old = re.search(r'  <line frase="%s">.*?</line>\n' % re.escape(key), text, re.S)
+        if old:
+            text = text[:old.start()] + line + text[old.end():]
+        else:
+            end = text.rindex("</langos>")
+            text = text[:end] + line + text[end:]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
 # The info pictures the episodes' boards open ("map info zt_..."): textures/infos/zt_*.png, 64 x 48 cards
 # showing the keys of the default keyboard record and what they do.
 
@@ -1360,6 +1395,7 @@ def main():
             f.write("# zomtober %d: %s (%s). Written by tools/make_zomtober.py.\n" % (e.number, e.title, e.teaches))
             f.write("\n".join(e.plan) + "\n")
     write_doc(episodes)
+    write_phrases()
     infos = hint_pictures()
     for e in episodes:
         for r in e.rooms.values():

@@ -952,13 +952,14 @@ def ep14():
     F = 14
     m, a = arena(e, F, 48, "arena", weather="wthr_storm", stage=0x505868)
     a.tile(24, 4, "lgc.killboss")
-    a.unit("gorvatbot", cx(30), F * CELL - 15)
+    boss = have("gorvatx1", "gorvatbot") or "gorvatx1"  # the robot boss, by the name the data gives it
+    a.unit(boss, cx(30), F * CELL - 15)
     e.step("shoot", "lootbox")
     e.step("walk", cx(27))
     e.step("action")
     e.step("room", "arena")
     e.step("walk", cx(8))
-    e.step("shoot", "gorvatbot")
+    e.step("shoot", boss)
     e.step("win")
     return e
 
@@ -969,7 +970,7 @@ def ep15():
     m, a = arena(e, F, 56, "wood", light=0x2A3424, stage=0x0A100A, weather="wthr_fog")
     for col in (10, 28, 46):
         a.light(0, cx(col), 6 * CELL, 0xACFFF9, 3, 3, 0.8, 0.3, "blink")
-    a.unit("witch", cx(36), F * CELL - 16)
+    a.unit(have("witchmushroom", "witch") or "witchmushroom", cx(36), F * CELL - 16)
     a.cells(30, F - 3, 12, 3, on_load="map unit set rage")
     a.cells(20, F - 3, 4, 3, on_load="map fake player mushroom")
     a.cells(44, F - 3, 4, 3, on_load="map fake player mushroom")

@@ -11,3 +11,7 @@ void FxLogic::Chipper(double, double, double, double, double, int, int) {}
 void FxLogic::OnsDeath(OnS&, int, int, double) {}
 
 void FxLogic::OnsInsFire(OnS&) {}
+
+void FxLogic::AddChipRound(double, double, int, int, double) {}
+
+void FxLogic::PlaceFx(double, double, double, int, double, int) {}

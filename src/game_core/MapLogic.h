@@ -13,4 +13,6 @@ class MapLogic {
   void Frame();
   // At every room entry: burning list emptied, waypoints ordered, the room's water set up.
   void RoomSwitch();
+  // Whether no wall lies on the straight line between two pixel points (at most 16 cells are looked at).
+  bool FreeWayChekSimple(double x, double y, double tx, double ty) const;
 };

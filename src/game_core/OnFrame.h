@@ -5,6 +5,7 @@ class OnS;
 // Per-frame behaviours of map objects by number, and the action hints of objects with an action script.
 class OnFrame {
  public:
+  static constexpr int FX_LOT_SPARKS = 1002;
   static constexpr int FX_MEAT_SPARK = 1005;
 
   // The object's behaviour for this frame, by its on_frame_ID.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,15 @@ class DefaultPage : public DisplayContainer {
     return [self, member](const std::string& name) {
       std::shared_ptr<DisplayObject> hold = self->lock();
       if (hold) (static_cast<P*>(hold.get())->*member)(name);
+    };
+  }
+  // The same for a member of any arguments (widgets that report a value and their name).
+  template <class P, class... A>
+  std::function<void(A...)> Call(void (P::*member)(A...)) {
+    auto self = self_;
+    return [self, member](A... args) {
+      std::shared_ptr<DisplayObject> hold = self->lock();
+      if (hold) (static_cast<P*>(hold.get())->*member)(args...);
     };
   }
   template <class P>

@@ -11,6 +11,16 @@
 #include "menu/pages/Logos.h"
 #include "menu/pages/MainMenuIniter.h"
 #include "menu/pages/MpBeta.h"
+#include "menu/pages/PlayMenu.h"
+#include "menu/pages/UmanSettingPage.h"
+#include "menu/pages/setting_pack/SetControls.h"
+#include "menu/pages/setting_pack/SetGPad.h"
+#include "menu/pages/setting_pack/SetInGame.h"
+#include "menu/pages/setting_pack/SetPadSize.h"
+#include "menu/pages/setting_pack/SetSound.h"
+#include "menu/pages/setting_pack/SetVideo.h"
+#include "menu/pages/setting_pack/SimpleSettings.h"
+#include "parts/uman/Umanity.h"
 #include "platform/device/Device.h"
 #include "playerdata/User.h"
 #include "sys/Display.h"
@@ -34,16 +44,20 @@ const std::map<int, SmallMenu::PageEntry>& Table() {
       {Page::CHEAT, {2, Build<CheatPage>}},
       {Page::CREDITS, {5, Build<CreditsPage>}},
       {Page::WIKI, {5, [] { return DefaultPage::Make<LocalBrowser>("wiki"); }}},
-      {Page::PLAY, {2, nullptr}},
-      {Page::UNIT_SET, {9, nullptr}},
+      {Page::PLAY, {2, Build<PlayMenu>}},
+      {Page::UNIT_SET,
+       {9, [] {
+          UmanPtr hero = Game::uman ? Game::uman->Hero(Game::uman->current_uman) : nullptr;
+          return DefaultPage::Make<UmanSettingPage>(hero);
+        }}},
       {Page::MP_TEST, {2, Build<MpBeta>}},
-      {Page::SETTINGS, {2, nullptr}},
-      {Page::SETTING_SOUND, {100, nullptr}},
-      {Page::SETTING_VIDEO, {100, nullptr}},
-      {Page::SETTING_GAME, {100, nullptr}},
-      {Page::SETTING_CONTROL, {100, nullptr}},
-      {Page::SETTING_CONTROL_PAD, {104, nullptr}},
-      {Page::SETTING_CONTROL_CONTROLLER, {104, nullptr}},
+      {Page::SETTINGS, {2, Build<SimpleSettings>}},
+      {Page::SETTING_SOUND, {100, Build<SetSound>}},
+      {Page::SETTING_VIDEO, {100, Build<SetVideo>}},
+      {Page::SETTING_GAME, {100, Build<SetInGame>}},
+      {Page::SETTING_CONTROL, {100, Build<SetControls>}},
+      {Page::SETTING_CONTROL_PAD, {104, Build<SetPadSize>}},
+      {Page::SETTING_CONTROL_CONTROLLER, {104, Build<SetGPad>}},
   };
   return table;
 }
@@ -64,8 +78,9 @@ bool SmallMenu::DebuggerRuntime() { return Device::Facts().debugger_runtime && !
 void SmallMenu::GoToPage(int page, int force_back) {
   back_ = 0;
   now = page;
-  if (Game::user) Game::user->OnMainMenu();
+  // The page that leaves saves first (its Clean hook); a server profile held back meanwhile lands after.
   if (Sys::screen && Sys::screen->swf) Sys::screen->swf->Clean();
+  if (Game::user) Game::user->OnMainMenu();
   if (page == Page::BEGINS && DebuggerRuntime()) {
     GoToPage(Page::MAIN_MENU);
     return;

@@ -18,8 +18,9 @@ class SmallMenu {
   int now = 0;                             // the page last asked for
   std::map<std::string, PicturePtr> flags;  // flag key -> picture, filled by the first flag switcher
 
-  // Shows the page with that number; a force_back above 0 replaces the page's back target. A server
-  // profile that arrived while a round, the editor or a shop was open is applied first.
+  // Shows the page with that number; a force_back above 0 replaces the page's back target. Once the
+  // leaving page has cleaned up (and saved), a server profile that arrived while a round, the editor or a
+  // shop was open is applied, unless the new page is one that holds it back too.
   void GoToPage(int page, int force_back = -10);
   // The menu's back function: the back target's page, or nothing without one.
   void GoToPrevPage();

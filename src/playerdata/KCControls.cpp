@@ -16,15 +16,16 @@ void KCControls::Describe(RecordFields& t) {
 }
 
 void KCControls::ChekMe() {
-  if (!up) up = 87;
-  if (!down) down = 83;
-  if (!left) left = 65;
-  if (!right) right = 68;
-  if (!fire) fire = 17;
-  if (!r) r = 82;
-  if (!jump) jump = 32;
-  if (!q) q = 16;
-  if (!e) e = 13;
+  unsigned* fields[] = {&up, &down, &left, &right, &fire, &r, &jump, &q, &e};
+  const unsigned defaults[] = {87, 83, 65, 68, 17, 82, 32, 16, 13};
+  // An unset action gets its default key, unless another action holds that key now: the controls page
+  // cleared it for that reason, and giving it back would bind one key twice.
+  for (int i = 0; i < 9; ++i) {
+    if (*fields[i]) continue;
+    bool taken = false;
+    for (unsigned* other : fields) taken = taken || *other == defaults[i];
+    if (!taken) *fields[i] = defaults[i];
+  }
 }
 
 void KCControls::Reset() {

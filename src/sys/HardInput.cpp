@@ -122,6 +122,7 @@ void HardInput::OnPad(const PadEvent& e) {
   if (!current_) return;
   auto keep = current_;
   last_gid = e.control;
+  last_device = e.device_id;
   double v = std::floor(e.value * 10 + 0.5) / 10;
   if (e.min_value < 0) {
     // An axis that jumps across lets go of the half it leaves, so that half is not left held. The state is

@@ -17,6 +17,7 @@ class HardInput {
   Input* gameInput = nullptr;  // the game-controller service where the platform has one
   bool infocus = true;         // false while an editor text field has the keyboard focus
   std::string last_gid;        // the pad control that changed last
+  std::string last_device;     // and the id of its pad
 
   HardInput();
   virtual ~HardInput();

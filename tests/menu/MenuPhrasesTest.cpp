@@ -12,6 +12,24 @@ TEST_F(MenuPhrases, EveryKeyOfThePagesExistsInBothLanguages) {
                                    "credits",   "wiki",  "call", "back",   "close",     "wiki_in_browser"};
   for (const auto& g : CreditsPage::List())
     keys.push_back(g.title);
+  // The play page, the hero set-up page and its shops.
+  for (const char* k : {"in_build", "my_ses", "season_rogue", "season_rogue_full", "yours_wear", "mn_weap", "coolnest",
+                        "spersec", "head", "body", "legs", "not_en_money", "fireproof", "take_off", "take_on",
+                        "switch_it", "eqp_other", "buy_for"})
+    keys.push_back(k);
+  for (const char* s : {"shine", "deathex", "lucky", "reload", "critical", "jet_pack", "doctor", "chekgun", "double_gun",
+                        "fire", "field", "nobro", "rich", "gunman", "reborn"}) {
+    keys.push_back(std::string("skill_") + s);
+    keys.push_back(std::string("skill_desc_") + s);
+  }
+  // The settings pages.
+  for (const char* k : {"sound", "video", "cntrls", "ingame", "sound_fx", "music", "full_screen", "qlt_light",
+                        "l_qlt_16", "l_qlt_8", "l_qlt_4", "l_qlt_2", "l_qlt_1", "dyn_light", "particles", "auto_fire",
+                        "bonus_weapon", "touchscreen", "finger_pad", "pad_size", "pad_set", "bt_touchpd", "set_bt",
+                        "bt_done", "reset"})
+    keys.push_back(k);
+  for (const char* a : {"up", "down", "left", "right", "fire", "jump", "q", "e", "r", "back"})
+    keys.push_back(std::string("bt_") + a);
   for (const char* lang : {"en", "ru"}) {
     Lan::SetLaguage(lang);
     for (const std::string& k : keys) {

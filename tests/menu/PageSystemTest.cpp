@@ -63,7 +63,7 @@ TEST_F(Pages, UnknownAndUnbuiltPagesShowTheMainPageWithoutBack) {
     run->h.KeyPress(27);
     EXPECT_EQ(Menu().now, page);  // the main page ignores the back key
   }
-  // The play and settings pages are not part of this build: their buttons stand disabled.
+  // The play and settings buttons stand enabled exactly when their pages are part of the build.
   Go(2);
   ASSERT_NE(Button("play"), nullptr);
   EXPECT_EQ(Button("play")->Enabled(), SmallMenu::HasPage(Page::PLAY));

@@ -181,8 +181,9 @@ TEST_F(WeaponsWorld, TradeInPrices) {
     const char* old_gun;
     int price;
   };
-  const Case cases[] = {{"akblack", "ak", 3273},        // 7270 - 3997
-                        {"ak", "ak", 1713},             // 5710 - 3997
+  // In doubles, as the shop has always reckoned: 0.7 x 5710 is 3996.9999999999995, so one coin more.
+  const Case cases[] = {{"akblack", "ak", 3274},        // 7270 - 3997, rounded up from 3273.0000000000005
+                        {"ak", "ak", 1714},             // 5710 - 3997
                         {"makar", "fantom_sb", -16240},  // a gain: 1680 - 17920
                         {"hvd", "makar", 914},          // 2090 - 1176
                         {"rick", nullptr, 3050}};
@@ -193,6 +194,12 @@ TEST_F(WeaponsWorld, TradeInPrices) {
   odd.price = 100;
   old.price = 15;  // 100 - 10.5 = 89.5, rounded up
   EXPECT_EQ(WeArePons::GetRealPrice(odd, &old), 90);
+  odd.price = 490;
+  old.price = 700;  // 490 - 489.99999999999994
+  EXPECT_EQ(WeArePons::GetRealPrice(odd, &old), 1);
+  odd.price = 700;
+  old.price = 1000;
+  EXPECT_EQ(WeArePons::GetRealPrice(odd, &old), 0);
 }
 
 TEST_F(WeaponsWorld, HeldGunsRebuildsAndRedefinitions) {

@@ -393,3 +393,30 @@ TEST(DisplayTree, MouseActsAsTouchZeroWhenAsked) {
                            int(EventType::TOUCH_END)};
   EXPECT_EQ(phases, want);
 }
+
+TEST(DisplayTree, HandCursorFollowsThePointerOverObjectsThatAskForIt) {
+  struct Host : StageHost {
+    std::vector<bool> hands;
+    void ApplySize(int, int) override {}
+    void ApplyFullScreen(bool) override {}
+    void ApplyCursor(bool) override {}
+    void ApplyHandCursor(bool hand) override { hands.push_back(hand); }
+  } host;
+  auto stage = std::make_shared<Stage>();
+  stage->SetHost(&host);
+  auto row = std::make_shared<Sprite>();
+  auto label = Box(10, 10, "label"), plain = Box(10, 10, "plain");
+  row->AddChild(label);
+  row->hand_cursor = true;
+  plain->x = 20;
+  stage->AddChild(row);
+  stage->AddChild(plain);
+  stage->PointerMove(5, 5);  // over a child of the row
+  EXPECT_TRUE(stage->HandCursor());
+  stage->PointerMove(6, 6);  // still there: nothing new asked of the window
+  stage->PointerMove(25, 5);
+  EXPECT_FALSE(stage->HandCursor());
+  stage->PointerMove(100, 100);
+  EXPECT_EQ(host.hands, (std::vector<bool>{true, false}));
+  stage->SetHost(nullptr);
+}

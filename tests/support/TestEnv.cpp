@@ -1,5 +1,6 @@
 // Every test runs against SDL's dummy video and audio drivers, whatever the machine has, and starts with
-// the services wired as a start-up wires them (stand-ins of an earlier test are gone).
+// the services wired as a start-up wires them (stand-ins of an earlier test are gone) and the random
+// source of play seeded the same way.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "Game.h"
 #include "amap/Unit.h"
+#include "sys/RoundRandom.h"
 
 namespace {
 struct DummyDrivers {
@@ -29,6 +31,8 @@ struct FreshServices : ::testing::EmptyTestEventListener {
     Unit::Params = unit_params;
     Game::UnwireServices();
     Game::WireServices();
+    // Play draws from one source; the same seed for every test keeps a run repeatable in any order.
+    RoundRandom::Seed(0x5EEDu);
   }
 };
 

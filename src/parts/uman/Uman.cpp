@@ -81,7 +81,10 @@ std::string Uman::LineOperator(const std::string& read_from) {
       size_t at = read_from.find(',', from);
       std::string item = read_from.substr(from, at == std::string::npos ? std::string::npos : at - from);
       switch (pos) {
-        case 0: skin = uint32_t(uint64_t(ReadWhole(item))); break;  // kept modulo 2^32, as an unsigned field
+        case 0:
+          // Kept modulo 2^32, as an unsigned field; an item without a number keeps the default skin.
+          if (item.find_first_of("0123456789") != std::string::npos) skin = uint32_t(uint64_t(ReadWhole(item)));
+          break;
         case 1: head = item; break;
         case 2: body = item; break;
         case 3: legs = item; break;

@@ -66,11 +66,9 @@ int WeArePons::OneShootDamage(const Weapon& w) {
 }
 
 int WeArePons::GetRealPrice(const Weapon& new_gun, const Weapon* old_gun) {
-  // In tenths, so 0.7 x a price is exact.
-  long long tenths = 10LL * new_gun.price - 7LL * (old_gun ? old_gun->price : 0);
-  long long q = tenths / 10, r = tenths % 10;
-  if (r > 0) ++q;
-  return int(q);
+  // In doubles as written: 0.7 x a price is not exact, so 490 against 700 costs 1, as the shop has always
+  // charged.
+  return int(std::ceil(new_gun.price - (old_gun ? old_gun->price : 0) * 0.7));
 }
 
 void WeArePons::GetUmanNameGun(Uman& u) {

@@ -92,6 +92,12 @@ struct App::Impl : public StageHost {
   void ApplyCursor(bool shown) override {
     if (!opt.headless) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
   }
+  SDL_Cursor* hand_cursor = nullptr;
+  void ApplyHandCursor(bool hand) override {
+    if (opt.headless) return;
+    if (hand && !hand_cursor) hand_cursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_SetCursor(hand && hand_cursor ? hand_cursor : SDL_GetDefaultCursor());
+  }
 
   void MakeSoftwareTarget(int w, int h) {
     if (surface && surface->w == w && surface->h == h) return;
@@ -405,6 +411,8 @@ void App::Shutdown() {
     m.stage.reset();
   }
   m.renderer.reset();
+  if (m.hand_cursor) SDL_FreeCursor(m.hand_cursor);
+  m.hand_cursor = nullptr;
   if (m.sdl) SDL_DestroyRenderer(m.sdl);
   m.sdl = nullptr;
   if (m.surface) SDL_FreeSurface(m.surface);

@@ -95,6 +95,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool visible = true;
   bool touchable = true;  // false: neither this object nor its children are hit
   bool focusable = false;  // a press on it (or a child) gives it the stage's focus (text fields)
+  bool hand_cursor = false;  // the system pointer shows a hand while over it (or a child)
   BlendMode blend = BlendMode::NORMAL;
   uint32_t tint = 0xFFFFFF;          // multiplies the colour (0xFFFFFF = none)
   ColorTransform color_transform;    // applied after the tint

@@ -89,6 +89,12 @@ void Stage::SetOver(DisplayObject* target) {
   over_chain_.clear();
   for (DisplayObject* o : new_chain) over_chain_.push_back(o->weak_from_this());
   over_raw_ = target;
+  bool hand = false;
+  for (DisplayObject* o : new_chain) hand = hand || o->hand_cursor;
+  if (hand != hand_) {
+    hand_ = hand;
+    if (host_) host_->ApplyHandCursor(hand);
+  }
   DisplayObject* old_target = old_chain.empty() ? nullptr : old_chain.front();
   auto in = [](const std::vector<DisplayObject*>& v, DisplayObject* o) { return std::find(v.begin(), v.end(), o) != v.end(); };
   // Out of what the pointer left (innermost first), then over what it entered (outermost first).

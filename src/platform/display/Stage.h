@@ -11,6 +11,7 @@ class StageHost {
   virtual void ApplySize(int w, int h) = 0;
   virtual void ApplyFullScreen(bool on) = 0;
   virtual void ApplyCursor(bool shown) = 0;
+  virtual void ApplyHandCursor(bool hand) {}
 };
 
 enum class TouchPhase { BEGIN, MOVE, END };
@@ -45,6 +46,8 @@ class Stage : public DisplayContainer {
   void SetMouse(double x, double y) { mouse_x_ = x; mouse_y_ = y; }
   void ShowSystemCursor(bool show);
   bool SystemCursorShown() const { return cursor_shown_; }
+  // True while the pointer is over an object that asks for the hand (hand_cursor on it or a parent).
+  bool HandCursor() const { return hand_; }
 
   Stage();
   ~Stage() override;
@@ -120,6 +123,7 @@ class Stage : public DisplayContainer {
   uint32_t color_ = 0;
   bool resize_muted_ = false;
   bool cursor_shown_ = true;
+  bool hand_ = false;
   double mouse_x_ = 0, mouse_y_ = 0;
   std::vector<std::pair<int, std::function<void()>>> resize_;
   int next_resize_ = 1;

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "PagesWorld.h"
+#include "game_core/GrubwickTheGame.h"
+#include "menu/Page.h"
+#include "menu/elements/ButtonBD.h"
+#include "menu/pages/PlayMenu.h"
+#include "menu/pages/UmanSettingPage.h"
+#include "menu/sw_parts/GeneratorCover.h"
+#include "menu/sw_parts/SeasonCover.h"
+#include "menu/sw_parts/SeasonSelectMenu.h"
+#include "playerdata/RoundStarter.h"
+#include "playerdata/Season.h"
+#include "sys/Disk.h"
+#include "sys/floppy/Floppy.h"
+#include "sys/fonts/RastTextField.h"
+
+namespace {
+struct PlayPage : PagesWorld {
+  SeasonSelectMenu& Carousel() { return *static_cast<PlayMenu*>(Menu().Current().get())->carousel; }
+  DisplayObject* Cover() { return Carousel().Current(); }
+  Season& Zomtober() { return *Game::user->seasons.seasons.at("zomtober"); }
+  // The captions and labels a cover shows.
+  static std::string Texts(DisplayObject* root) {
+    std::string out;
+    if (auto* t = dynamic_cast<RastTextField*>(root)) return t->GetText() + "|";
+    if (root->IsContainer())
+      for (auto& c : static_cast<DisplayContainer*>(root)->Children()) out += Texts(c.get());
+    return out;
+  }
+  bool RoundStarted() {
+    for (int i = 0; i < 40 && !Game::g; ++i) Steps();
+    return Game::g != nullptr;
+  }
+};
+
+bool SamePixels(const PicturePtr& a, const PicturePtr& b) { return a && b && a->pixels == b->pixels; }
+}  // namespace
+
+TEST_F(PlayPage, EpisodeColoursFollowTheCompletionText) {
+  // Episodes 1 to 12 have maps, 13 to 16 none; the completion text marks 1 and 2 won.
+  for (int n = 1; n <= 16; ++n) Zomtober().episodes[size_t(n)] = n <= 12;
+  Game::user->seasons.ReadFromSave("zomtober:01100000000000000,");
+  Go(Page::PLAY);
+  ClickOn(In(Cover(), "opn"));
+  for (int n = 1; n <= 16; ++n) {
+    auto* b = In<ButtonX>(Cover(), "e" + std::to_string(n));
+    ASSERT_NE(b, nullptr) << n;
+    uint32_t want = n <= 2 ? 0x738F2B : n == 3 ? 0xFFFFFF : n <= 12 ? 0xF15738 : 0x333333;
+    EXPECT_EQ(Drawn(b, 2.5, 2.5), 0xFF000000u | want) << "episode " << n;
+    EXPECT_EQ(b->Enabled(), n <= 12) << n;
+    EXPECT_EQ(bool(b->function), n <= 3) << n;  // a locked episode has no callback
+  }
+  // A locked episode's click starts nothing.
+  const int switches = run->Count("Starting EXECUTER");
+  ClickOn(In(Cover(), "e4"));
+  Steps(15);
+  EXPECT_EQ(run->Count("Starting EXECUTER"), switches);
+  EXPECT_EQ(Game::g, nullptr);
+
+  // Stepping away and back shows the cover closed again.
+  ClickOn(In(&Carousel(), "1"));
+  ClickOn(In(&Carousel(), "-1"));
+  EXPECT_EQ(In(Cover(), "episodes"), nullptr);
+  EXPECT_TRUE(In<ButtonBD>(Cover(), "opn")->Enabled());
+}
+
+TEST_F(PlayPage, PlayerSeasonsAreCaptionedAndEveryMapIsOpen) {
+  const struct {
+    const char* folder;
+    const char* caption;
+  } cases[] = {{"season_12", "My maps #12|"}, {"spooky", "spooky|"}};
+  for (auto& c : cases) {
+    FileSystem::WriteAtomic(run->User() + "maps/" + c.folder + "/1.xml", "<map/>");
+    FileSystem::WriteAtomic(run->User() + "maps/" + c.folder + "/3.xml", "<map/>");
+  }
+  Game::user->seasons.ShakeUserSeasons();
+  Go(Page::PLAY);
+  const int n = int(Carousel().covers.size());
+  ASSERT_EQ(n, 4 + 2 + 1);  // the built-in seasons, the player's, the generator
+  for (int i = 0; i < 2; ++i) {
+    Carousel().Step(i == 0 ? 4 : 1);
+    auto* cover = dynamic_cast<SeasonCover*>(Cover());
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(Texts(cover), cases[i].caption);
+    ClickOn(In(cover, "opn"));
+    for (int e = 1; e <= 16; ++e) {
+      auto* b = In<ButtonX>(cover, "e" + std::to_string(e));
+      const bool map = e == 1 || e == 3;
+      EXPECT_EQ(Drawn(b, 2.5, 2.5), map ? 0xFFFFFFFFu : 0xFF333333u) << cases[i].folder << " " << e;
+      EXPECT_EQ(bool(b->function), map);
+    }
+  }
+  // A season under construction: dimmed picture, its caption centred, no way in.
+  Carousel().Step(-4);
+  auto* building = dynamic_cast<SeasonCover*>(Cover());
+  ASSERT_TRUE(building && building->season->under_construction);
+  EXPECT_EQ(Texts(building), "Under construction|");
+  EXPECT_FALSE(In<ButtonBD>(building, "opn")->Enabled());
+}
+
+TEST_F(PlayPage, CarouselWrapsAndShowsItsNeighbours) {
+  Go(Page::PLAY);
+  SeasonSelectMenu& c = Carousel();
+  const int last = int(c.covers.size()) - 1;
+  auto icon = [&](int i) {
+    auto s = std::dynamic_pointer_cast<SeasonCover>(c.covers[size_t(i)]);
+    return s ? s->Icon() : std::static_pointer_cast<GeneratorCover>(c.covers[size_t(i)])->Icon();
+  };
+  EXPECT_TRUE(SamePixels(c.left->picture, icon(last)));
+  EXPECT_TRUE(SamePixels(c.right->picture, icon(1)));
+  EXPECT_NE(c.left->picture, icon(last));  // a copy of its own
+  ClickOn(In(&c, "-1"));
+  EXPECT_EQ(c.index, last);
+  EXPECT_NE(dynamic_cast<GeneratorCover*>(Cover()), nullptr);
+  EXPECT_TRUE(SamePixels(c.right->picture, icon(0)));
+  ClickOn(In(&c, "1"));
+  EXPECT_EQ(c.index, 0);
+  // The built-in season's cover picture is drawn inside its black sheet.
+  auto cover = std::dynamic_pointer_cast<SeasonCover>(c.covers[0]);
+  ASSERT_TRUE(cover->Icon());
+  EXPECT_EQ(Drawn(cover.get(), 0.5, 0.5), 0xFF000000u);
+  EXPECT_EQ(Drawn(cover.get(), 1.5, 1.5), cover->Icon()->GetPixel32(0, 0));
+  // The page holds no cached picture once it stands.
+  EXPECT_EQ(Sys::disk->CachedPictures(), 0u);
+}
+
+TEST_F(PlayPage, FirstEpisodeOfTheBuiltInSeasonStartsItsRound) {
+  Go(Page::PLAY);
+  ClickOn(In(Cover(), "opn"));
+  ClickOn(In(Cover(), "e1"));
+  ASSERT_TRUE(RoundStarted());
+  ASSERT_NE(Game::g->roundStarter, nullptr);
+  EXPECT_EQ(Game::g->roundStarter->round_type, 10);
+  EXPECT_EQ(Game::g->roundStarter->ssn, &Zomtober());
+  EXPECT_EQ(Game::g->roundStarter->ep, 1);
+  const std::string map = Floppy().OpenMap("zomtober", 1, true);
+  EXPECT_FALSE(map.empty());
+  EXPECT_EQ(Game::g->map_string, map);
+  EXPECT_EQ(Game::mainMenu, nullptr);
+}
+
+TEST_F(PlayPage, GeneratorCoverDescribesItsWorldAndStartsAGeneratedMap) {
+  Go(Page::PLAY);
+  Carousel().Step(-1);
+  auto* gen = dynamic_cast<GeneratorCover*>(Cover());
+  ASSERT_NE(gen, nullptr);
+  ClickOn(In(gen, "robot"));  // the badge: the world picture alone, dimmed, and no control left
+  EXPECT_EQ(In(gen, "opn"), nullptr);
+  EXPECT_EQ(In(gen, "robot"), nullptr);
+  Carousel().Step(1);
+  Carousel().Step(-1);
+  ClickOn(In(gen, "opn"));
+  EXPECT_EQ(Texts(gen), "ROUGELIKE|Dungeons, monsters, treasures and hardcore!|");
+  ClickOn(In(gen, "play"));
+  EXPECT_EQ(Game::user->settings.generator, "rogue");
+  ASSERT_TRUE(RoundStarted());
+  EXPECT_EQ(Game::g->roundStarter->round_type, 40);
+}
+
+TEST_F(PlayPage, HeroRowOpensTheHeroSetUpPageAndItLeadsBack) {
+  Go(Page::PLAY);
+  ClickOn("1_x");
+  EXPECT_EQ(Menu().now, Page::UNIT_SET);
+  EXPECT_EQ(Game::uman->current_uman, 1);
+  auto* page = dynamic_cast<UmanSettingPage*>(Menu().Current().get());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->uman, Hero(1));
+  ClickOn("back");
+  EXPECT_EQ(Menu().now, Page::PLAY);
+}

@@ -12,6 +12,7 @@
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/IQReader.h"
 #include "game_core/Logic.h"
+#include "game_core/fzxphys/Fzx.h"
 #include "game_core/MoveKinToNextPoint.h"
 #include "game_core/PlayerLogic.h"
 #include "game_core/UnitMoveController.h"
@@ -171,8 +172,8 @@ void Game::WireServices() {
     return wp ? WeArePons::FieldWeaponOf(weapon) : nullptr;
   });
   Fill(m.FrameIdOf, [](const std::string&) { return std::optional<int>(); });  // the round's table joins here
-  Fill(m.BodyPosition, [](const Unit&, double&, double&) { return false; });  // the physics bridge joins here
-  Fill(m.SetBodyVelocity, [](Unit&, double, double) {});
+  Fill(m.BodyPosition, &Fzx::BodyPosition);
+  Fill(m.SetBodyVelocity, &Fzx::SetBodyVelocity);
   Fill(m.QualitySetting, [] { return user ? user->settings.light_quality : 2; });
   Fill(m.StoreQuality, [](int q) {
     if (user) user->settings.light_quality = q;

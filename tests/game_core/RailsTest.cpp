@@ -209,3 +209,63 @@ TEST_F(Rails, AButtonTakesTheRowBelowFirstAndOneWithoutACabinShowsSo) {
   EXPECT_EQ(below->skin, skin);
   EXPECT_EQ(below->iq, Behaviour::ELEVATOR_BUTTON);
 }
+
+TEST_F(Rails, ARailTrackGivesItsCornersClockwiseWhicheverWayThePlatformFaces) {
+  const std::vector<MapPoint> clockwise = {{C(36), C(2)}, {C(36), C(6)}, {C(30), C(6)}, {C(30), C(2)}};
+  UnitPtr right = Named("railfiretrap");
+  EXPECT_EQ(right->iq, Behaviour::RAILMOVE);
+  EXPECT_EQ(Corners(*right), clockwise);
+  UnitPtr left = Add("railfiretrap", C(34), C(6), M_PI);  // on the bottom edge, facing left
+  left->iq = Behaviour::PLATFORM;
+  RailWaySearch search(*left);
+  EXPECT_EQ(Corners(*left), (std::vector<MapPoint>{{C(30), C(6)}, {C(30), C(2)}, {C(36), C(2)}, {C(36), C(6)}}));
+  // A run straight down gives its two ends; a turn a hair off a quarter (read back from radians) still
+  // steps down.
+  UnitPtr down = Add("railfiretrap", C(4), C(5), M_PI / 2 + 1e-9);
+  RailWaySearch vertical(*down);
+  EXPECT_EQ(Corners(*down), (std::vector<MapPoint>{{C(4), C(7)}, {C(4), C(3)}}));
+  // Off the rails, or on a lone rail cell: no way, no brain, no motion.
+  for (MapPoint at : {MapPoint{C(26), C(4)}, MapPoint{C(50), C(2)}}) {
+    UnitPtr off = Add("railfiretrap", at.x, at.y);
+    off->iq = Behaviour::PLATFORM;
+    r.Run(30);
+    EXPECT_EQ(off->iq, 0);
+    EXPECT_FALSE(off->data.Has(Data::WAYPOINTS));
+    EXPECT_EQ(At(*off).x, at.x);
+    EXPECT_EQ(At(*off).y, at.y);
+  }
+}
+
+TEST_F(Rails, APlatformReachesEveryCornerOfItsLoopRoundAndRound) {
+  UnitPtr p = Named("railfiretrap");
+  const std::vector<MapPoint> corners = Corners(*p);
+  ASSERT_EQ(corners.size(), 4u);
+  // Every frame's position; each corner is met within a frame's travel (40 px/s), in order, twice over.
+  std::vector<size_t> met;
+  for (int f = 0; f < 2 * 320 * 60 / 40 + 30; ++f) {  // twice round its 320 px, from 48 px before corner 0
+    r.Run(1);
+    for (size_t i = 0; i < corners.size(); ++i)
+      if (std::hypot(At(*p).x - corners[i].x, At(*p).y - corners[i].y) < 40.0 / 60 &&
+          (met.empty() || met.back() != i))
+        met.push_back(i);
+  }
+  EXPECT_EQ(met, (std::vector<size_t>{0, 1, 2, 3, 0, 1, 2, 3}));
+  EXPECT_EQ(p->iq, Behaviour::RAILMOVE);
+}
+
+TEST_F(Rails, ARailGunOnAnLShuttlesBetweenTheCornerAndTheEndFiring) {
+  UnitPtr gun = Named("railgun");
+  EXPECT_EQ(gun->iq, Behaviour::RAILMOVEGUN);
+  EXPECT_EQ(Corners(*gun), (std::vector<MapPoint>{{C(45), C(2)}, {C(45), C(7)}}));
+  double min_x = 1e9, min_y = 1e9, max_y = -1e9;
+  for (int f = 0; f < 900; ++f) {
+    r.Run(1);
+    if (f > 200) min_x = std::min(min_x, At(*gun).x);
+    min_y = std::min(min_y, At(*gun).y);
+    max_y = std::max(max_y, At(*gun).y);
+  }
+  EXPECT_GT(min_x, C(45) - 1);  // once at the corner it never goes back toward its start
+  EXPECT_NEAR(min_y, C(2), 1);
+  EXPECT_NEAR(max_y, C(7), 1);
+  EXPECT_TRUE(gun->fire);
+}

@@ -291,3 +291,15 @@ void Fzx::ScaleXUnit(Unit& u) {
     u.data.Set(Data::FAKE_SCALE, -fake);
   }
 }
+
+bool Fzx::BodyPosition(const Unit& u, double& x, double& y) {
+  if (!u.f_body) return false;
+  PhysVec p = u.f_body->Position();
+  x = p.x;
+  y = p.y;
+  return true;
+}
+
+void Fzx::SetBodyVelocity(Unit& u, double vx, double vy) {
+  if (u.f_body) u.f_body->SetVelocity({vx, vy});
+}

@@ -65,6 +65,9 @@ class Fzx {
   void ScaleXUnit(Unit& u);
   // The map object of a body, or null.
   static std::shared_ptr<OnS> OnsOf(const PhysBody& b);
+  // Where a unit's body is (false without one) and its velocity: what rail ways steer by.
+  static bool BodyPosition(const Unit& u, double& x, double& y);
+  static void SetBodyVelocity(Unit& u, double vx, double vy);
 
  private:
   Rect2 scope_rect_;

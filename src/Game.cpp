@@ -7,13 +7,16 @@
 #include "amap/scripts/ScriptLog.h"
 #include "game_core/Behaviour.h"
 #include "game_core/Bonus.h"
+#include "game_core/Camera.h"
 #include "game_core/FieldGuiLogic.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/IQReader.h"
 #include "game_core/Logic.h"
-#include "game_core/fzxphys/Fzx.h"
+#include "game_core/MapLogic.h"
 #include "game_core/MoveKinToNextPoint.h"
+#include "game_core/OnFrame.h"
+#include "game_core/fzxphys/Fzx.h"
 #include "game_core/PlayerLogic.h"
 #include "game_core/UnitMoveController.h"
 #include "game_core/UnitsLogic.h"
@@ -171,7 +174,7 @@ void Game::WireServices() {
   Fill(m.MakeWeapon, [](const std::string& weapon, Unit&) -> std::shared_ptr<FieldWeapon> {
     return wp ? WeArePons::FieldWeaponOf(weapon) : nullptr;
   });
-  Fill(m.FrameIdOf, [](const std::string&) { return std::optional<int>(); });  // the round's table joins here
+  Fill(m.FrameIdOf, [](const std::string& name) { return std::optional<int>(OnFrame::IdOf(name)); });
   Fill(m.BodyPosition, &Fzx::BodyPosition);
   Fill(m.SetBodyVelocity, &Fzx::SetBodyVelocity);
   Fill(m.QualitySetting, [] { return user ? user->settings.light_quality : 2; });
@@ -185,7 +188,11 @@ void Game::WireServices() {
   Fill(m.PlayerId, [] { return user && user->profile ? user->profile->myid : std::string(); });
 
   PartsServices& p = PartsServices::services;
-  Fill(p.listener, [] { return std::pair<double, double>{0, 0}; });  // the round's camera joins here
+  // Positional sound hears from the centre of the round's view (the origin while there is none).
+  Fill(p.listener, [] {
+    const Camera* cam = g && g->logic ? g->logic->camera.get() : nullptr;
+    return cam ? std::pair<double, double>{cam->mic_x, cam->mic_y} : std::pair<double, double>{0, 0};
+  });
   Fill(p.release_controllers, [] {
     if (Sys::hardInput) Sys::hardInput->UnsetAllControllers();
   });
@@ -204,9 +211,18 @@ void Game::WireServices() {
   Fill(r.run_script, [](const std::shared_ptr<OnS>& o, const std::string& event) {
     OnsScript run(o, nullptr, event, true, true);
   });
-
   // The round's parts that script commands call (the slots of parts still being built stay empty).
   NotYetBuilt::Ops& ops = NotYetBuilt::ops;
+  Fill(ops.KillMapBit, [](const std::shared_ptr<MapBit>& tile, bool bridge_check) {
+    if (g && g->logic && g->logic->map_logic) g->logic->map_logic->KillMapBit(tile, bridge_check);
+  });
+  Fill(ops.AddMapBit, [](int x, int y, int layer, double rotation, double scale, const std::string& bit, bool pixels) {
+    if (g && g->logic && g->logic->map_logic) g->logic->map_logic->AddMapBit(x, y, layer, rotation, scale, bit, pixels);
+  });
+  Fill(ops.OnsCleanPop, [](const std::shared_ptr<OnS>& o) {
+    if (o) OnFrame::OnsCleanPop(*o);
+  });
+  Fill(ops.SetOnframe, [](OnS& o) { OnFrame::SetOnframe(o); });
   if (!ops.KillUnit)
     ops.KillUnit = [](const std::shared_ptr<Unit>& u) {
       if (g && g->logic && g->logic->units_logic) g->logic->units_logic->KillUnit(u);

@@ -40,3 +40,6 @@ void BulletsLogic::ReloadWeapon(Unit& u) {
 }
 
 void BulletsLogic::Blow(int, int, int) {}
+
+// Flying bullets come with the bullets logic.
+void BulletsLogic::ApearBullet(double, double, int, double, int) {}

@@ -25,4 +25,6 @@ class BulletsLogic : public ILogical {
   void ReloadWeapon(Unit& u);
   // An explosion of a power (clamped to 8..32) at a point.
   void Blow(int power, int x, int y);
+  // A bullet straight from a prototype (explosion fragments, air strikes, sparks), added to the pool.
+  void ApearBullet(double x, double y, int bullet_id, double direction, int team = -1050);
 };

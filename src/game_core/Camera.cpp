@@ -55,7 +55,12 @@ void Camera::SetTarget(double tx, double ty) {
 }
 
 double Camera::Approach(double d, double calm) const {
-  if (calm > 0 && std::fabs(d) > calm) return d * (std::fabs(d) / calm) * mult;
+  if (calm > 0 && std::fabs(d) > calm) {
+    double step = d * (std::fabs(d) / calm) * mult;
+    // Ten calm offsets away the square would carry the view past the target, and further out ever
+    // further back and forth: a far target is reached in one step instead.
+    return std::fabs(step) > std::fabs(d) ? d : step;
+  }
   return d * mult;
 }
 

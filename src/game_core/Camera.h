@@ -24,5 +24,7 @@ class Camera {
   double centre_x_ = 0, centre_y_ = 0;
   double calm_x_ = 0, calm_y_ = 0;
   double move_x_ = 0, move_y_ = 0;
+  // The distance to move this frame toward a target d away: a tenth within the calm offset, growing with
+  // the square beyond it, never past the target.
   double Approach(double d, double calm) const;
 };

@@ -4,6 +4,7 @@
 #include "platform/physics/PhysVec.h"
 
 class Bullet;
+class DisplayObject;
 class Uman;
 
 // One flying bullet: a point moved by its velocity once a frame, hit-tested against the bodies under it.
@@ -18,4 +19,5 @@ class FieldBullet {
   int damage = 0;
   std::shared_ptr<Bullet> bullet;
   std::shared_ptr<Uman> umn;  // the hero credited with kills
+  std::shared_ptr<DisplayObject> pix;  // the bullet's picture in the field's layer 6
 };

@@ -23,10 +23,9 @@ MapTeleportation::MapTeleportation(const std::string& room, int x, int y) {
   }
   UnitPtr hero = g->logic && g->logic->player_logic ? g->logic->player_logic->mainunit : nullptr;
   if (!hero) return;
-  if (hero->f_body) {
-    hero->f_body->SetPosition({double(x), double(y)});
-  } else {
-    hero->x = x;
-    hero->y = y;
-  }
+  // Only the place changes: velocity, camera and the rest stay; the unit's own numbers follow at once so
+  // that the rest of the frame sees the hero where it now is.
+  if (hero->f_body) hero->f_body->SetPosition({double(x), double(y)});
+  hero->x = x;
+  hero->y = y;
 }

@@ -15,6 +15,7 @@
 #include "game_core/Logic.h"
 #include "platform/physics/PhysBody.h"
 #include "platform/physics/PhysSpace.h"
+#include "sys/RoundRandom.h"
 #include "sys/Sys.h"
 
 Fzx::Fzx() = default;
@@ -302,4 +303,29 @@ bool Fzx::BodyPosition(const Unit& u, double& x, double& y) {
 
 void Fzx::SetBodyVelocity(Unit& u, double vx, double vy) {
   if (u.f_body) u.f_body->SetVelocity({vx, vy});
+}
+
+void Fzx::MakeWater(double level) {
+  if (level == 0) water.reset();  // the water body itself comes with the room build
+}
+
+void Fzx::GetUnitsInRect(const MapRect& r, std::vector<std::shared_ptr<Unit>>& out, bool full) const {
+  const Room* room = Game::g && Game::g->map ? Game::g->map->room.get() : nullptr;
+  if (!room) return;
+  for (const UnitPtr& u : room->units) {
+    if (!u || !u->solid || !u->f_body) continue;
+    PhysRect b = u->f_body->Bounds();
+    bool in = full ? b.x >= r.x && b.y >= r.y && b.Right() <= r.x + r.width && b.Bottom() <= r.y + r.height
+                   : b.x < r.x + r.width && r.x < b.Right() && b.y < r.y + r.height && r.y < b.Bottom();
+    if (in) out.push_back(u);
+  }
+}
+
+PhysVec Fzx::GetRandPointInBody(const PhysBody& b) const {
+  PhysRect box = b.Bounds();
+  for (int i = 0; i < 20; ++i) {
+    PhysVec p{box.x + RoundRandom::Num() * box.width, box.y + RoundRandom::Num() * box.height};
+    if (b.Contains(p)) return p;
+  }
+  return b.Position();
 }

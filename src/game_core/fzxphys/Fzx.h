@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "amap/MapPoint.h"
+
 #include "platform/display/DisplayObject.h"
 #include "platform/physics/PhysVec.h"
 
@@ -43,6 +45,13 @@ class Fzx {
   void DrawMb(MapBit& mb, bool add);
   void DrawUnit(Unit& u, bool add);
   void DrawTrigger(Trigger& t, bool add);
+
+  // The water body at a level (field pixels); 0 leaves the room without water.
+  void MakeWater(double level);
+  // Solid units of the current room whose bodies lie in the box (wholly inside with `full`, else touching).
+  void GetUnitsInRect(const MapRect& r, std::vector<std::shared_ptr<Unit>>& out, bool full = true) const;
+  // A random point inside the body; its position when none is found in a bounded number of draws.
+  PhysVec GetRandPointInBody(const PhysBody& b) const;
 
   // Collision bits (the room's callback set uses the same values).
   static constexpr uint32_t i_visible = 0x01, i_trigger = 0x02, i_mb = 0x08, i_unit = 0x10, i_player = 0x20;

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "Game.h"
 #include "amap/Unit.h"
+#include "game_core/FieldBullet.h"
+#include "parts/weapons/Bullet.h"
+#include "parts/weapons/WeArePons.h"
 #include "parts/weapons/FieldWeapon.h"
 
 void BulletsLogic::Frame() { field_vec.reset(); }
@@ -43,3 +47,16 @@ void BulletsLogic::Blow(int, int, int) {}
 
 // Flying bullets come with the bullets logic.
 void BulletsLogic::ApearBullet(double, double, int, double, int) {}
+
+std::shared_ptr<FieldBullet> BulletsLogic::MakeFieldBullet(double x, double y, int bullet_id, double, int team, bool) {
+  std::shared_ptr<Bullet> proto = Game::wp ? Game::wp->GetBullet(bullet_id) : nullptr;
+  if (!proto) return nullptr;
+  auto b = std::make_shared<FieldBullet>();
+  b->x = x;
+  b->y = y;
+  b->team = team;
+  b->bullet = proto;
+  return b;
+}
+
+bool BulletsLogic::BulletIsLive(const std::shared_ptr<FieldBullet>&) const { return false; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,4 +28,9 @@ class BulletsLogic : public ILogical {
   void Blow(int power, int x, int y);
   // A bullet straight from a prototype (explosion fragments, air strikes, sparks), added to the pool.
   void ApearBullet(double x, double y, int bullet_id, double direction, int team = -1050);
+  // A bullet straight from a prototype (null for an unknown id); it does not move in this frame.
+  std::shared_ptr<FieldBullet> MakeFieldBullet(double x, double y, int bullet_id, double direction, int team = -1050,
+                                               bool add_to_pool = true);
+  // Whether the bullet is in the pool and did not die in the frame that has just run.
+  bool BulletIsLive(const std::shared_ptr<FieldBullet>& b) const;
 };

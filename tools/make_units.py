@@ -238,6 +238,9 @@ def main():
                                    ("f_type", "static"), ("on_action", "this switch")], None),
         ("railgun", "machine", [("behaviour", "railgun"), ("speed", "30"), ("weapon", "ak"), ("team", "bad"),
                                 ("hp", "120"), ("barrels", "8 0")], None),
+        # Shuttles along its floor and calls air strikes on a player above it; drawn behind the field.
+        ("trainartgun", "machine", [("on_frame", "trainartgun"), ("on_load", "this set force_back"),
+                                    ("speed", "16"), ("team", "bad"), ("hp", "300")], None),
         ("tourelle_ak", "tourelle", [("weapon", "ak"), ("barrels", "8 -2")], None),
         ("tourelle_qt", "tourelle", [], None),
     ])
@@ -332,6 +335,13 @@ def main():
     fill(rg, 8, 4, 8, 3, (50, 50, 55, 255))
     fill(rg, 2, 9, 12, 3, (60, 60, 65, 255))
     png(os.path.join(sk, "machines", "railgun.png"), 16, 12, outline(rg, (25, 25, 30, 255)))
+    train = texture(48, 16, (100, 85, 70, 255), "metal", 21)
+    fill(train, 0, 12, 48, 4, (50, 50, 55, 255))
+    for wx in (4, 18, 32, 40):
+        fill(train, wx, 13, 4, 3, (25, 25, 25, 255))
+    fill(train, 16, 0, 16, 6, (80, 90, 70, 255))
+    fill(train, 22, 0, 4, 2, (30, 30, 35, 255))
+    png(os.path.join(sk, "machines", "trainartgun.png"), 48, 16, outline(train, (25, 25, 30, 255)))
     for name, body in (("tourelle_ak", (110, 120, 90, 255)), ("tourelle_qt", (120, 110, 110, 255))):
         t = blank(16, 14)
         fill(t, 2, 8, 12, 6, shade(body, 0.8))

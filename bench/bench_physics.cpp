@@ -1,7 +1,8 @@
 // The physics layer beside plain Chipmunk on the same scene: 2,000 boxes resting on 3,000 static tiles.
 // Baseline: the same bodies, shapes, filters and friction made with plain Chipmunk calls, each body
 // positioned before its shape is added as the layer does, so both step the same contacts: the layer
-// drives that engine and cannot step, query or cast faster than it.
+// drives that engine and does all of its work (it steps a little faster only because it keeps the
+// engine's bodies and shapes side by side in memory, see docs/PERFORMANCE.md).
 #include <benchmark/benchmark.h>
 #include <chipmunk/chipmunk.h>
 #include <chipmunk/chipmunk_structs.h>

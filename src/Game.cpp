@@ -20,6 +20,7 @@
 #include "game_core/PlayerLogic.h"
 #include "game_core/UnitMoveController.h"
 #include "game_core/UnitsLogic.h"
+#include "game_core/fzxphys/Fzx.h"
 #include "hard_inputs/FakeMouse.h"
 #include "hard_inputs/mmenu/MainMenuKB.h"
 #include "map_editor/MapEditor.h"
@@ -207,10 +208,21 @@ void Game::WireServices() {
   });
 
   GrubwickTheGame::Services& r = GrubwickTheGame::services;
-  // The map scripts: an event line of a map object, run at once with no other party and no PIN lock.
+  // The map scripts: an event line of a map object, run at once with no PIN lock, without another party
+  // or with the one a contact names.
   Fill(r.run_script, [](const std::shared_ptr<OnS>& o, const std::string& event) {
     OnsScript run(o, nullptr, event, true, true);
   });
+  Fill(r.run_script_with,
+       [](const std::shared_ptr<OnS>& o, const std::string& event, const std::shared_ptr<OnS>& other) {
+         OnsScript run(o, other, event, true, true);
+       });
+  // Round operations the script commands reach while their parts are being built.
+  if (!NotYetBuilt::ops.GetUnitsInRect)
+    NotYetBuilt::ops.GetUnitsInRect = [](const MapRect& box, std::vector<NotYetBuilt::UnitRef>& out, bool full) {
+      if (g && g->fzx) g->fzx->GetUnitsInRect(box, out, full);
+    };
+
   // The round's parts that script commands call (the slots of parts still being built stay empty).
   NotYetBuilt::Ops& ops = NotYetBuilt::ops;
   Fill(ops.KillMapBit, [](const std::shared_ptr<MapBit>& tile, bool bridge_check) {

@@ -197,6 +197,7 @@ def main():
         ("dirt", [("group", "walls")], [("material", "dirt"), ("hp", "60")]),
         ("meatwall", [("group", "walls")], [("material", "meat"), ("hp", "40")]),
         ("pillar", [("group", "walls")], [("material", "stone")]),
+        ("steps", [("group", "walls")], [("material", "stone"), ("hp", "60"), ("f_shape", "#steps")]),
     ])
     sp = os.path.join(wls, "sprites")
     png(os.path.join(sp, "steel.png"), 16, 16, texture(16, 16, (140, 150, 165), "metal", 1))
@@ -208,13 +209,18 @@ def main():
     png(os.path.join(sp, "dirt_top.png"), 48, 5, sheet_top(3, 5, (70, 160, 60), 6))
     png(os.path.join(sp, "meatwall.png"), 16, 16, texture(16, 16, (170, 60, 70), "meat", 7))
     png(os.path.join(sp, "pillar_v3.png"), 16, 48, sheet_v3((150, 145, 135), "stone", 8))
+    steps = texture(16, 16, (150, 145, 135), "stone", 19)
+    for y in range(8):
+        steps[y][0:8] = [(0, 0, 0, 0)] * 8
+    png(os.path.join(sp, "steps.png"), 16, 16, steps)
 
     # Graphics: decoration and the tagged tiles (every tag).
     grf = os.path.join(ROOT, "grf")
     write_xml(os.path.join(grf, "graphics.xml"), "bits", [
         ("blds1", [("group", "deco")], [("width", "32"), ("height", "48")]),
         ("ladder", [("group", "ladders")], []),
-        ("bridge", [], [("tag", "bridge"), ("solid", "true"), ("material", "wood"), ("hp", "30"), ("fire", "true")]),
+        ("bridge", [], [("tag", "bridge"), ("solid", "true"), ("material", "wood"), ("hp", "30"), ("fire", "true"),
+                        ("f_shape", "#bridge")]),
         ("rail", [], [("tag", "rail")]),
         ("wire", [], [("tag", "wire")]),
         ("elevator", [], [("tag", "elevator")]),

@@ -245,7 +245,7 @@ def main():
         ("tourelle_qt", "tourelle", [], None),
     ])
     write_units(os.path.join(ROOT, "transport.xml"), [
-        ("jeep", "car", [("pattern", "car"), ("head_x", "-4"), ("head_y", "-12")],
+        ("jeep", "car", [("pattern", "car"), ("head_x", "-4"), ("head_y", "-12"), ("f_shape", "$jeep")],
          [("rwx", "-17"), ("rwy", "6"), ("fwx", "17"), ("fwy", "6"), ("drive", "2")]),
         ("heli", "heli", [("pattern", "heli"), ("head_x", "6"), ("head_y", "-4")],
          [("spinx", "-22"), ("spiny", "-5"), ("tsx", "2"), ("tsy", "-10")]),

@@ -7,6 +7,8 @@
 #include "game_core/BlocksAndUnitsFilter.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/MakeMeAtlas.h"
+#include "game_core/fzxphys/CompoundProtosIniter.h"
+#include "game_core/fzxphys/CustomShapeIniter.h"
 #include "game_core/fzxphys/Fzx.h"
 #include "game_core/gui/DaddyGui.h"
 #include "game_core/screen/Field.h"
@@ -29,6 +31,8 @@ GameIniter::GameIniter() {
   g->fx = std::make_unique<FxMachine>();
   MakeMeAtlas();
   g->fzx = std::make_unique<Fzx>();
+  CustomShapeIniter();
+  CompoundProtosIniter();
   if (g->WithView()) {
     g->field = std::make_shared<Field>();
     g->gui = std::make_unique<DaddyGui>();

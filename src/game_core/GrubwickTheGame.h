@@ -34,6 +34,10 @@ class GrubwickTheGame {
   struct Services {
     // MapOnLoadAndLogicReader: runs one event script of a map object at once (no other party, no PIN lock).
     Hook<void(const std::shared_ptr<OnS>& ons, const std::string& event)> run_script{"run_script"};
+    // CbB, and the action key: the same with another party ("that" of the line), the touching unit of a
+    // contact or the player's unit.
+    Hook<void(const std::shared_ptr<OnS>& ons, const std::string& event, const std::shared_ptr<OnS>& other)>
+        run_script_with{"run_script_with"};
     std::vector<const char*> Unset() const;
   };
   static Services services;

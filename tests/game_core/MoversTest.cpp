@@ -15,6 +15,7 @@
 #include "game_core/UnitMoveController.h"
 #include "game_core/UnitsLogic.h"
 #include "game_core/fzxphys/Fzx.h"
+#include "platform/physics/Compound.h"
 #include "platform/physics/PhysBody.h"
 #include "support/MapText.h"
 #include "support/RoundRun.h"
@@ -269,6 +270,22 @@ TEST_F(Movers, CarPushesByTheGripOfItsDrivenWheelsAndBrakes) {
   Unit& c = Named("jeep");
   ASSERT_EQ(c.motion_id, UnitMoveController::CAR);
   auto drive = [&](int d) { (*c.shared_data)["drive"] = DataValue(std::to_string(d)); };
+  // The shipped jeep is a compound: its driven wheels turn.
+  ASSERT_TRUE(c.compaunder && c.f_compaund && c.f_compaund->bodies.size() == 3u);
+  drive(3);
+  c.h_move = -1;
+  Move(c);
+  EXPECT_DOUBLE_EQ(c.f_compaund->bodies[2]->AngularVelocity(), -c.speed) << "the front wheel";
+  EXPECT_DOUBLE_EQ(c.f_compaund->bodies[1]->AngularVelocity(), 0);
+  c.jump = true;
+  Move(c);
+  EXPECT_DOUBLE_EQ(c.f_compaund->bodies[2]->AngularVelocity(), 0) << "the brake stops both";
+  // A car of one body is pushed by the grip of the wheels its probes find on the ground.
+  r.Round().fzx->DrawUnit(c, false);
+  c.f_shape = "";
+  c.compaunder = false;
+  r.Round().fzx->DrawUnit(c, true);
+  ASSERT_TRUE(c.f_body);
   struct Case {
     double x, y;
     int drive;

@@ -17,6 +17,7 @@
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
+#include "game_core/fzxphys/Fzx.h"
 #include "game_core/OnFrame.h"
 #include "game_core/PlayerLogic.h"
 #include "platform/physics/PhysBody.h"
@@ -218,15 +219,19 @@ TEST(OnFrame, TheBossCheckWaitsTenSecondsAndTheEnemyCheckCallsOnce) {
       .Trigger("on_frame=kill_boss", 500, 500, 16, 16)
       .Trigger("on_frame=chek_enemies, on_call=map rv clear 1", 200, 200, 100, 100)
       .Unit("zombie", 250, 250);
+  // A pit inside the area keeps the zombie's real body there while the check looks.
+  for (int x = 13; x <= 17; ++x) m.Room("main").Tile(4, x, 17, "wls.steel");
+  for (int x = -4; x <= 4; ++x) m.Room("main").Tile(4, x, 2, "wls.steel");  // the hero stands too
+  for (int y = 13; y <= 16; ++y) m.Room("main").Tile(4, 13, y, "wls.steel").Tile(4, 17, y, "wls.steel");
   r.Start(m.Text());
   scripts.Install();
   Room& room = *r.Round().map->room;
   UnitPtr zombie = UnitNamed(room, "zombie");
   ASSERT_NE(zombie, nullptr);
-  zombie->width = zombie->height = 20;
-  GiveBody(*zombie);
+  ASSERT_NE(zombie->f_body, nullptr);
   auto trace = r.Run(300);
   EXPECT_TRUE(scripts.runs.empty());  // the zombie touches the area
+  r.Round().fzx->DrawUnit(*zombie, false);
   room.units.clear();
   trace = r.Run(295);
   EXPECT_EQ(scripts.runs, std::vector<std::string>{"on_call:map rv clear 1"});

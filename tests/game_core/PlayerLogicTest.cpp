@@ -237,6 +237,11 @@ TEST_F(Player, SwitchingHeroesWhileDrivingPutsTheNextHeroBehindTheWheel) {
 TEST_F(Player, WithNoRoomAroundTheVehicleTheHeroStaysInsideNeverInAWall) {
   Start();
   UnitPtr garaged = Jeep(1);
+  // A box of a car that fills its garage (the shipped jeep's hull leaves room beside its cabin).
+  r->Round().fzx->DrawUnit(*garaged, false);
+  garaged->f_shape = "";
+  garaged->compaunder = false;
+  r->Round().fzx->DrawUnit(*garaged, true);
   r->Run(30);
   P().ToTransport(garaged);
   ASSERT_TRUE(P().transport);

@@ -1,11 +1,13 @@
 #include "platform/physics/PhysBody.h"
 
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 #include <chipmunk/chipmunk_unsafe.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/CpPool.h"
 #include "platform/physics/PhysJoint.h"
 #include "platform/physics/PhysSpace.h"
 
@@ -30,7 +32,8 @@ std::shared_ptr<PhysBody> PhysBody::Make(BodyKind kind) {
   return std::shared_ptr<PhysBody>(new PhysBody(kind));
 }
 
-PhysBody::PhysBody(BodyKind kind) : body_(cpBodyNew(0, 0)), kind_(kind), serial_(NextBodySerial()) {
+PhysBody::PhysBody(BodyKind kind)
+    : body_(cpBodyInit(static_cast<cpBody*>(CpPool::For<cpBody>().Take()), 0, 0)), kind_(kind), serial_(NextBodySerial()) {
   cpBodySetUserData(body_, this);
   cpBodySetType(body_, ToCp(kind));
   MassChanged();
@@ -39,7 +42,8 @@ PhysBody::PhysBody(BodyKind kind) : body_(cpBodyNew(0, 0)), kind_(kind), serial_
 PhysBody::~PhysBody() {
   // A space holds its bodies, so a body that dies is in none; shapes go before the body they point to.
   shapes_.clear();
-  cpBodyFree(body_);
+  cpBodyDestroy(body_);
+  CpPool::For<cpBody>().Give(body_);
 }
 
 void PhysBody::SetKind(BodyKind kind) {
@@ -141,7 +145,9 @@ PhysShape* PhysBody::Adopt(cpShape* s, ShapeType type) {
 PhysShape* PhysBody::AddCircle(double radius, PhysVec offset) {
   if (!std::isfinite(radius)) radius = 0;
   if (!Finite(offset)) offset = {};
-  return Adopt(cpCircleShapeNew(body_, std::max(0.0, radius), cpv(offset.x, offset.y)), ShapeType::CIRCLE);
+  auto* c = static_cast<cpCircleShape*>(CpPool::For<cpCircleShape>().Take());
+  cpCircleShapeInit(c, body_, std::max(0.0, radius), cpv(offset.x, offset.y));
+  return Adopt(&c->shape, ShapeType::CIRCLE);
 }
 
 PhysShape* PhysBody::AddPolygon(const std::vector<PhysVec>& vertices) {
@@ -150,8 +156,9 @@ PhysShape* PhysBody::AddPolygon(const std::vector<PhysVec>& vertices) {
   for (auto& p : vertices)
     if (Finite(p)) v.push_back(cpv(p.x, p.y));
   if (v.empty()) v.push_back(cpvzero);
-  return Adopt(cpPolyShapeNew(body_, static_cast<int>(v.size()), v.data(), cpTransformIdentity, 0),
-               ShapeType::POLYGON);
+  auto* poly = static_cast<cpPolyShape*>(CpPool::For<cpPolyShape>().Take());
+  cpPolyShapeInit(poly, body_, static_cast<int>(v.size()), v.data(), cpTransformIdentity, 0);
+  return Adopt(&poly->shape, ShapeType::POLYGON);
 }
 
 PhysShape* PhysBody::AddBox(const PhysRect& b) {

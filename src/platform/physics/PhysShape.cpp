@@ -1,10 +1,12 @@
 #include "platform/physics/PhysShape.h"
 
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/CpPool.h"
 #include "platform/physics/PhysBody.h"
 #include "platform/physics/PhysSpace.h"
 
@@ -22,7 +24,13 @@ PhysShape::PhysShape(PhysBody* body, cpShape* shape, ShapeType type)
   ApplyFilter();
 }
 
-PhysShape::~PhysShape() { cpShapeFree(shape_); }
+PhysShape::~PhysShape() {
+  cpShapeDestroy(shape_);
+  if (type_ == ShapeType::CIRCLE)
+    CpPool::For<cpCircleShape>().Give(shape_);
+  else
+    CpPool::For<cpPolyShape>().Give(shape_);
+}
 
 double PhysShape::Radius() const {
   return type_ == ShapeType::CIRCLE ? cpCircleShapeGetRadius(shape_) : cpPolyShapeGetRadius(shape_);
@@ -78,6 +86,7 @@ void PhysShape::SetMaterial(const PhysMaterial& given) {
   // Chipmunk's density is mass per area: kilograms per square pixel.
   cpShapeSetDensity(shape_, std::max(0.0, m.density) / 1000.0);
   if (body_) body_->MassChanged();
+  Changed();
 }
 
 void PhysShape::SetFilter(const InteractionFilter& f) {
@@ -88,11 +97,17 @@ void PhysShape::SetFilter(const InteractionFilter& f) {
 void PhysShape::SetSensor(bool on) {
   sensor_ = on;
   cpShapeSetSensor(shape_, sensor_ || fluid_);
+  Changed();
 }
 
 void PhysShape::SetFluid(bool on) {
   fluid_ = on;
   cpShapeSetSensor(shape_, sensor_ || fluid_);
+  Changed();
+}
+
+void PhysShape::Changed() {
+  if (body_ && body_->space_) body_->space_->ShapeChanged(this);
 }
 
 void PhysShape::ApplyFilter() {

@@ -52,6 +52,7 @@ class PhysShape {
   friend class PhysSpace;
   PhysShape(PhysBody* body, cpShape* shape, ShapeType type);
   void ApplyFilter();
+  void Changed();
   // Chipmunk's coefficient for a sliding and a sticking contact (square roots, see PhysMaterial).
   double slide_root_ = 1, stick_root_ = 1.4142135623730951;
 

@@ -103,6 +103,8 @@ PhysSpace::PhysSpace() : space_(cpSpaceNew()), alive_(std::make_shared<bool>(tru
   h->beginFunc = &PhysSpace::Begin;
   h->preSolveFunc = &PhysSpace::PreSolve;
   h->separateFunc = &PhysSpace::Separate;
+  // The layer has no wildcard handlers: Chipmunk's default post-solve would only look for them.
+  h->postSolveFunc = [](cpArbiter*, cpSpace*, void*) {};
   h->userData = this;
   world_ = PhysBody::Make(BodyKind::STATIC);
   AddBody(world_);
@@ -111,6 +113,8 @@ PhysSpace::PhysSpace() : space_(cpSpaceNew()), alive_(std::make_shared<bool>(tru
 PhysSpace::~PhysSpace() {
   *alive_ = false;
   RemoveAll();
+  if (query_box_) cpShapeFree(query_box_);
+  if (query_body_) cpBodyFree(query_body_);
   cpSpaceFree(space_);
 }
 
@@ -159,6 +163,21 @@ void PhysSpace::AddBody(const std::shared_ptr<PhysBody>& body) {
   for (auto& s : body->shapes_) cpSpaceAddShape(space_, s->shape_);
   (body->kind_ == BodyKind::STATIC ? static_added_ : moving_added_) += static_cast<int>(body->shapes_.size());
   body->MassChanged();
+}
+
+void PhysSpace::AddBodies(const BodyList& bodies) {
+  // Bit-reversed indices: every half, quarter, eighth... of the list before the next finer one.
+  size_t n = bodies.size(), span = 1;
+  int bits = 0;
+  while (span < n) {
+    span <<= 1;
+    ++bits;
+  }
+  for (size_t k = 0; k < span; ++k) {
+    size_t i = 0;
+    for (int b = 0; b < bits; ++b) i |= ((k >> b) & 1) << (bits - 1 - b);
+    if (i < n) AddBody(bodies[i]);
+  }
 }
 
 void PhysSpace::RemoveBody(PhysBody* body) {
@@ -225,11 +244,18 @@ void PhysSpace::Clear() {
 void PhysSpace::RemoveAll() {
   silent_ = true;
   while (!joints_.empty()) RemoveJoint(joints_.back().get());
-  for (auto& b : bodies_) {
+  // Moving bodies first: every removed shape makes Chipmunk look through the touching pairs, which are
+  // theirs. Then each of Chipmunk's body lists from its front, where its search for a body starts.
+  auto take = [this](cpBody* cb) {
+    auto* b = static_cast<PhysBody*>(cpBodyGetUserData(cb));
     for (auto& s : b->shapes_) cpSpaceRemoveShape(space_, s->shape_);
-    cpSpaceRemoveBody(space_, b->body_);
+    cpSpaceRemoveBody(space_, cb);
     b->space_ = nullptr;
-  }
+  };
+  while (space_->dynamicBodies->num > 0) take(static_cast<cpBody*>(space_->dynamicBodies->arr[0]));
+  while (space_->staticBodies->num > 0) take(static_cast<cpBody*>(space_->staticBodies->arr[0]));
+  for (auto& b : bodies_)
+    if (b->space_ == this) take(b->body_);  // a sleeping body (in none of the two lists)
   bodies_.clear();
   pairs_.clear();
   if (!delivering_) queue_.clear();
@@ -265,9 +291,48 @@ bool PhysSpace::Wanted(InteractionKind kind, const PhysBody* a, const PhysBody* 
   return false;
 }
 
+namespace {
+// The word of a shape pair in its arbiter's user data. Zero: nothing to do at its steps (and no listener
+// wants it). Worked out when the pair starts to touch, so that a pre-solve reads neither the shapes nor
+// the pair's record, only the arbiter and its bodies.
+constexpr uintptr_t W_SET = 1;         // the word is in use
+constexpr uintptr_t W_FRICTION = 2;    // test the sliding speed: the static friction differs
+constexpr uintptr_t W_FLUID = 4;       // one shape floats in the other
+constexpr uintptr_t W_LISTENED = 8;    // a listener wants the body pair: it has a Pair record
+constexpr uintptr_t W_ONGOING = 16;    // ... and its ONGOING events
+constexpr int W_KIND_SHIFT = 5;        // two bits: the InteractionKind of the Pair
+constexpr uintptr_t W_KEEP = W_LISTENED | W_ONGOING | (uintptr_t(3) << W_KIND_SHIFT);
+constexpr int W_STICK_SHIFT = 8;       // the index of the static coefficient, 0 when it is read from the shapes
+constexpr uintptr_t MAX_STICKS = uintptr_t(1) << 16;
+
+uintptr_t Word(const cpArbiter* arb) { return reinterpret_cast<uintptr_t>(arb->data); }
+void SetWord(cpArbiter* arb, uintptr_t w) { arb->data = reinterpret_cast<void*>(w); }
+}  // namespace
+
+uintptr_t PhysSpace::Needs(const PhysShape* sa, const PhysShape* sb, uintptr_t keep) {
+  uintptr_t w = keep & W_KEEP;
+  bool sensor = sa->sensor_ || sb->sensor_;
+  if (!sensor && !sa->fluid_ && !sb->fluid_) {
+    double stick = sa->stick_root_ * sb->stick_root_;
+    if (stick != sa->slide_root_ * sb->slide_root_) {
+      w |= W_FRICTION;
+      auto it = stick_index_.find(stick);
+      if (it == stick_index_.end() && sticks_.size() < MAX_STICKS) {
+        if (sticks_.empty()) sticks_.push_back(0);  // index 0: read from the shapes
+        it = stick_index_.emplace(stick, sticks_.size()).first;
+        sticks_.push_back(stick);
+      }
+      if (it != stick_index_.end()) w |= it->second << W_STICK_SHIFT;
+    }
+  } else if (!sensor && sa->fluid_ != sb->fluid_) {
+    w |= W_FLUID;
+  }
+  return w ? w | W_SET : 0;
+}
+
 cpBool PhysSpace::Begin(cpArbiter* arb, cpSpace*, void* data) {
   auto* self = static_cast<PhysSpace*>(data);
-  cpArbiterSetUserData(arb, nullptr);
+  SetWord(arb, 0);
   if (self->silent_) return cpFalse;
   CP_ARBITER_GET_SHAPES(arb, ca, cb);
   PhysShape* sa = ShapeOf(ca);
@@ -290,75 +355,106 @@ cpBool PhysSpace::Begin(cpArbiter* arb, cpSpace*, void* data) {
   bool wb = self->Wanted(kind, ba, bb, InteractionPhase::BEGIN);
   bool wo = self->Wanted(kind, ba, bb, InteractionPhase::ONGOING);
   bool we = self->Wanted(kind, ba, bb, InteractionPhase::END);
-  if (!wb && !wo && !we) return cpTrue;
-  if (ba->serial_ > bb->serial_) std::swap(ba, bb);
-  PairKey key{ba->serial_, bb->serial_, static_cast<int>(kind)};
-  auto& slot = self->pairs_[key];
-  if (!slot) {
-    slot = std::make_unique<Pair>();
-    slot->key = key;
-    slot->a = ba;
-    slot->b = bb;
-    slot->kind = kind;
-    slot->want_begin = wb;
-    slot->want_ongoing = wo;
-    slot->want_end = we;
+  uintptr_t keep = 0;
+  if (wb || wo || we) {
+    keep = W_LISTENED | (wo ? W_ONGOING : 0) | (uintptr_t(kind) << W_KIND_SHIFT);
+    if (ba->serial_ > bb->serial_) std::swap(ba, bb);
+    PairKey key{ba->serial_, bb->serial_, static_cast<int>(kind)};
+    auto& slot = self->pairs_[key];
+    if (!slot) {
+      slot = std::make_unique<Pair>();
+      slot->key = key;
+      slot->a = ba;
+      slot->b = bb;
+      slot->kind = kind;
+      slot->want_begin = wb;
+      slot->want_ongoing = wo;
+      slot->want_end = we;
+    }
+    Pair* p = slot.get();
+    if (p->arbiters++ == 0 && p->want_begin)
+      self->queue_.push_back({InteractionPhase::BEGIN, kind, ba->shared_from_this(), bb->shared_from_this(), {}, {}});
   }
-  Pair* p = slot.get();
-  if (p->arbiters++ == 0 && p->want_begin)
-    self->queue_.push_back({InteractionPhase::BEGIN, kind, ba->shared_from_this(), bb->shared_from_this(), {}, {}});
-  cpArbiterSetUserData(arb, p);
+  SetWord(arb, self->Needs(sa, sb, keep));
   return cpTrue;
 }
 
-cpBool PhysSpace::PreSolve(cpArbiter* arb, cpSpace*, void* data) {
+PhysSpace::Pair* PhysSpace::PairOf(cpArbiter* arb, uintptr_t w) {
+  uint64_t a = ShapeOf(arb->a)->body_->serial_, b = ShapeOf(arb->b)->body_->serial_;
+  if (a > b) std::swap(a, b);
+  auto it = pairs_.find(PairKey{a, b, static_cast<int>((w >> W_KIND_SHIFT) & 3)});
+  return it == pairs_.end() ? nullptr : it->second.get();
+}
+
+void PhysSpace::ShapeChanged(PhysShape* s) {
+  struct Ctx {
+    PhysSpace* self;
+    cpShape* shape;
+  } ctx{this, s->shape_};
+  cpBodyEachArbiter(
+      s->body_->body_,
+      [](cpBody*, cpArbiter* arb, void* d) {
+        auto* x = static_cast<Ctx*>(d);
+        if ((arb->a != x->shape && arb->b != x->shape) || arb->state == CP_ARBITER_STATE_IGNORE) return;
+        SetWord(arb, x->self->Needs(ShapeOf(arb->a), ShapeOf(arb->b), Word(arb)));
+      },
+      &ctx);
+}
+
+cpBool PhysSpace::PreSolve(cpArbiter* arb, cpSpace* cp, void* data) {
+  // Called for every touching shape pair at every step: only the arbiter and its bodies are read here.
+  uintptr_t w = Word(arb);
+  if (!w) return cpTrue;
   auto* self = static_cast<PhysSpace*>(data);
-  CP_ARBITER_GET_SHAPES(arb, ca, cb);
-  PhysShape* sa = ShapeOf(ca);
-  PhysShape* sb = ShapeOf(cb);
-  if (!(sa->sensor_ || sa->fluid_ || sb->sensor_ || sb->fluid_)) {
-    // Static friction: a contact that hardly slides holds with the static coefficients.
-    double stick = sa->stick_root_ * sb->stick_root_;
-    if (stick != sa->slide_root_ * sb->slide_root_ && cpArbiterGetCount(arb) > 0) {
-      cpVect n = cpArbiterGetNormal(arb);
-      cpVect pt = cpArbiterGetPointA(arb, 0);
-      cpVect rv = cpvsub(cpBodyGetVelocityAtWorldPoint(sb->body_->body_, pt),
-                         cpBodyGetVelocityAtWorldPoint(sa->body_->body_, pt));
-      if (std::fabs(cpvcross(rv, n)) < self->sticking_speed_) cpArbiterSetFriction(arb, stick);
+  if ((w & W_FRICTION) && arb->count > 0) {
+    // Static friction: a contact that hardly slides holds with the static coefficients. The velocity of
+    // each body at the first contact point (Chipmunk keeps it relative to body a's centre of gravity).
+    const cpBody* a = arb->body_a;
+    const cpBody* b = arb->body_b;
+    cpVect ra = arb->contacts[0].r1;
+    cpVect rb = cpvsub(cpvadd(a->p, ra), b->p);
+    cpVect rv = cpvsub(cpvadd(b->v, cpvmult(cpvperp(rb), b->w)), cpvadd(a->v, cpvmult(cpvperp(ra), a->w)));
+    if (std::fabs(cpvcross(rv, arb->n)) < self->sticking_speed_) {
+      uintptr_t i = w >> W_STICK_SHIFT;
+      arb->u = i ? self->sticks_[i] : ShapeOf(arb->a)->stick_root_ * ShapeOf(arb->b)->stick_root_;
     }
-  } else if (sa->fluid_ != sb->fluid_ && !sa->sensor_ && !sb->sensor_) {
+  } else if (w & W_FLUID) {
     // Positions have moved for this step and velocities not yet: forces from the new positions keep
     // floating bodies from gaining energy.
-    if (sa->fluid_) self->Float(sa, sb, cpSpaceGetCurrentTimeStep(self->space_));
-    else self->Float(sb, sa, cpSpaceGetCurrentTimeStep(self->space_));
+    PhysShape* sa = ShapeOf(arb->a);
+    PhysShape* sb = ShapeOf(arb->b);
+    if (sa->fluid_) self->Float(sa, sb, cp->curr_dt);
+    else self->Float(sb, sa, cp->curr_dt);
   }
-  auto* p = static_cast<Pair*>(cpArbiterGetUserData(arb));
-  if (p && p->want_ongoing) {
-    if (p->stamp != self->stamp_) {
-      p->stamp = self->stamp_;
-      p->ongoing = self->queue_.size();
-      self->queue_.push_back(
-          {InteractionPhase::ONGOING, p->kind, p->a->shared_from_this(), p->b->shared_from_this(), {}, {}});
-    }
-    Record& r = self->queue_[p->ongoing];
-    cpContactPointSet set = cpArbiterGetContactPointSet(arb);
-    double sign = sa->body_ == p->a ? 1 : -1;
-    r.normal = {set.normal.x * sign, set.normal.y * sign};
-    for (int i = 0; i < set.count; ++i) {
-      cpVect m = cpvlerp(set.points[i].pointA, set.points[i].pointB, 0.5);
-      r.contacts.push_back({{m.x, m.y}, -set.points[i].distance});
-    }
+  if (!(w & W_ONGOING)) return cpTrue;
+  Pair* p = self->PairOf(arb, w);
+  if (!p) return cpTrue;
+  if (p->stamp != self->stamp_) {
+    p->stamp = self->stamp_;
+    p->ongoing = self->queue_.size();
+    self->queue_.push_back(
+        {InteractionPhase::ONGOING, p->kind, p->a->shared_from_this(), p->b->shared_from_this(), {}, {}});
+  }
+  CP_ARBITER_GET_SHAPES(arb, ca, cb);
+  (void)cb;
+  Record& r = self->queue_[p->ongoing];
+  cpContactPointSet set = cpArbiterGetContactPointSet(arb);
+  double sign = ShapeOf(ca)->body_ == p->a ? 1 : -1;
+  r.normal = {set.normal.x * sign, set.normal.y * sign};
+  for (int i = 0; i < set.count; ++i) {
+    cpVect m = cpvlerp(set.points[i].pointA, set.points[i].pointB, 0.5);
+    r.contacts.push_back({{m.x, m.y}, -set.points[i].distance});
   }
   return cpTrue;
 }
 
 void PhysSpace::Separate(cpArbiter* arb, cpSpace*, void* data) {
   auto* self = static_cast<PhysSpace*>(data);
-  if (self->silent_) return;
-  auto* p = static_cast<Pair*>(cpArbiterGetUserData(arb));
-  if (!p) return;
-  cpArbiterSetUserData(arb, nullptr);
-  if (--p->arbiters > 0) return;
+  uintptr_t w = Word(arb);
+  SetWord(arb, 0);
+  if (self->silent_ || !(w & W_LISTENED)) return;
+  Pair* p = self->PairOf(arb, w);
+  if (!p || --p->arbiters > 0) return;
   if (p->want_end)
     self->queue_.push_back(
         {InteractionPhase::END, p->kind, p->a->shared_from_this(), p->b->shared_from_this(), {}, {}});
@@ -462,9 +558,15 @@ BodyList PhysSpace::BodiesInBox(const PhysRect& box, const InteractionFilter& fi
   TidyTrees();
   double l = std::min(box.x, box.Right()), r = std::max(box.x, box.Right());
   double t = std::min(box.y, box.Bottom()), b = std::max(box.y, box.Bottom());
-  cpBody* qb = cpBodyNewStatic();
+  // One query box per space, reshaped for each query (movers ask two boxes per unit and frame).
+  if (!query_box_) {
+    query_body_ = cpBodyNewStatic();
+    cpVect zero[4] = {cpv(0, 0), cpv(1, 0), cpv(1, 1), cpv(0, 1)};
+    query_box_ = cpPolyShapeNewRaw(query_body_, 4, zero, 0);
+  }
+  cpShape* qs = query_box_;
   cpVect v[4] = {cpv(l, t), cpv(r, t), cpv(r, b), cpv(l, b)};
-  cpShape* qs = cpPolyShapeNewRaw(qb, 4, v, 0);
+  cpPolyShapeSetVertsRaw(qs, 4, v);
   cpShapeUpdate(qs, cpTransformIdentity);
   cpShapeSetFilter(qs, QueryFilter(filter));
   QueryCtx ctx{&filter, &out};
@@ -480,8 +582,6 @@ BodyList PhysSpace::BodiesInBox(const PhysRect& box, const InteractionFilter& fi
         if (overlaps && q->filter->ShouldCollide(shape->Filter())) AddUnique(*q->out, shape->Body());
       },
       &ctx);
-  cpShapeFree(qs);
-  cpBodyFree(qb);
   if (containment) {
     std::erase_if(out, [&](const std::shared_ptr<PhysBody>& body) {
       for (auto& s : body->Shapes()) {

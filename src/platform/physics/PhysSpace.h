@@ -17,6 +17,8 @@
 // submerged area. Nothing outside this folder sees a Chipmunk type.
 struct cpSpace;
 struct cpArbiter;
+struct cpBody;
+struct cpShape;
 
 // A line of the developer's debug drawing, in world coordinates, colour 0xAARRGGBB.
 struct DebugLine {
@@ -55,6 +57,9 @@ class PhysSpace {
   uint64_t Steps() const { return stamp_; }
 
   void AddBody(const std::shared_ptr<PhysBody>& body);  // leaves its former space first
+  // Many bodies at once (a room's tiles), in an order that keeps Chipmunk's bounding-box trees shallow:
+  // rows of bodies added one after the other make them lopsided, and every insertion then walks far.
+  void AddBodies(const BodyList& bodies);
   void RemoveBody(PhysBody* body);
   const BodyList& Bodies() const { return bodies_; }
   // The space's own static body, for joints pinned to the world.
@@ -84,6 +89,7 @@ class PhysSpace {
 
  private:
   friend class PhysBody;
+  friend class PhysShape;
   struct Pair;
   struct Record;
   struct ListenerEntry;
@@ -109,8 +115,15 @@ class PhysSpace {
   void RemoveAll();
   void ShapeAdded(PhysShape* s);
   void ShapeRemoving(PhysShape* s);
+  // A shape's material, sensor or fluid flag changed: its touching pairs work out their steps again.
+  void ShapeChanged(PhysShape* s);
+  // The word a touching shape pair keeps in its Chipmunk arbiter: what its steps need.
+  uintptr_t Needs(const PhysShape* a, const PhysShape* b, uintptr_t keep);
+  Pair* PairOf(cpArbiter* arb, uintptr_t word);
 
   cpSpace* space_;
+  mutable cpBody* query_body_ = nullptr;
+  mutable cpShape* query_box_ = nullptr;
   std::shared_ptr<bool> alive_;
   std::shared_ptr<PhysBody> world_;
   BodyList bodies_;
@@ -119,6 +132,9 @@ class PhysSpace {
   int next_listener_ = 1;
   std::unordered_map<PairKey, std::unique_ptr<Pair>, PairHash> pairs_;
   std::vector<Record> queue_;
+  // Static coefficients of the pairs that test their sliding speed, by the index their word holds.
+  std::vector<double> sticks_;
+  std::unordered_map<double, uintptr_t> stick_index_;
   double sticking_speed_ = 2.0;
   uint64_t stamp_ = 0;
   // Shapes added since Chipmunk's static and moving trees were last rebuilt.

@@ -2,11 +2,14 @@
 #include <cmath>
 #include <functional>
 
+#include "Game.h"
 #include "amap/Data.h"
 #include "amap/Tags.h"
 #include "amap/Teams.h"
 #include "amap/scripts/ScriptFixture.h"
 #include "game_core/Gh.h"
+#include "game_core/GrubwickTheGame.h"
+#include "game_core/fzxphys/Fzx.h"
 #include "game_core/gui/swf_pops/BigString.h"
 #include "game_core/gui/swf_pops/CallweaponShop.h"
 #include "game_core/gui/swf_pops/PicturePop.h"
@@ -625,7 +628,7 @@ const std::vector<Case>& Cases() {
          EXPECT_EQ(f.U("zombie")->hp, 0);
        }},
       {"bonus without a body does nothing", Unit_("zombie"), "this bonus", TOUCH,
-       [](F& f) { f.U("zombie")->f_body.reset(); },
+       [](F& f) { Game::g->fzx->DrawUnit(*f.U("zombie"), false); },
        [](F& f) {
          EXPECT_TRUE(f.calls.empty());
          EXPECT_GT(f.U("zombie")->hp, 0);

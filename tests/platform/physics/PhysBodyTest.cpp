@@ -120,6 +120,39 @@ TEST(PhysBody, StaticFrictionHoldsWhatDynamicFrictionLetsSlide) {
   EXPECT_NEAR(moved[1], 148, 5);
 }
 
+TEST(PhysBody, AFrictionChangedWhileTouchingActsAtTheNextStep) {
+  // A box held at rest on a 35-degree slope by equal frictions of 1. Then, while it touches: a dynamic
+  // friction of 0.5 with the static one still 1 keeps it at rest; both 0.5 let it slide.
+  double a = 35 * M_PI / 180;
+  PhysMaterial holds;
+  holds.dynamic_friction = holds.static_friction = 1.0;
+  PhysMaterial sticky = holds, slippery = holds;
+  sticky.dynamic_friction = 0.5;
+  slippery.dynamic_friction = slippery.static_friction = 0.5;
+  for (const PhysMaterial* after : {&sticky, &slippery}) {
+    PhysSpace space;
+    space.SetGravity({588 * std::sin(a), 588 * std::cos(a)});
+    auto ground = PhysBody::Make(BodyKind::STATIC);
+    ground->AddBox({-1000, 0, 2000, 10});
+    ground->SetMaterial(holds);
+    auto box = PhysBody::Make(BodyKind::DYNAMIC);
+    box->AddBox({-5, -10, 10, 10});
+    box->SetMaterial(holds);
+    box->SetAllowRotation(false);
+    space.AddBody(ground);
+    space.AddBody(box);
+    for (int i = 0; i < 20; ++i) space.Step(DT);
+    ASSERT_NEAR(box->Position().x, 0, 0.5);
+    ground->SetMaterial(*after);
+    box->SetMaterial(*after);
+    for (int i = 0; i < 60; ++i) space.Step(DT);
+    if (after == &sticky)
+      EXPECT_NEAR(box->Position().x, 0, 0.5) << "the static friction holds from the change on";
+    else
+      EXPECT_GT(box->Position().x, 20) << "equal frictions of 0.5 let it slide";
+  }
+}
+
 TEST(PhysBody, CompoundCopiesAreWholeAndIndependent) {
   Compound proto;
   auto main = PhysBody::Make(BodyKind::DYNAMIC);

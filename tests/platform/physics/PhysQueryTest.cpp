@@ -146,3 +146,39 @@ TEST(PhysQuery, TreeRebuildAfterABatchKeepsTheSimulationWhole) {
   EXPECT_EQ(space.BodiesUnderPoint({7 * 16.0 + 8, -100}, SOLID).size(), 1u);
   EXPECT_EQ(space.BodiesUnderPoint({7 * 16.0 + 8, 4}, WALLS).size(), 1u);
 }
+
+TEST(PhysQuery, BodiesAddedTogetherAllJoinAndAClearTakesEveryOneOut) {
+  PhysSpace space, other;
+  space.SetGravity({0, 588});
+  BodyList tiles;
+  for (int i = 0; i < 301; ++i) {  // not a power of two
+    auto t = PhysBody::Make(BodyKind::STATIC);
+    t->AddBox({0, 0, 16, 16})->SetFilter(TILE);
+    t->SetPosition({i * 16.0, 0});
+    tiles.push_back(t);
+  }
+  other.AddBody(tiles[5]);
+  tiles.push_back(tiles[9]);  // twice in the list: added once
+  space.AddBodies(tiles);
+  space.AddBodies({});
+  EXPECT_EQ(space.Bodies().size(), 302u) << "the world body and 301 tiles";
+  EXPECT_EQ(tiles[5]->Space(), &space) << "a body leaves its former space";
+  EXPECT_TRUE(other.Bodies().size() == 1u);
+  for (int i = 0; i < 301; i += 50) EXPECT_EQ(space.BodiesUnderPoint({i * 16.0 + 8, 8}, WALLS).size(), 1u) << i;
+  auto box = PhysBody::Make(BodyKind::DYNAMIC);
+  box->AddBox({-4, -4, 8, 8})->SetFilter(UNIT);
+  box->SetPosition({300 * 16.0 + 8, -20});
+  space.AddBody(box);
+  for (int i = 0; i < 60; ++i) space.Step(1.0 / 60);
+  EXPECT_NEAR(box->Position().y, -4, 0.2) << "the last tile holds the box";
+  space.Clear();
+  EXPECT_EQ(space.Bodies().size(), 1u);
+  for (auto& t : tiles) EXPECT_EQ(t->Space(), nullptr);
+  EXPECT_EQ(box->Space(), nullptr);
+  other.AddBody(box);
+  other.AddBody(tiles[300]);
+  other.SetGravity({0, 588});
+  box->SetPosition({300 * 16.0 + 8, -20});
+  for (int i = 0; i < 60; ++i) other.Step(1.0 / 60);
+  EXPECT_NEAR(box->Position().y, -4, 0.2) << "bodies taken out can join another space";
+}

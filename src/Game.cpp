@@ -9,6 +9,7 @@
 #include "game_core/Bonus.h"
 #include "game_core/Camera.h"
 #include "game_core/FieldGuiLogic.h"
+#include "game_core/FxLogic.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/IQReader.h"
@@ -262,6 +263,10 @@ void Game::WireServices() {
     };
   if (!ops.Bonus)
     ops.Bonus = [](int kind, std::optional<MapPoint> at, const std::shared_ptr<Uman>& hero) { Bonus(kind, at, hero); };
+  if (!ops.PlaceFx)
+    ops.PlaceFx = [](double x, double y, double rotation, int fx_id) {
+      if (g && g->logic && g->logic->fx_logic) g->logic->fx_logic->PlaceFx(x, y, rotation, fx_id);
+    };
 
   // Hooks of the screens among themselves and test seams, kept on their classes.
   if (!SounDuck::random) SounDuck::random = [] { return RoundRandom::Num(); };

@@ -225,7 +225,7 @@ def main():
     ])
     write_units(os.path.join(ROOT, "machines.xml"), [
         ("chekpoint", "machine", [("visual_type", "chekpoint"), ("solid", "false"), ("on_load", "map chekpoint"),
-                                  ("f_type", "static")], None),
+                                  ("f_type", "static"), ("pattern", "chekpoint")], None),
         ("railfiretrap", "machine", [("behaviour", "platform"), ("on_frame", "infire"), ("fireproof", "true"),
                                      ("speed", "40"), ("light", "0:0xff9900::1:0.3:1:1")], None),
         ("lift", "machine", [("behaviour", "elevator"), ("speed", "60"), ("tag", "elevator")], None),
@@ -303,11 +303,20 @@ def main():
 
     # Machines.
     for i, flag in enumerate(((150, 40, 40, 255), (60, 200, 80, 255))):
-        px = blank(16, 32)
+        # the post, then the parts its visual adds once reached: two blinker frames and a wing
+        px = blank(26, 32)
         fill(px, 7, 2, 2, 30, (120, 120, 130, 255))
         fill(px, 9, 2, 6, 5, flag)
         fill(px, 4, 29, 8, 3, (80, 80, 90, 255))
-        png(os.path.join(sk, "machines", "chekpoint%s.png" % ("" if i == 0 else "_1")), 16, 32, px)
+        fill(px, 16, 0, 5, 5, (250, 230, 90, 255))
+        fill(px, 17, 1, 3, 3, (255, 255, 220, 255))
+        fill(px, 21, 0, 5, 5, (150, 120, 40, 255))
+        fill(px, 16, 5, 8, 6, (200, 210, 225, 255))
+        fill(px, 16, 8, 8, 1, (150, 160, 180, 255))
+        png(os.path.join(sk, "machines", "chekpoint%s.png" % ("" if i == 0 else "_1")), 26, 32, px)
+    write_text(os.path.join(ROOT, "patterns", "chekpoint.xml"),
+               '<cut>\n  <main x="0" y="0" w="16" h="32" r="0"/>\n  <b1 x="16" y="0" w="5" h="5" r="0"/>\n'
+               '  <b2 x="21" y="0" w="5" h="5" r="0"/>\n  <wing x="16" y="5" w="8" h="6" r="0"/>\n</cut>\n')
     trap = texture(16, 16, (110, 110, 120, 255), "metal", 11)
     for x in range(2, 14, 3):
         fill(trap, x, 0, 2, 4, (255, 150, 30, 255))
@@ -377,7 +386,7 @@ def main():
     write_text(os.path.join(ROOT, "patterns", "car.xml"),
                '<cut>\n  <main x="0" y="8" w="56" h="20" r="0"/>\n  <spiner x="0" y="0" w="8" h="8" r="0"/>\n</cut>\n')
 
-    heli = blank(56, 24)
+    heli = blank(56, 26)
     hb = texture(40, 20, (70, 90, 130, 255), "metal", 15)
     for y in range(20):
         for x in range(48):
@@ -393,10 +402,11 @@ def main():
     for y in range(8):
         heli[y][48:56] = tail[y]
     fill(heli, 0, 21, 48, 2, (40, 40, 40, 255))
-    png(os.path.join(sk, "transport", "heli.png"), 56, 24, heli)
+    fill(heli, 14, 24, 20, 2, (40, 40, 40, 255))  # the top rotor's second frame: blades seen edge on
+    png(os.path.join(sk, "transport", "heli.png"), 56, 26, heli)
     write_text(os.path.join(ROOT, "patterns", "heli.xml"),
                '<cut>\n  <main x="0" y="0" w="48" h="20" r="0"/>\n  <tail x="48" y="0" w="8" h="8" r="0"/>\n'
-               '  <top_0 x="0" y="21" w="48" h="2" r="0"/>\n</cut>\n')
+               '  <top_0 x="0" y="21" w="48" h="2" r="0"/>\n  <top_1 x="0" y="24" w="48" h="2" r="0"/>\n</cut>\n')
 
     boat = blank(40, 12)
     hull = texture(40, 8, (150, 95, 50, 255), "wood", 16)

@@ -82,8 +82,9 @@ def main():
 
     L = ["<map>", "  <settings>", "    <last_room>main</last_room>", "    <version>1</version>",
          "    <saved_at>0</saved_at>", "    <uid/>", "  </settings>"]
-    L += room("main", 16777215, "", 7647191, "wthr_clean", main_tiles, lights, xgers, units)
-    L += room("room_0", 2434341, "", 0, "wthr_fog", cave, cave_lights)
+    L += room("main", 16777215, "$bbs_0-0-256-48_0-48-256-64_256-0-16-112_dusk", 7647191, "wthr_clean", main_tiles,
+              lights, xgers, units)
+    L += room("room_0", 2434341, "cavewall", 0, "wthr_fog", cave, cave_lights)
     L.append("</map>")
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     with open(OUT, "w", encoding="utf-8") as f:

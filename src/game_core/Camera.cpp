@@ -6,6 +6,8 @@
 #include "amap/Map.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
+#include "game_core/screen/Field.h"
+#include "game_core/screen/backs/IBackGpu.h"
 #include "sys/ScreenGame.h"
 #include "sys/Wath.h"
 
@@ -45,6 +47,8 @@ Camera::Camera(double ex, double ey) {
   }
   mic_x = x + centre_x_;
   mic_y = y + centre_y_;
+  // The room's background sinks its strips by how far the camera is above its lowest top.
+  if (Game::g && Game::g->field && Game::g->field->bck) Game::g->field->bck->maxY(max_y);
 }
 
 void Camera::SetTarget(double tx, double ty) {

@@ -1,5 +1,11 @@
 #include "game_core/FxLogic.h"
 
+#include "Game.h"
+#include "game_core/GrubwickTheGame.h"
+#include "game_core/screen/Field.h"
+#include "game_core/screen/fxsfield/IFxMc.h"
+#include "parts/fx/FxMachine.h"
+
 void FxLogic::Frame() {}
 
 void FxLogic::Clean() {}
@@ -14,4 +20,10 @@ void FxLogic::OnsDeath(OnS&, int, int, double) {}
 
 void FxLogic::OnsInsFire(OnS&) {}
 
-void FxLogic::PlaceFx(double, double, double, int, double, int) {}
+void FxLogic::PlaceFx(double x, double y, double rotation, int fx_id, double scale, int layer) {
+  GrubwickTheGame* g = Game::g;
+  if (fx_id <= 0 || !g || !g->field || !g->fx || !g->fx->FxList) return;
+  const std::vector<Fx>& kinds = g->fx->FxList->fx_vec;
+  if (size_t(fx_id) >= kinds.size()) return;
+  g->field->AddMc(layer, std::make_shared<IFxMc>(kinds[size_t(fx_id)], x, y, rotation, scale));
+}

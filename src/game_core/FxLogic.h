@@ -19,6 +19,7 @@ class FxLogic {
   void OnsDeath(OnS& o, int material, int block = 0, double max_length = 3);
   // Flames of a burning object.
   void OnsInsFire(OnS& o);
-  // The effect of that id played once as a clip on a field layer; id 0 (and no field) places nothing.
+  // An effect clip of that kind at a point (layer 6 unless another is asked for), made for the field.
   void PlaceFx(double x, double y, double rotation, int fx_id, double scale = 1, int layer = 6);
 };
+

@@ -128,8 +128,13 @@ TEST(RoundAtlasDevice, PagesAreUploadedAgainAfterTheDeviceLostThem) {
   r.Run(2);
   Picture after = r.H().Snapshot();
   EXPECT_TRUE(r.Has("[QvConnector] context3DCreate") || r.Count("context3DCreate") > 0);
-  EXPECT_EQ(before.pixels, after.pixels);
+  // The picture's own pixels (the field under it moves on with the round).
+  const int w = int(pic->Width()), h = int(pic->Height());
   bool drawn = false;
-  for (uint32_t p : before.pixels) drawn = drawn || p != before.pixels[0];
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      ASSERT_EQ(before.GetPixel32(x, y), after.GetPixel32(x, y)) << x << "," << y;
+      drawn = drawn || before.GetPixel32(x, y) != before.GetPixel32(0, 0);
+    }
   EXPECT_TRUE(drawn);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/app/App.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "support/Headless.h"
 
@@ -177,4 +178,24 @@ TEST(App, DeviceResetRestoresTexturesAndTellsTheSystem) {
   h.StepFrames(1);
   EXPECT_EQ(events, std::vector<std::string>{"context3DCreate"});
   EXPECT_EQ(h.ReadPixel(1, 1), 0xFF336699u);
+}
+
+TEST(App, ItsRendererDrawsTheStageOnItsOwn) {
+  Headless h(HeadlessOptions{64, 48});
+  EXPECT_EQ(App::Get().GetRenderer(), nullptr);
+  ASSERT_TRUE(h.Start());
+  Renderer* r = App::Get().GetRenderer();
+  ASSERT_NE(r, nullptr);
+  EXPECT_NE(r->Native(), nullptr);
+  for (int i = 0; i < 3; ++i) {
+    auto img = std::make_shared<Image>(Texture::FromPicture(Picture(4, 4, 0xFF00FF00)));
+    img->x = 10 * i;
+    App::Get().GetStage()->AddChild(img);
+  }
+  r->DrawFrame(*App::Get().GetStage());
+  EXPECT_EQ(r->DrawCalls(), 3);
+  SDL_RenderFlush(r->Native());
+  EXPECT_EQ(App::Get().ReadFrame().GetPixel32(21, 1), 0xFF00FF00u);
+  h.Stop();
+  EXPECT_EQ(App::Get().GetRenderer(), nullptr);
 }

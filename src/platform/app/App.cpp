@@ -277,6 +277,8 @@ bool App::Started() const { return impl_->started; }
 bool App::Headless() const { return impl_->opt.headless; }
 Stage* App::GetStage() { return impl_->stage.get(); }
 
+Renderer* App::GetRenderer() { return impl_->renderer.get(); }
+
 bool App::Start(const AppOptions& options) {
   Impl& m = *impl_;
   if (m.started) return true;

@@ -7,6 +7,7 @@
 #include "platform/gfx/Picture.h"
 
 class Stage;
+class Renderer;
 
 struct AppOptions {
   std::string title = "Grubwick";
@@ -25,6 +26,9 @@ class App {
   bool Started() const;
   bool Headless() const;
   Stage* GetStage();
+  // The drawing pass of the window (or of the headless surface); null before Start. Benchmarks draw a
+  // frame with it alone, without the rest of a step.
+  Renderer* GetRenderer();
 
   int Run();    // runs frames until Quit, paced at the stage's frame rate; returns the exit code
   bool Step();  // one frame: input, timers, posted tasks, frame events, drawing. False once quitting.

@@ -27,6 +27,7 @@ class Renderer {
   void DrawTree(DisplayObject& o, const Matrix2& world, const CpuRenderer::State& parent);
   SDL_Texture* Upload(Texture& t);
   int DrawCalls() const { return draw_calls_; }
+  SDL_Renderer* Native() const { return r_; }
   void Forget(SDL_Texture* t) {
     if (last_.tex == t) last_ = {};
   }

@@ -12,9 +12,11 @@
 #include "game_core/Logic.h"
 #include "game_core/PlayerLogic.h"
 #include "game_core/fzxphys/Fzx.h"
+#include "game_core/screen/fieldunits/GorvatBotUF.h"
 #include "parts/fx/Fxs.h"
 #include "parts/weapons/FieldWeapon.h"
 #include "parts/weapons/Weapon.h"
+#include "sys/Pixmage.h"
 #include "sys/RoundRandom.h"
 
 namespace {
@@ -23,6 +25,7 @@ constexpr const char* WAITER = "waiter";
 constexpr const char* TARX = "tarx";
 constexpr const char* TAR_UP_Y = "tar_up_y";
 constexpr double FLIGHT = 40;  // px/s across while jumping
+constexpr int PARTICLE_SPARK = 0;
 
 const Unit* Controlled() {
   const GrubwickTheGame* g = Game::g;
@@ -103,4 +106,35 @@ void GorvatIQ::MoveJump(Unit& u) {
   IQReader::SetVelocity(u, v);
 }
 
-void GorvatIQ::VisualMaster(Unit&) {}
+void GorvatIQ::VisualMaster(Unit& u) {
+  auto* look = dynamic_cast<GorvatBotUF*>(u.visual.get());
+  if (!look) return;
+  const double share = u.hp_basic > 0 ? u.hp / u.hp_basic : 1;
+  look->scale_x = u.scale_x;
+  const double arms = 9.5 + std::sin(2 * Gh::TIME) * 0.5;
+  if (look->arm_l) look->arm_l->y = arms;
+  if (look->arm_r) look->arm_r->y = arms;
+  const GrubwickTheGame* g = Game::g;
+  FxLogic* fx = g && g->logic ? g->logic->fx_logic.get() : nullptr;
+  const int smoke = Fxs::IdOf("smoke");
+  const PhysVec at = IQReader::BodyAt(u);
+  if (share < 0.3) {
+    if (RoundRandom::Num() < 0.01 * Gh::MULT) {
+      if (look->leg_r) look->leg_r->y = 16 - RoundRandom::Num() * 4;
+      const double sx = at.x + 8 * u.scale_x, sy = at.y + 5;
+      if (fx) {
+        fx->AddChipRound(sx, sy, PARTICLE_SPARK, 4, 10);
+        fx->PlaceFx(sx, sy, 0, smoke);
+      }
+    }
+    if (look->arm_r) look->arm_r->y = 11;
+    if (share < 0.1) {
+      if (look->arm_l) look->arm_l->y = 10;
+      if (look->leg_r) look->leg_r->visible = false;
+    }
+  }
+  if (int(u.data.Get(MODE).Num()) == JUMP_MOVE && RoundRandom::Num() < 0.2 * Gh::MULT && fx) {
+    fx->PlaceFx(at.x - 3, at.y + u.pivot_y, 0, smoke);
+    if (share > 0.3) fx->PlaceFx(at.x + 3, at.y + u.pivot_y, 0, smoke);
+  }
+}

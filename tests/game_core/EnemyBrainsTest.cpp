@@ -204,3 +204,191 @@ TEST_F(Enemies, ATurretTurnsToAPlayerBehindItAndGunlessOnesGoQuiet) {
   EXPECT_EQ(t->iq, Behaviour::BROKEN);
   EXPECT_EQ(t->on_frame_ID, OnFrame::FX_LOT_SPARKS);
 }
+
+namespace {
+// An arena for the witch and the bosses: a floor (row 8) from column 0 to 39; the boss check runs in the
+// "boss" room.
+std::string Arena() {
+  MapText m;
+  for (const char* room : {"main", "boss"}) {
+    auto& r = m.Room(room);
+    for (int x = 0; x < 40; ++x) r.Tile(4, x, 8, "wls.steel");
+  }
+  m.Room("store").Unit("witchmushroom", 0, 0).Unit("kadrom", 0, 0).Unit("gorvatx1", 0, 0);  // kept by the filter
+  m.Room("boss").Trigger("on_frame=kill_boss", 300, 20, 16, 16);
+  return m.Text();
+}
+
+class Bosses : public Enemies {
+ protected:
+  void SetUp() override {
+    r.Start(Arena());
+    r.Run(2);
+  }
+  double X(const Unit& u) { return u.f_body->Position().x; }
+  double Y(const Unit& u) { return u.f_body->Position().y; }
+};
+}  // namespace
+
+TEST_F(Bosses, TheWitchHoversPatrolsAndTurnsShortOfTheRoomsEnds) {
+  HeroAt("main", 40);
+  UnitPtr w = Add("witchmushroom", 500, 60);
+  EXPECT_EQ(w->iq, Behaviour::WITCH);
+  EXPECT_EQ(w->on_frame_ID, OnFrame::FX_ART);
+  w->scale_x = 1;
+  w->infire = 3;
+  r.Run(1);
+  EXPECT_EQ(w->infire, 0);
+  EXPECT_EQ(w->data.Num(Data::SLOT_1), 60);
+  double lo = 1e9, hi = -1e9;
+  for (int f = 0; f < 60 * 30; ++f) {
+    r.Run(1);
+    EXPECT_NEAR(Y(*w), 60 + std::sin(2 * Gh::TIME) * 3, 1e-6);
+    lo = std::min(lo, X(*w));
+    hi = std::max(hi, X(*w));
+  }
+  // 0.5 px a frame: right to its turn 32 px before the room's end, back and some.
+  EXPECT_NEAR(hi, r.L().max_x - 32, 1);
+  EXPECT_LT(lo, 500);
+  EXPECT_FALSE(w->data.Has(Data::RAGE));
+}
+
+TEST_F(Bosses, TheWitchsTongueCatchesTheHeroPullsItInAndKillsIt) {
+  HeroAt("main", 300);
+  UnitPtr w = Add("witchmushroom", 360, OnFloor(Hero()));
+  w->visual = std::make_shared<Seen>();
+  w->scale_x = -1;  // facing the hero, 60 px away: close enough to lick
+  r.Run(2);
+  EXPECT_TRUE(w->data.Get(Data::RAGE).Truthy());
+  int caught = -1, dead = -1;
+  for (int f = 0; f < 300 && dead < 0; ++f) {
+    r.Run(1);
+    if (caught < 0 && w->data.Get(Data::SLOT_4).Truthy()) caught = f;
+    if (caught >= 0 && dead < 0 && r.L().player_logic->mainunit && r.L().player_logic->mainunit->hp <= 0) dead = f;
+    if (caught >= 0 && w->data.Get(Data::SLOT_4).Truthy()) {
+      // Held on the tip of the tongue: where it is, it cannot move.
+      EXPECT_NEAR(X(Hero()), X(*w) - w->data.Num(Data::SLOT_2), 1);
+      EXPECT_LE(std::fabs(Hero().f_body->Velocity().x), 1);
+    }
+  }
+  ASSERT_GE(caught, 0);
+  EXPECT_NEAR(w->data.Num(Data::SLOT_5), 60, 12);
+  EXPECT_NEAR(dead - caught, 84, 3);  // pulled in at a third of the speed from halfway
+  EXPECT_FALSE(w->data.Has(Data::RAGE));
+  EXPECT_EQ(w->data.Num(Data::SLOT_2), 0);
+}
+
+TEST_F(Bosses, AMissedLickOrARageOffScreenMovesTheWitchElsewhere) {
+  HeroAt("main", 100);
+  UnitPtr w = Add("witchmushroom", 500, 60);
+  w->visual = std::make_shared<Seen>();
+  OnsScript hit(w, nullptr, "on_hit", true, true);
+  ASSERT_TRUE(w->data.Get(Data::RAGE).Truthy());
+  const double before = X(*w);
+  int frames = 0;
+  while (w->data.Has(Data::RAGE) && frames < 200) {
+    r.Run(1);
+    ++frames;
+  }
+  EXPECT_NEAR(frames, 50, 3);  // out to 128 px and back, nobody caught
+  EXPECT_NE(X(*w), before);
+  EXPECT_GE(X(*w), r.L().min_x + 32);
+  EXPECT_LE(X(*w), r.L().max_x - 32);
+  // Shot while off screen: it only moves away.
+  w->visual.reset();
+  const double at = X(*w);
+  OnsScript again(w, nullptr, "on_hit", true, true);
+  r.Run(1);
+  EXPECT_FALSE(w->data.Has(Data::RAGE));
+  EXPECT_NE(X(*w), at);
+  EXPECT_EQ(w->data.Num(Data::SLOT_3), 0);
+}
+
+TEST_F(Bosses, TheFloatingBossBobsShootsFromItsRimAndAnswersHitsUntilItDies) {
+  HeroAt("main", 100);
+  UnitPtr k = Add("kadrom", 400, 60);
+  EXPECT_EQ(k->iq, Behaviour::VORBEKGRIB);
+  r.Run(1);
+  const double line = k->data.Get("pivy").Num();
+  EXPECT_EQ(line, 60);
+  int shots = 0;
+  double prev = k->data.Num(Data::SLOT_1);
+  for (int f = 0; f < 600; ++f) {
+    r.Run(1);
+    EXPECT_NEAR(Y(*k), line + std::sin(Gh::TIME) * 36, 1e-6);
+    const double now = k->data.Num(Data::SLOT_1);
+    if (now > prev) ++shots;
+    prev = now;
+  }
+  EXPECT_GE(shots, 6);  // one every 0.5 to 1.5 s over 10 s
+  EXPECT_LE(shots, 21);
+  // A hit: a ray back at the player and the mouth open for a second.
+  OnsScript hit(k, nullptr, "on_hit", true, true);
+  r.Run(1);
+  EXPECT_FALSE(k->data.Has(Data::RAGE));
+  EXPECT_EQ(k->data.Num(Data::SLOT_2), 1);
+  r.Run(61);
+  EXPECT_LT(k->data.Num(Data::SLOT_2), 0);
+  // Its death runs its death line and takes it out of the room.
+  const size_t n = List().size();
+  k->hp = 0;
+  r.Run(2);
+  EXPECT_EQ(List().size(), n - 1);
+}
+
+TEST_F(Bosses, TheRobotBossFiresInLineJumpsToThePlayerAndDiesToWinTheRound) {
+  r.Round().SwitchRoom("boss", 100, 100);
+  r.Run(60);
+  Put(Hero(), 100, OnFloor(Hero()));
+  UnitPtr b = Add("gorvatx1", 200, 90);
+  r.Run(60);
+  ASSERT_GT(b->w->weapon->range, 110);
+  EXPECT_TRUE(b->data.Get(Data::BOSS).Truthy());
+  ASSERT_TRUE(b->w);
+  EXPECT_EQ(b->data.Get("smode").Num(), 1);  // FIRE
+  EXPECT_EQ(b->scale_x, -1);  // it faces the hero
+  // The hero in line: it stands and fires, its waiter held at 1.
+  EXPECT_TRUE(b->fire);
+  EXPECT_EQ(b->data.Get("waiter").Num(), 1);
+  // The hero out of line (high above): after 3 s it takes off for the hero's x.
+  Put(Hero(), 100, 20);
+  Hero().f_body->SetPosition({100, 20});
+  int took_off = -1;
+  for (int f = 0; f < 400 && took_off < 0; ++f) {
+    Put(Hero(), 100, 20);
+    r.Run(1);
+    if (b->data.Get("smode").Num() == 3) took_off = f;
+  }
+  EXPECT_NEAR(took_off, 180, 5);
+  EXPECT_NEAR(b->data.Get("tarx").Num(), 100, 1);
+  int landed = -1;
+  double top = Y(*b);
+  for (int f = 0; f < 60 * 20 && landed < 0; ++f) {
+    Put(Hero(), 100, 20);
+    r.Run(1);
+    top = std::min(top, Y(*b));
+    if (b->data.Get("smode").Num() == 1) landed = f;
+  }
+  ASSERT_GE(landed, 0);
+  EXPECT_NEAR(landed, (200 - 100 - 5) / 40.0 * 60, 15);  // 40 px/s across
+  EXPECT_NEAR(X(*b), 100, 6);
+  EXPECT_LT(top, 90);  // it rose on its jet
+  EXPECT_EQ(b->w->reload_time, 0);
+  // Landed within 16 px of the hero's x, its next jump goes to a random x instead.
+  for (int f = 0; f < 400 && b->data.Get("smode").Num() != 3; ++f) {
+    Put(Hero(), 100, 20);
+    r.Run(1);
+  }
+  EXPECT_NE(b->data.Get("tarx").Num(), 100);
+  EXPECT_GE(b->data.Get("tarx").Num(), r.L().min_x + 32);
+  // Killed in a room with the boss check, it wins the round.
+  while (Gh::TIME < 13) {  // the check looks from 10 s of round time: while the boss lives the round goes on
+    Put(Hero(), 100, 20);
+    r.Run(1);
+  }
+  EXPECT_EQ(r.Digest().condition, 0);
+  b->hp = 0;
+  r.Run(60 * 3);
+  EXPECT_GE(r.Digest().condition, 2);
+  EXPECT_EQ(r.Count("Episode complete!"), 1);
+}

@@ -21,9 +21,11 @@
 #include "game_core/SolderIQ.h"
 #include "game_core/TourelleIQ.h"
 #include "game_core/UnitsLogic.h"
+#include "game_core/screen/fieldunits/GorvatBotUF.h"
 #include "parts/weapons/FieldWeapon.h"
 #include "parts/weapons/Weapon.h"
 #include "platform/physics/PhysBody.h"
+#include "sys/Pixmage.h"
 #include "support/MapText.h"
 #include "support/RoundRun.h"
 #include "sys/RoundRandom.h"
@@ -391,4 +393,29 @@ TEST_F(Bosses, TheRobotBossFiresInLineJumpsToThePlayerAndDiesToWinTheRound) {
   r.Run(60 * 3);
   EXPECT_GE(r.Digest().condition, 2);
   EXPECT_EQ(r.Count("Episode complete!"), 1);
+}
+
+TEST(BossLooks, TheRobotBossMovesItsArmsAndLegsAsItIsDamaged) {
+  RoundRun::Options o;
+  o.with_view = true;
+  RoundRun r(o);
+  r.Start(Arena());
+  r.Round().SwitchRoom("main", 100, 100);
+  r.Run(30);
+  r.L().units_logic->AddUnitLIST("gorvatx1", 200, 90, 0);
+  UnitPtr b = r.Round().map->room->units.back();
+  r.Run(30);
+  auto* look = dynamic_cast<GorvatBotUF*>(b->visual.get());
+  ASSERT_TRUE(look) << "the boss is on screen";
+  EXPECT_EQ(look->scale_x, b->scale_x);
+  EXPECT_NEAR(look->arm_l->y, 9.5 + std::sin(2 * Gh::TIME) * 0.5, 1e-9);
+  EXPECT_EQ(look->arm_l->y, look->arm_r->y);
+  b->hp = b->hp_basic * 0.2;  // below a third: the right arm hangs
+  r.Run(1);
+  EXPECT_EQ(look->arm_r->y, 11);
+  EXPECT_TRUE(look->leg_r->visible);
+  b->hp = b->hp_basic * 0.05;  // below a tenth: the left arm hangs too and the right leg is gone
+  r.Run(1);
+  EXPECT_EQ(look->arm_l->y, 10);
+  EXPECT_FALSE(look->leg_r->visible);
 }

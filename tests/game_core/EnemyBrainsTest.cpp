@@ -419,3 +419,21 @@ TEST(BossLooks, TheRobotBossMovesItsArmsAndLegsAsItIsDamaged) {
   EXPECT_EQ(look->arm_l->y, 10);
   EXPECT_FALSE(look->leg_r->visible);
 }
+
+TEST_F(Bosses, TheTongueHoldsWhicheverHeroIsControlled) {
+  HeroAt("main", 300);
+  UnitPtr w = Add("witchmushroom", 360, OnFloor(Hero()));
+  w->visual = std::make_shared<Seen>();
+  w->scale_x = -1;
+  for (int f = 0; f < 120 && !w->data.Get(Data::SLOT_4).Truthy(); ++f) r.Run(1);
+  ASSERT_TRUE(w->data.Get(Data::SLOT_4).Truthy());
+  const UnitPtr first = r.L().player_logic->mainunit;
+  r.L().player_logic->SwitchHero(1);
+  const UnitPtr next = r.L().player_logic->mainunit;
+  ASSERT_TRUE(next);
+  ASSERT_NE(next, first);
+  r.Run(5);
+  EXPECT_NEAR(X(*next), X(*w) - w->data.Num(Data::SLOT_2), 1);
+  for (int f = 0; f < 200 && w->data.Get(Data::SLOT_4).Truthy(); ++f) r.Run(1);
+  EXPECT_LE(next->hp, 0);
+}

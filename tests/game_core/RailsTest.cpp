@@ -9,6 +9,7 @@
 #include "amap/Data.h"
 #include "amap/Map.h"
 #include "amap/MapPoint.h"
+#include "amap/Trigger.h"
 #include "amap/Unit.h"
 #include "amap/Way.h"
 #include "amap/scripts/OnsScript.h"
@@ -47,6 +48,7 @@ std::string Tracks() {
   rail(23, 3);
   main.Unit("piston", C(4), C(5)).Unit("lift", C(20), C(12)).Unit("liftbutton", C(22), C(12));
   main.Unit("railfiretrap", C(33), C(2)).Unit("railgun", C(40), C(2));
+  main.Trigger("", 296, 180, 64, 40);  // a call area round the bottom of the shaft
   return m.Text();
 }
 
@@ -175,11 +177,25 @@ TEST_F(Rails, AButtonCallsTheCabinOfTheShaftBesideItAndShowsItsWay) {
   EXPECT_EQ(button->skin, 2);
   r.Run(200);
   EXPECT_EQ(At(*lift).y, C(12));
-  // The cabin's own call script makes one trip the same way.
-  OnsScript call(lift, nullptr, "this elevator", true, true, true);
+  r.Run(1);
+  Press(button);  // and up again
+  r.Run(200);
+  EXPECT_EQ(At(*lift).y, C(4));
+  Press(button);
+  r.Run(200);
+  EXPECT_EQ(At(*lift).y, C(12));
+  // A call area round the cabin sends it on one trip, as does the cabin's own call script.
+  std::shared_ptr<Trigger> area = r.Round().map->room->triggers.front();
+  OnsScript zone(area, nullptr, "map script elevator", true, true, true);
   EXPECT_EQ(lift->iq, Behaviour::ELEVATOR_ONWAY);
   r.Run(200);
   EXPECT_EQ(At(*lift).y, C(4));
+  OnsScript away(area, nullptr, "map script elevator", true, true, true);  // the cabin is out of the area now
+  EXPECT_EQ(lift->iq, Behaviour::ELEVATOR_PAUSE);
+  OnsScript call(lift, nullptr, "this elevator", true, true, true);
+  EXPECT_EQ(lift->iq, Behaviour::ELEVATOR_ONWAY);
+  r.Run(200);
+  EXPECT_EQ(At(*lift).y, C(12));
 }
 
 TEST_F(Rails, AButtonTakesTheRowBelowFirstAndOneWithoutACabinShowsSo) {

@@ -327,6 +327,7 @@ void Game::ResetForTests() {
   microgame.reset();
   Gh::ResetForTests();
   Uman::ForgetFaces();  // read from the application folder of the run
+  Unit::Params = Unit::BASIC_PARAMS;  // grows with the field names of the unit files a run reads
   DropManagers();
   UnwireServices();
   WireServices();

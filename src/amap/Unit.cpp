@@ -22,11 +22,12 @@ std::map<std::string, UnitPtr> Unit::Units;
 std::map<std::string, PicturePtr> Unit::Bitmaps;
 std::map<std::string, std::string> Unit::Skeletons;
 const std::vector<std::string> Unit::looters = {"lootbox", "magicchest"};
-std::vector<std::string> Unit::Params = {
+const std::vector<std::string> Unit::BASIC_PARAMS = {
     "total_body_parts", "body_parts", "shared_data", "fx_ondeath", "count_barrels", "team_id", "tag_id",
     "folder",           "real_barrels", "barrels",   "pivot_x",    "pivot_y",       "skins",   "iq",
     "speed",            "light",      "rage",        "light_on",   "material_id",   "material", "jet",
     "motion",           "behaviour",  "iq",          "motion_id"};
+std::vector<std::string> Unit::Params = BASIC_PARAMS;  // defined after it in this file, so made after it
 const std::vector<std::string> Unit::Protected_params = {"id"};
 
 namespace {

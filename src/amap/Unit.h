@@ -30,6 +30,7 @@ class Unit : public OnS {
   static std::map<std::string, std::string> Skeletons;  // reserved
   static const std::vector<std::string> looters;
   static std::vector<std::string> Params;
+  static const std::vector<std::string> BASIC_PARAMS;  // what Params holds before any file is read
   static const std::vector<std::string> Protected_params;
 
   // The behaviour and motion codes, the effect number and the field weapon come through MapServices.

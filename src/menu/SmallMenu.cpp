@@ -106,7 +106,24 @@ void SmallMenu::GoToPrevPage() {
 
 void SmallMenu::Console(const std::string& text) {
   if (!Sys::screen || !Sys::screen->swf) return;
-  Sys::screen->swf->Up(RastTextField::Make(text));
+  DisplayContainer* loader = Sys::screen->swf->Loader();
+  // Lines taken off by a screen switch are forgotten.
+  std::erase_if(console_, [loader](const std::weak_ptr<DisplayObject>& w) {
+    auto line = w.lock();
+    return !line || line->Parent() != loader;
+  });
+  if (console_.size() >= MAX_CONSOLE_LINES) {
+    auto oldest = console_.front().lock();
+    console_.pop_front();
+    auto next = console_.empty() ? nullptr : console_.front().lock();
+    double shift = next ? next->y - oldest->y : oldest->Height();
+    oldest->RemoveFromParent();
+    for (auto& w : console_)
+      if (auto line = w.lock()) line->y -= shift;
+  }
+  auto line = RastTextField::Make(text);
+  Sys::screen->swf->Up(line);
+  console_.push_back(line);
 }
 
 void SmallMenu::Clean() {

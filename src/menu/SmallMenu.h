@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -7,6 +8,7 @@
 #include "platform/gfx/Picture.h"
 
 class DefaultPage;
+class DisplayObject;
 
 // The menu controller (Game::mainMenu while the menu screen is shown): builds a page from its number,
 // keeps the page to which the back function leads and the language-flag pictures.
@@ -25,8 +27,10 @@ class SmallMenu {
   // The menu's back function: the back target's page, or nothing without one.
   void GoToPrevPage();
   // One raster line in the loader sub-layer, stacked under the ones before; they stay over every page
-  // until the next screen switch.
+  // until the next screen switch. At most MAX_CONSOLE_LINES stand: past that the oldest goes and the rest
+  // move up, so a stream of lines (a flooding network peer) costs each line the same.
   void Console(const std::string& text);
+  static constexpr size_t MAX_CONSOLE_LINES = 48;
   void Clean();
 
   int BackTarget() const { return back_; }
@@ -49,4 +53,5 @@ class SmallMenu {
   int back_ = 0;
   int serial_ = 0;  // counts GoToPage calls
   std::weak_ptr<DefaultPage> page_;
+  std::deque<std::weak_ptr<DisplayObject>> console_;  // the console lines standing, oldest first
 };

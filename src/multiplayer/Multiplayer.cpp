@@ -69,13 +69,14 @@ void Multiplayer::Init(Responder responder) {
   }
   if (ip_request_) HttpClient::Get().Cancel(ip_request_);
   ip_request_ = HttpClient::Get().Fetch(base + "/mp/", [handle](const HttpResult& r) {
-    std::string ip;
-    if (r.ok) {
-      nlohmann::json j = nlohmann::json::parse(r.body, nullptr, false);
-      if (j.is_object() && j.contains("ip") && j["ip"].is_string()) ip = j["ip"].get<std::string>();
-    }
-    handle(ip);
+    handle(r.ok ? IpOfAnswer(r.body) : "");
   });
+}
+
+std::string Multiplayer::IpOfAnswer(const std::string& body) {
+  nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
+  if (j.is_object() && j.contains("ip") && j["ip"].is_string()) return j["ip"].get<std::string>();
+  return "";
 }
 
 void Multiplayer::RunServer(bool global, const std::string& target) {
@@ -109,7 +110,8 @@ void Multiplayer::RunServer(bool global, const std::string& target) {
 void Multiplayer::HandleClient(TcpSocket& s) {
   s.on_data = [this, &s]() {
     Print("Income");
-    while (s.Connected() && s.BytesAvailable() >= 4) Print(std::to_string(s.ReadInt()));
+    for (int i = 0; i < MAX_NUMBERS_A_FRAME && s.Connected() && s.BytesAvailable() >= 4; ++i)
+      Print(std::to_string(s.ReadInt()));
   };
   s.on_error = [this, &s](const std::string& error) {
     Print(error);

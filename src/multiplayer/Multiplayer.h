@@ -20,6 +20,9 @@ class Multiplayer {
   static constexpr int GLOBAL_IP_GETTED = 201;
   static constexpr int CANT_GET_GLOBAL_IP = 401;
   static constexpr int SERVER_CREATING_ERROR = 402;
+  // Numbers read (and printed) a frame at most; the rest wait in the socket, which stops reading from the
+  // peer once its buffer is full, so a flood costs a frame no more than this.
+  static constexpr int MAX_NUMBERS_A_FRAME = 32;
 
   // What the responder receives: a Boolean (local address found or not) or a result number.
   using Responder = std::function<void(bool is_flag, int value)>;
@@ -43,6 +46,9 @@ class Multiplayer {
   // The page that ran the test is gone: closes the sockets, drops a pending address request and the
   // responder, so that nothing more is reported or written.
   void Close();
+
+  // The caller's public address in an answer of the "/mp/" service; "" for anything else.
+  static std::string IpOfAnswer(const std::string& body);
 
   bool ServerListening() const;
   int ServerPort() const;  // the bound port

@@ -61,6 +61,8 @@ void PostMan::Send() {
     Finish(nullptr);
     return;
   }
+  if (!HttpClient::IsHttps(url))
+    Sys::Out("The web service address is plain http: the player id travels in the clear", "PostMan");
   HttpClient::Fields fields;
   for (auto& [k, v] : vars) {
     // The developer key travels only over an encrypted connection.
@@ -90,8 +92,12 @@ void PostMan::OnResult(bool ok, const std::string& body) {
     return;
   }
   std::string uid;
-  if (answer.contains("uid_force") && RecordFields::ToText(answer["uid_force"], &uid) && !uid.empty() && Game::user)
-    Game::user->profile->myid = uid;
+  if (answer.contains("uid_force") && RecordFields::ToText(answer["uid_force"], &uid) && !uid.empty() && Game::user) {
+    if (SesnProfile::IsIdForm(uid))
+      Game::user->profile->myid = uid;
+    else
+      Sys::Out("Refused uid_force: no player id (" + std::to_string(uid.size()) + " characters)", "PostMan");
+  }
   std::string line;
   for (const char* k : {"sender", "time", "api_version"}) {
     std::string v;

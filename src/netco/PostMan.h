@@ -30,9 +30,10 @@ class PostMan : public std::enable_shared_from_this<PostMan> {
   std::string FieldsForLog() const;
 
   explicit PostMan(const std::string& sender);
+  // The outcome of the request (the HTTP client's completion): checks the answer and hands it out.
+  void OnResult(bool ok, const std::string& body);
 
  private:
-  void OnResult(bool ok, const std::string& body);
   void Finish(const nlohmann::json* answer);
   std::vector<Listen> listeners_;
 };

@@ -57,6 +57,12 @@ std::string SesnProfile::NewId(std::chrono::system_clock::time_point t) {
   return buf;
 }
 
+bool SesnProfile::IsIdForm(const std::string& id) {
+  auto digits = [](const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; };
+  if (id.size() == 12 && digits(id)) return true;
+  return id.size() > 3 && id.size() <= 23 && id.compare(0, 3, "mrv") == 0 && digits(id.substr(3));
+}
+
 void SesnProfile::FixId() {
   if (myid.empty()) myid = NewId();
   if (Sys::DEBUG)

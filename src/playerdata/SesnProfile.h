@@ -41,6 +41,9 @@ class SesnProfile : public PlayerRecord {
   // A new 12-digit id from the UTC time t.
   static std::string NewId(std::chrono::system_clock::time_point t);
   static std::string NewId() { return NewId(std::chrono::system_clock::now()); }
+  // An id the web service may hand out: one of ours (12 digits) or a final one of the maker ("mrv" and up
+  // to 20 digits). Anything else is no player id: it must not reach maps, forms and the profile.
+  static bool IsIdForm(const std::string& id);
 
  private:
   std::shared_ptr<const nlohmann::json> unknown_;  // members of a newer format (an object); null: none

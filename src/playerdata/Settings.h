@@ -29,7 +29,8 @@ class Settings : public PlayerRecord {
   double r_pl_x = -10, r_pl_y = -10;
   double jump_pl_x = -10, jump_pl_y = -10;
   double fire_pl_x = -10, fire_pl_y = -10;
-  // Base address (scheme and host) of the maker's web service; empty sends no request at all.
+  // Base address (scheme and host) of the maker's web service; empty sends no request at all. A plain
+  // http address sends the player id (and the profile) in the clear; only https is encrypted.
   std::string web_address;
 
   void Describe(RecordFields& t) override;

@@ -1,7 +1,7 @@
 #include "playerdata/User.h"
 
 #include <cmath>
-#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "Game.h"
@@ -42,36 +42,70 @@ User::~User() {
   Game::user.Leave(this);
 }
 
+User::FileState User::RecordFileState(const std::string& name) const {
+  auto it = files_.find(name);
+  return it == files_.end() ? FileState::FINE : it->second;
+}
+
 void User::ReadRecord(const std::string& name, PlayerRecord& record, bool scrambled) {
   std::string path = RecordPath(name);
+  FileState& state = files_[name];
+  state = FileState::FINE;
   try {
     std::string text;
-    if (Sys::disk && FileSystem::IsFile(path)) {
-      std::error_code ec;
-      auto size = std::filesystem::file_size(path, ec);
-      if (ec || size > MAX_RECORD_BYTES) throw std::runtime_error("record file too large or unreadable");
-      text = Sys::disk->OpenStringFile(path);
+    if (Sys::disk && FileSystem::Exists(path)) {
+      std::optional<std::uint64_t> size = FileSystem::Size(path);
+      std::optional<std::string> bytes;
+      if (size && *size <= MAX_RECORD_BYTES) bytes = FileSystem::ReadBytes(path, MAX_RECORD_BYTES);
+      state = size && *size > MAX_RECORD_BYTES ? FileState::DAMAGED : FileState::UNREADABLE;
+      if (!bytes)
+        throw std::runtime_error(state == FileState::DAMAGED ? "record file too large" : "record file unreadable");
+      text = std::move(*bytes);
+      Disk::DropBom(text);
     }
+    state = FileState::DAMAGED;  // from here on, what fails is the file's content
     if (scrambled) text = Scrambler().DECODE(text);
     if (!text.empty()) {
       nlohmann::json parsed = nlohmann::json::parse(text);
       if (!record.ReadJson(parsed)) throw std::runtime_error("record text is no JSON object");
     }
-    record.ChekMe();
+    state = FileState::FINE;
   } catch (const std::exception& e) {
     Sys::ErrorCatcher(SysError::Of(e), "Cant read user setting from file " + name, "G.User");
-    // A profile that could not be read still needs an id of its own.
-    if (&record == profile.get()) profile->FixId();
+  }
+  // Also over the defaults that a failed read leaves: the run still gets keys, a light quality and an id.
+  try {
+    record.ChekMe();
+  } catch (const std::exception& e) {
+    Sys::ErrorCatcher(SysError::Of(e), "Cant repair user setting " + name, "G.User");
   }
 }
 
 void User::WriteRecord(const std::string& name, PlayerRecord& record, bool scrambled) {
+  std::string path = RecordPath(name);
+  FileState& state = files_[name];
+  if (state == FileState::UNREADABLE) {
+    Sys::Out("Unreadable user setting not overwritten: " + name, "G.User");
+    return;
+  }
   try {
+    if (state == FileState::DAMAGED) {
+      if (FileSystem::Exists(path)) {
+        std::string error;
+        if (!FileSystem::KeepCopy(path, path + ".bad", &error)) {
+          state = FileState::UNREADABLE;  // no copy, so the file stays as it is for this run
+          throw std::runtime_error("cannot keep the damaged file: " + error);
+        }
+        Sys::ErrorCatcher(SysError::Make("the record file was damaged", "IOError"),
+                          "Damaged user setting kept as " + name + ".dat.bad", "G.User");
+      }
+      state = FileState::FINE;
+    }
     record.BeforSave();
     std::string text = record.ToJson();
     if (scrambled) text = Scrambler().CODE(text);
     std::string error;
-    if (!FileSystem::WriteAtomic(RecordPath(name), text, &error)) throw std::runtime_error(error);
+    if (!FileSystem::WriteAtomic(path, text, &error)) throw std::runtime_error(error);
   } catch (const std::exception& e) {
     Sys::ErrorCatcher(SysError::Of(e), "Cant save user setting from file " + name, "G.User");
   }
@@ -90,14 +124,16 @@ void User::Save(bool save_to_server) {
   }
 }
 
-void User::AskSyncro() {
+void User::AskSyncro() { SyncRequest()->Send(); }
+
+std::shared_ptr<PostMan> User::SyncRequest() {
   auto pm = PostMan::Make("synkask");
   pm->SetVar("load_user", profile->myid);
   std::weak_ptr<int> alive = alive_;
   pm->Listener([this, alive](const nlohmann::json* answer) {
     if (!alive.expired()) OnSyncAnswer(answer);
   });
-  pm->Send();
+  return pm;
 }
 
 bool User::ServerProfileMayApply() {

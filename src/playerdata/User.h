@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,8 @@
 
 // The player-data hub: the five records and the season list, loaded once, saved on request, and the
 // start-up exchange with the web service after which saves also upload.
+class PostMan;
+
 class User {
  public:
   std::unique_ptr<SesnProfile> profile = std::make_unique<SesnProfile>();
@@ -24,14 +27,22 @@ class User {
   PadControls pad;
   bool SYNC = false;
 
-  // Record files are read up to this size; a larger one counts as unreadable.
+  // Record files are read up to this size; a larger one counts as damaged.
   static constexpr std::uintmax_t MAX_RECORD_BYTES = 4u << 20;
+
+  // How a record's file was found at load. An UNREADABLE one (there, but it could not be read) may still
+  // hold the player's progress: the run plays on defaults and never writes over it. A DAMAGED one (cut,
+  // no JSON, too large) is kept as "<name>.dat.bad" before it is first written over.
+  enum class FileState { FINE, UNREADABLE, DAMAGED };
+  FileState RecordFileState(const std::string& name) const;
 
   User();
   virtual ~User();
 
   void Save(bool save_to_server = true);
   void AskSyncro();
+  // The start-up question with its answer step attached, not sent yet (AskSyncro sends it).
+  std::shared_ptr<PostMan> SyncRequest();
   void ReadFromServerVersion(const nlohmann::json& lv);
   // The main menu calls it whenever it shows a page: a server profile that came in while a round, the
   // editor or a shop was up is applied now, and the exchange ends.
@@ -48,6 +59,7 @@ class User {
   void EndSync();
   static bool ServerProfileMayApply();
 
+  std::map<std::string, FileState> files_;
   std::unique_ptr<nlohmann::json> pending_;  // a server profile waiting for the menu
   // Expires with this User, so that an answer arriving after it was dropped finds nobody to call.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

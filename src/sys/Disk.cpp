@@ -100,6 +100,12 @@ PicturePtr Disk::OpenPng(const std::string& path) {
   return ReadPng::decodeImage(*bytes);
 }
 
+void Disk::DropBom(std::string& t) {
+  if (t.size() >= 3 && static_cast<unsigned char>(t[0]) == 0xEF && static_cast<unsigned char>(t[1]) == 0xBB &&
+      static_cast<unsigned char>(t[2]) == 0xBF)
+    t.erase(0, 3);
+}
+
 std::string Disk::OpenStringFile(const std::string& path, const std::string& encoding) {
   if (!FileSystem::IsFile(path)) {
     Sys::Out("File DNE " + path, "Disk");
@@ -111,9 +117,7 @@ std::string Disk::OpenStringFile(const std::string& path, const std::string& enc
     return "";
   }
   std::string& t = *bytes;
-  if (t.size() >= 3 && static_cast<unsigned char>(t[0]) == 0xEF && static_cast<unsigned char>(t[1]) == 0xBB &&
-      static_cast<unsigned char>(t[2]) == 0xBF)
-    t.erase(0, 3);
+  DropBom(t);
   if (Lower(encoding) == "ansi") {
     // Latin-1 bytes to UTF-8
     std::string u;

@@ -58,6 +58,8 @@ class Disk {
   size_t CachedPictures() const { return cache_ ? cache_->size() : 0; }
 
   static std::string Lower(const std::string& s);
+  // Drops a leading UTF-8 byte-order mark.
+  static void DropBom(std::string& text);
 
  private:
   std::unique_ptr<std::map<std::string, PicturePtr>> cache_;

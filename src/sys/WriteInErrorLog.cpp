@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "platform/files/FileSystem.h"
 #include "sys/Disk.h"
@@ -28,7 +29,10 @@ WriteInErrorLog::WriteInErrorLog(const std::string& message, const SysError& err
     return;
   }
   writing = true;
-  std::string path = Sys::disk->folder_user + "errorlog.txt";
+  std::string path = Sys::disk->folder_user + FILE;
+  std::optional<std::uint64_t> size = FileSystem::Size(path);
+  if (size && *size >= MAX_BYTES && !FileSystem::Rename(path, Sys::disk->folder_user + OLD_FILE))
+    std::fprintf(stderr, "[WriteInErrorLog] cannot move %s aside\n", path.c_str());
   std::string text;
   if (!FileSystem::Exists(path)) {
     Sys::Out("*** Error Log File Will Be Created ***", "*", true);
@@ -41,7 +45,7 @@ WriteInErrorLog::WriteInErrorLog(const std::string& message, const SysError& err
                                         .count();
   text += "### \n\r\n" + DateText(now) + "\r\n" + message + "\r\n" + error.stack + "\r\n";
   std::string why;
-  if (!FileSystem::AppendAtomic(path, text, &why)) {
+  if (!FileSystem::Append(path, text, &why)) {
     std::fprintf(stderr, "[WriteInErrorLog] cannot write %s: %s\n", path.c_str(), why.c_str());
   }
   writing = false;

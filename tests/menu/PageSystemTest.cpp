@@ -164,6 +164,35 @@ TEST_F(Pages, AButtonThatLeavesItsPageMidCallbackIsSafe) {
   EXPECT_EQ(p->after_leaving, 2);
 }
 
+TEST_F(Pages, ConsoleKeepsItsNewestLinesStackedFromTheTop) {
+  Go(5);
+  DisplayContainer* loader = Swf().Loader();
+  int others = loader->NumChildren();
+  const int count = 500;
+  for (int i = 0; i < count; ++i) Menu().Console("line " + std::to_string(i));
+  std::vector<RastTextField*> lines;
+  for (auto& c : loader->Children())
+    if (auto* t = dynamic_cast<RastTextField*>(c.get())) lines.push_back(t);
+  ASSERT_EQ(lines.size(), SmallMenu::MAX_CONSOLE_LINES);
+  EXPECT_EQ(loader->NumChildren(), others + int(SmallMenu::MAX_CONSOLE_LINES));
+  EXPECT_EQ(lines.front()->GetText(), "line " + std::to_string(count - int(SmallMenu::MAX_CONSOLE_LINES)));
+  EXPECT_EQ(lines.back()->GetText(), "line " + std::to_string(count - 1));
+  double step = lines[1]->y - lines[0]->y;
+  EXPECT_GT(step, 0);
+  for (size_t i = 1; i < lines.size(); ++i) EXPECT_DOUBLE_EQ(lines[i]->y - lines[i - 1]->y, step) << i;
+  // The same place as the first lines had before any was dropped.
+  const double top = lines[0]->y;
+  lines.clear();
+  Swf().CleanLoader();
+  Menu().Console("a");
+  Menu().Console("b");
+  std::vector<double> fresh;
+  for (auto& c : loader->Children())
+    if (dynamic_cast<RastTextField*>(c.get())) fresh.push_back(c->y);
+  ASSERT_EQ(fresh.size(), 2u);
+  EXPECT_DOUBLE_EQ(top, fresh[0]);
+}
+
 TEST_F(Pages, ConsoleLinesOutliveThePage) {
   Go(5);
   Menu().Console("first");

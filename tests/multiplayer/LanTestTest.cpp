@@ -5,12 +5,18 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
 #include <climits>
+#include <thread>
 
 #include "support/StandInService.h"
 #include "../playerdata/RecordsWorld.h"
 #include "multiplayer/Multiplayer.h"
 #include "platform/net/NetInterfaces.h"
+#include "platform/net/NetLoop.h"
 #include "platform/net/TcpServer.h"
 #include "platform/net/TcpSocket.h"
 
@@ -26,6 +32,46 @@ int FreePort() {
   s.Bind("127.0.0.1", 0, nullptr);
   return s.Port();
 }
+// A plain client connected to a port, sending from a thread of its own so the test's loop stays the
+// reader: a blocking send simply waits while the reader's buffer is full.
+struct Flooder {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  std::atomic<bool> stop{false};
+  std::atomic<size_t> sent{0};
+  std::thread thread;
+  bool Connect(int port) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+    return connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  }
+  void Send(std::string bytes) {
+    thread = std::thread([this, bytes = std::move(bytes)] {
+      timeval tv{0, 20000};  // a blocked send wakes up now and then to see whether to stop
+      setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+      while (!stop && sent < bytes.size()) {
+        ssize_t n = send(fd, bytes.data() + sent, std::min<size_t>(bytes.size() - sent, 1 << 16), MSG_NOSIGNAL);
+        if (n > 0) sent += size_t(n);
+        else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) break;
+      }
+    });
+  }
+  ~Flooder() {
+    stop = true;
+    if (thread.joinable()) thread.join();
+    close(fd);
+  }
+};
+std::string Numbers(int count, int first) {
+  std::string b;
+  for (int i = 0; i < count; ++i) {
+    uint32_t v = uint32_t(first + i);
+    b += {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+  }
+  return b;
+}
+
 struct LanTest : RecordsWorld {
   std::vector<std::pair<bool, int>> responses;
   Multiplayer::Responder Record() {
@@ -77,6 +123,42 @@ TEST(TcpSockets, NumbersTravelBigEndianBothWays) {
   close(raw);
   ASSERT_TRUE(PumpUntil([&] { return closed; }));
   EXPECT_FALSE(accepted->Connected());
+}
+
+TEST(TcpSockets, ReadBytesAreDroppedAtEveryPollAndUnreadOnesAreBounded) {
+  TcpServer server;
+  ASSERT_TRUE(server.Bind("127.0.0.1", 0, nullptr));
+  ASSERT_TRUE(server.Listen(nullptr));
+  std::unique_ptr<TcpSocket> accepted;
+  server.on_connect = [&](std::unique_ptr<TcpSocket> s) { accepted = std::move(s); };
+  for (bool reads : {true, false}) {
+    Flooder peer;
+    ASSERT_TRUE(peer.Connect(server.Port()));
+    ASSERT_TRUE(PumpUntil([&] { return accepted != nullptr; }));
+    size_t got = 0, largest = 0;
+    if (reads)
+      accepted->on_data = [&] {
+        while (accepted->BytesAvailable() >= 4) accepted->ReadInt(), got += 4;
+      };
+    const size_t total = 16 * TcpSocket::MAX_BUFFERED;
+    peer.Send("x" + std::string(total, '\7'));  // one stray byte: the buffer is never read to its end
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto more = [&] { return reads ? got < total || accepted->BytesAvailable() == 0 : peer.sent < total; };
+    while (more() && std::chrono::steady_clock::now() < until) {
+      TcpSocket::PollAll();
+      largest = std::max(largest, accepted->BufferedBytes());
+      if (!reads && accepted->BytesAvailable() == TcpSocket::MAX_BUFFERED) break;  // full: the peer waits
+    }
+    EXPECT_LE(largest, TcpSocket::MAX_BUFFERED) << "reads " << reads;
+    if (reads) {
+      EXPECT_EQ(got, total);
+      EXPECT_EQ(accepted->BytesAvailable(), 1u);
+    } else {
+      EXPECT_EQ(accepted->BytesAvailable(), TcpSocket::MAX_BUFFERED);
+      EXPECT_LT(peer.sent.load(), total);
+    }
+    accepted.reset();
+  }
 }
 
 TEST(TcpSockets, ServerRefusesEveryAddressAndMalformedOnes) {
@@ -165,6 +247,42 @@ TEST_F(LanTest, PublicAddressFromTheService) {
   ASSERT_TRUE(PumpUntil([&] { return responses.size() == 2; }));
   EXPECT_EQ(responses[1], std::make_pair(false, 401));
   EXPECT_EQ(mp.myGlobalIp, "");
+  Game::mp.Drop();
+}
+
+TEST_F(LanTest, AFloodIsReadABoundedCountOfNumbersAFrame) {
+  Multiplayer server;
+  server.interfaces = Loopback;
+  server.Init(Record());
+  ASSERT_TRUE(server.SetPort(FreePort()));
+  server.RunServer(false);
+  ASSERT_TRUE(server.ServerListening());
+  Flooder peer;
+  ASSERT_TRUE(peer.Connect(server.port));
+  ASSERT_TRUE(PumpUntil([&] { return Logged("SRV: Connecting from CLIENT"); }));
+  const int count = 2000;
+  peer.Send(Numbers(count, 1000));
+  ASSERT_TRUE(PumpUntil([&] { return peer.sent == size_t(count) * 4; }));
+  shutdown(peer.fd, SHUT_WR);  // the peer is done: what it sent is still read to the last number
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // everything is on its way
+  int printed = 0, frames = 0, most = 0;
+  while (printed < count && frames < 1000) {
+    size_t before = log.size();
+    NetLoop::Poll();  // one frame's share of the network
+    ++frames;
+    int now = 0;
+    for (size_t i = before; i < log.size(); ++i)
+      if (log[i].rfind("[Multiplayer] SRV: ", 0) == 0 && std::isdigit(static_cast<unsigned char>(log[i][19]))) {
+        EXPECT_EQ(log[i], "[Multiplayer] SRV: " + std::to_string(1000 + printed + now));
+        ++now;
+      }
+    printed += now;
+    most = std::max(most, now);
+  }
+  EXPECT_EQ(printed, count);  // the rest of a flood comes at later frames, with no new bytes needed
+  EXPECT_LE(most, Multiplayer::MAX_NUMBERS_A_FRAME);
+  EXPECT_GE(frames, count / Multiplayer::MAX_NUMBERS_A_FRAME);
+  ASSERT_TRUE(PumpUntil([&] { return !server.ClientConnected(); }));  // then the stream's end closes it
   Game::mp.Drop();
 }
 

@@ -1,6 +1,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
 #include "../playerdata/RecordsWorld.h"
 #include "support/StandInService.h"
 #include "game_core/GrubwickTheGame.h"
@@ -37,6 +48,56 @@ int FreePort() {
   s.Bind("127.0.0.1", 0, nullptr);
   return s.Port();  // closed again when s goes
 }
+
+// A peer that takes connections and then says nothing (byte_every_ms 0), or one byte of an answer at a time.
+struct SlowPeer {
+  int fd = -1, port = 0;
+  std::atomic<bool> stop{false};
+  std::thread thread;
+  explicit SlowPeer(int byte_every_ms) {
+    fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+    socklen_t len = sizeof a;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, 8) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+      ADD_FAILURE() << "no listening socket";
+    port = ntohs(a.sin_port);
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL, 0) | O_NONBLOCK);
+    thread = std::thread([this, byte_every_ms] {
+      const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 18\r\n\r\n{\"api\":\"grubwick\"}";
+      std::vector<std::pair<int, size_t>> conns;
+      while (!stop) {
+        int c = accept(fd, nullptr, nullptr);
+        if (c >= 0) conns.push_back({c, 0});
+        for (auto& [conn, at] : conns)
+          if (byte_every_ms && at < answer.size() && send(conn, answer.data() + at, 1, MSG_NOSIGNAL) == 1) ++at;
+        std::this_thread::sleep_for(std::chrono::milliseconds(byte_every_ms ? byte_every_ms : 10));
+      }
+      for (auto& [conn, at] : conns) close(conn);
+    });
+  }
+  ~SlowPeer() {
+    stop = true;
+    thread.join();
+    close(fd);
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+};
+
+// Limits of the HTTP client changed for one test, put back when it ends.
+struct HttpLimits {
+  HttpClient& http = HttpClient::Get();
+  long connect = http.connect_timeout_ms, bytes = http.low_speed_bytes, seconds = http.low_speed_seconds,
+       total = http.total_timeout_ms;
+  ~HttpLimits() {
+    http.connect_timeout_ms = connect;
+    http.low_speed_bytes = bytes;
+    http.low_speed_seconds = seconds;
+    http.total_timeout_ms = total;
+  }
+};
 }  // namespace
 
 TEST_F(WebExchange, StartupAskSendsItsFieldsAndAppliesOnlyNewerCopies) {
@@ -143,6 +204,36 @@ TEST_F(WebExchange, UidForceIsAdoptedOnlyFromAnswersThatCount) {
   EXPECT_EQ(spts[1].at("uid"), "mrv42");
   EXPECT_FALSE(spts[1].count("uid_force"));
   EXPECT_EQ(ReadRecord("profile")["myid"], "mrv42");
+}
+
+TEST_F(WebExchange, UidForceIsTakenOnlyInThePlayerIdsOwnForm) {
+  StartUser();
+  ASSERT_TRUE(PumpUntil([&] { return user->SYNC; }));
+  EXPECT_TRUE(Logged("[PostMan] The web service address is plain http: the player id travels in the clear"));
+  struct Case {
+    json value;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"mrv42", true},          {"700010000000", true},   {611031405089LL, true}, {"6110314050891", false},
+      {"61103140508", false},   {"mrv", false},           {"mrv4x", false},       {"../../settings", false},
+      {"<b>mrv1</b>", false},   {"mrv 42", false},        {"mrv" + std::string(21, '1'), false},
+      {std::string(100000, '9'), false},
+  };
+  size_t answered = 0;
+  for (const Case& c : cases) {
+    user->profile->myid = "611031405089";
+    log.clear();
+    json a = {{"api", "grubwick"}, {"uid_force", c.value}};
+    service.Answer([a](const StandInService::Form&) { return a.dump(); });
+    user->Save();
+    answered += 2;
+    ASSERT_TRUE(PumpUntil(
+        [&] { return service.PostsOf("spts").size() + service.PostsOf("satr").size() == answered && Idle(); }));
+    std::string want = c.taken ? (c.value.is_string() ? c.value.get<std::string>() : c.value.dump()) : "611031405089";
+    EXPECT_EQ(user->profile->myid, want) << c.value.dump().substr(0, 40);
+    EXPECT_EQ(Logged("[PostMan] Refused uid_force"), !c.taken) << c.value.dump().substr(0, 40);
+  }
 }
 
 TEST_F(WebExchange, ProfileUploadCarriesTheProfileAndStoresTheServiceTime) {
@@ -258,6 +349,34 @@ TEST_F(WebExchange, NetworksOffSendsNothingAndAnswersAtOnce) {
   user->Save();
   EXPECT_FALSE(PumpUntil([&] { return !service.Posts().empty(); }, 200));
   EXPECT_EQ(pm->vars.count("uid_force"), 0u);
+}
+
+TEST_F(WebExchange, SilentOrTricklingServiceFailsTheRequestAndTheExchangeStillEnds) {
+  HttpLimits limits;
+  limits.http.low_speed_bytes = 16;
+  limits.http.low_speed_seconds = 1;
+  SlowPeer silent(0), trickle(400), steady(60);  // 2.5 bytes a second is below the limit, 16 is not
+  // The three run side by side: the start-up exchange against the silent one, plain requests to the others.
+  auto t0 = std::chrono::steady_clock::now();
+  std::optional<HttpResult> slow, long_one;
+  limits.http.Fetch(trickle.Url() + "/mp/", [&](const HttpResult& r) { slow = r; });
+  limits.http.low_speed_bytes = 1;
+  limits.http.total_timeout_ms = 1500;  // the whole-request limit ends what keeps above the low speed
+  limits.http.Fetch(steady.Url() + "/mp/", [&](const HttpResult& r) { long_one = r; });
+  limits.http.low_speed_bytes = 16;
+  limits.http.total_timeout_ms = limits.total;
+  PutRecord("profile", R"({"myid":"611031405089","data_version":913,"appruns":5,"cnr_1":10})");
+  PutRecord("settings", "{\"web_address\":\"" + silent.Url() + "\"}");
+  MakeUser();
+  EXPECT_FALSE(user->SYNC);
+  ASSERT_TRUE(PumpUntil([&] { return user->SYNC && slow && long_one; }, 15000));
+  EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(1400));
+  EXPECT_TRUE(Idle());
+  EXPECT_EQ(coiner->Get(), 10);  // the exchange's listener got nothing
+  EXPECT_FALSE(slow->ok);
+  EXPECT_FALSE(slow->error.empty());
+  EXPECT_FALSE(long_one->ok);
+  EXPECT_FALSE(long_one->error.empty());
 }
 
 TEST(HttpClient, FormEncodingAndRefusedAddresses) {

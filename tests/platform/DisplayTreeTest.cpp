@@ -7,6 +7,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/FrameRegistry.h"
 #include "platform/display/Stage.h"
+#include "support/Headless.h"
 
 namespace {
 std::shared_ptr<Image> Box(int w, int h, const std::string& name) {
@@ -392,6 +393,41 @@ TEST(DisplayTree, MouseActsAsTouchZeroWhenAsked) {
   std::vector<int> want = {int(EventType::TOUCH_HOVER), int(EventType::TOUCH_BEGIN), int(EventType::TOUCH_MOVE),
                            int(EventType::TOUCH_END)};
   EXPECT_EQ(phases, want);
+}
+
+TEST(DisplayTree, RightAndMiddleClicksThroughTheWindowBubbleToTheStage) {
+  Headless h;
+  ASSERT_TRUE(h.Start(200, 100));
+  Stage& st = h.GetStage();
+  auto a = Box(50, 50, "a");
+  auto b = Box(50, 50, "b");
+  b->x = 100;
+  st.AddChild(a);
+  st.AddChild(b);
+  Log log;
+  for (auto [t, tag] : {std::pair{EventType::RIGHT_CLICK, "right"}, std::pair{EventType::MIDDLE_CLICK, "middle"},
+                        std::pair{EventType::MOUSE_DOWN, "down"}, std::pair{EventType::MOUSE_UP, "up"},
+                        std::pair{EventType::CLICK, "click"}})
+    log.Listen(st, t, tag);
+  h.PointerDown(10, 10, MouseButton::RIGHT);
+  h.PointerUp(12, 12, MouseButton::RIGHT);
+  h.PointerDown(10, 10, MouseButton::MIDDLE);
+  h.PointerUp(10, 10, MouseButton::MIDDLE);
+  h.StepFrames(1);
+  EXPECT_EQ(log.Joined(), "right:a@stage middle:a@stage");  // no left-button events, no focus or touch
+  log.lines.clear();
+  // Down on one object and up on another is no click; nor is an up without its down.
+  h.PointerDown(10, 10, MouseButton::RIGHT);
+  h.PointerUp(110, 10, MouseButton::RIGHT);
+  h.PointerUp(110, 10, MouseButton::MIDDLE);
+  h.StepFrames(1);
+  EXPECT_EQ(log.Joined(), "");
+  // The left button keeps its own events, and a right press in between changes none of them.
+  h.PointerDown(110, 10);
+  h.PointerDown(110, 10, MouseButton::RIGHT);
+  h.PointerUp(110, 10);
+  h.StepFrames(1);
+  EXPECT_EQ(log.Joined(), "down:b@stage up:b@stage click:b@stage");
 }
 
 TEST(DisplayTree, HandCursorFollowsThePointerOverObjectsThatAskForIt) {

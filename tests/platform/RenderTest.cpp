@@ -434,3 +434,79 @@ TEST(Render, DrawToPictureGoldenHash) {
   }
   EXPECT_EQ(h, 0xea91be8e754ed220ull);
 }
+
+// The SDL pass sets a texture's colour and alpha modulation only when it differs from what it last set;
+// a state that returns to normal (opaque, untinted) must still be set.
+TEST(Render, ModulationReturnsToNormalAcrossFramesAndWithinOne) {
+  Headless h(HeadlessOptions{32, 16});
+  ASSERT_TRUE(h.Start());
+  Stage& st = h.GetStage();
+  st.SetColor(0x000000);
+  auto white = Texture::FromPicture(Picture(4, 4, 0xFFFFFFFFu));
+  auto a = std::make_shared<Image>(white);
+  st.AddChild(a);
+  struct Step {
+    double alpha;
+    uint32_t tint;
+    uint32_t want;
+  };
+  const Step steps[] = {
+      {0.5, 0xFFFFFF, 0xFF808080}, {1, 0xFFFFFF, 0xFFFFFFFF}, {1, 0x00FF00, 0xFF00FF00},
+      {1, 0xFFFFFF, 0xFFFFFFFF},   {0.5, 0xFF0000, 0xFF800000}, {1, 0xFFFFFF, 0xFFFFFFFF},
+  };
+  for (const Step& s : steps) {  // one state a frame
+    a->alpha = s.alpha;
+    a->tint = s.tint;
+    h.StepFrames(1);
+    EXPECT_LE(MaxDiff(h.ReadPixel(1, 1), s.want), 1) << "alpha " << s.alpha << std::hex << " tint " << s.tint << " got "
+                                                     << h.ReadPixel(1, 1);
+  }
+  // Within one frame: two images of one texture, with and without another texture drawn between them.
+  auto other = Solid(4, 4, 0xFF102030);
+  other->x = 8;
+  auto b = std::make_shared<Image>(white);
+  b->x = 16;
+  auto c = std::make_shared<Image>(white);
+  c->x = 24;
+  st.AddChild(other);
+  st.AddChild(c);  // normal right after another texture
+  st.AddChild(b);
+  a->alpha = 0.5;
+  a->tint = 0xFFFFFF;
+  b->tint = 0xFF0000;
+  for (int frame = 0; frame < 2; ++frame) {
+    h.StepFrames(1);
+    EXPECT_LE(MaxDiff(h.ReadPixel(1, 1), 0xFF808080), 1);
+    EXPECT_EQ(h.ReadPixel(9, 1), 0xFF102030u);
+    EXPECT_EQ(h.ReadPixel(17, 1), 0xFFFF0000u) << std::hex << h.ReadPixel(17, 1);
+    EXPECT_EQ(h.ReadPixel(25, 1), 0xFFFFFFFFu) << std::hex << h.ReadPixel(25, 1);
+    EXPECT_LE(FrameVsCpu(h), 2);
+  }
+  st.RemoveChild(other.get());  // now a (half) is followed directly by c (normal) and b (red)
+  h.StepFrames(1);
+  EXPECT_EQ(h.ReadPixel(17, 1), 0xFFFF0000u);
+  EXPECT_EQ(h.ReadPixel(25, 1), 0xFFFFFFFFu) << std::hex << h.ReadPixel(25, 1);
+}
+
+// A colour-transformed copy is kept per object; a new texture in the old one's place (same address, same
+// version) must not reuse the copy made of the old pixels.
+TEST(Render, TransformedCopyFollowsANewTextureAtTheSameAddress) {
+  Headless h(HeadlessOptions{8, 8});
+  ASSERT_TRUE(h.Start());
+  Stage& st = h.GetStage();
+  auto img = std::make_shared<Image>(Texture::FromPicture(Picture(4, 4, 0xFF000000u)));
+  img->color_transform.red_offset = 64;  // not expressible as modulation: drawn from a copy
+  st.AddChild(img);
+  h.StepFrames(1);
+  EXPECT_LE(MaxDiff(h.ReadPixel(1, 1), 0xFF400000), 1);
+  const Texture* old_address = img->texture.get();
+  bool same_address = false;
+  for (int tries = 0; tries < 8 && !same_address; ++tries) {
+    img->texture.reset();
+    img->SetTexture(Texture::FromPicture(Picture(4, 4, 0xFF0000FFu)));
+    same_address = img->texture.get() == old_address;
+  }
+  h.StepFrames(1);
+  EXPECT_LE(MaxDiff(h.ReadPixel(1, 1), 0xFF4000FF), 1) << std::hex << h.ReadPixel(1, 1) << " same address "
+                                                       << same_address;
+}

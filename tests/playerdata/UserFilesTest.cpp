@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <set>
 #include <nlohmann/json.hpp>
 
@@ -57,11 +59,82 @@ TEST_F(UserFiles, BrokenProfileIsLoggedKeepsDefaultsAndStillGetsAnId) {
   }
 }
 
-TEST_F(UserFiles, OversizedRecordCountsAsUnreadable) {
-  Put(User::RecordPath("keyboard"), "{\"up\":1" + std::string(User::MAX_RECORD_BYTES, ' ') + "}");
+namespace {
+const char* kProgress = R"({"myid":"mrv77","data_version":913,"appruns":42,"mapplayed":42,"cnr_1":12345})";
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+}  // namespace
+
+TEST_F(UserFiles, UnreadableRecordsPlayOnDefaultsAndAreNeverWrittenOver) {
+  PutRecord("profile", kProgress);
+  PutRecord("keyboard", R"({"up":38,"down":40,"left":37,"right":39})");
+  for (const char* name : {"profile", "keyboard"}) {
+    std::string path = User::RecordPath(name);
+    std::string before = Read(path);
+    ::chmod(path.c_str(), 0);
+    FileSystem::refuse_reads_for_tests = path;  // root reads a file without permissions all the same
+    MakeUser();
+    EXPECT_EQ(user->RecordFileState(name), User::FileState::UNREADABLE) << name;
+    EXPECT_EQ(user->keyboard.up, std::string(name) == "keyboard" ? 87u : 38u) << name;  // repaired defaults
+    EXPECT_EQ(user->profile->myid.size(), std::string(name) == "profile" ? 12u : 5u) << name;
+    user->Save(false);
+    user.reset();
+    FileSystem::refuse_reads_for_tests.clear();
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(Read(path), before) << name;
+    EXPECT_FALSE(FileSystem::Exists(path + ".bad")) << name;
+    EXPECT_NE(Read(UserDir() + "errorlog.txt").find("Cant read user setting from file " + std::string(name)),
+              std::string::npos);
+  }
+  // Readable again, the progress is all there.
   MakeUser();
-  EXPECT_EQ(user->keyboard.up, 0u);  // defaults kept, repair step skipped
-  EXPECT_NE(Read(UserDir() + "errorlog.txt").find("Cant read user setting from file keyboard"), std::string::npos);
+  EXPECT_EQ(user->profile->myid, "mrv77");
+  EXPECT_EQ(user->profile->appruns, 42);
+  EXPECT_EQ(coiner->Get(), 12345);
+  EXPECT_EQ(user->keyboard.up, 38u);
+}
+
+TEST_F(UserFiles, DamagedRecordsAreKeptOnceAsBadAndRepairedFromDefaults) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  std::string noise;
+  for (int i = 0; i < 300; ++i) noise += char((i * 7919) & 255);
+  const Case cases[] = {
+      {"keyboard", R"({"up":38,"down":40,"le)"},
+      {"keyboard", noise},
+      {"keyboard", "{\"up\":1" + std::string(User::MAX_RECORD_BYTES, ' ') + "}"},
+      {"settings", R"({"light_quality":8,"sound":)"},
+      {"profile", ratt->CODE(std::string(kProgress).substr(0, 40))},
+  };
+  for (const Case& c : cases) {
+    std::string path = User::RecordPath(c.name);
+    Put(path, c.bytes);
+    FileSystem::Remove(UserDir() + "errorlog.txt");
+    MakeUser();  // the start-up exchange ends at once and saves
+    EXPECT_EQ(Read(path + ".bad"), c.bytes) << c.name;
+    // The repair ran over the defaults: keys bound, a light quality, an id.
+    EXPECT_EQ(user->keyboard.up, 87u);
+    EXPECT_EQ(user->keyboard.e, 13u);
+    EXPECT_EQ(user->settings.light_quality, 2);
+    EXPECT_EQ(user->profile->myid.size(), 12u);
+    EXPECT_EQ(ReadRecord("keyboard")["fire"], 17);
+    EXPECT_EQ(ReadRecord("settings")["light_quality"], 2);
+    user->Save(false);
+    std::string errors = Read(UserDir() + "errorlog.txt");
+    // Two: the first entry of a new log stands in its header too.
+    EXPECT_EQ(Count(errors, "Cant read user setting from file " + std::string(c.name)), 2u) << c.name;
+    EXPECT_EQ(Count(errors, "Damaged user setting kept as " + std::string(c.name) + ".dat.bad"), 1u) << errors;
+    user.reset();
+    EXPECT_EQ(Read(path + ".bad"), c.bytes) << "a sound file leaves the copy alone";
+    MakeUser();
+    EXPECT_EQ(Count(Read(UserDir() + "errorlog.txt"), "kept as"), 1u);
+    user.reset();
+  }
 }
 
 TEST_F(UserFiles, CoinPartsChangeAtEverySaveWhileTheTotalStays) {

@@ -84,7 +84,7 @@ void PushKey(bool down, int code, bool shift, bool ctrl, bool alt) {
   SDL_PushEvent(&e);
 }
 
-void PushMouse(Uint32 type, double x, double y) {
+void PushMouse(Uint32 type, double x, double y, Uint8 button = SDL_BUTTON_LEFT) {
   SDL_Event e{};
   e.type = type;
   if (type == SDL_MOUSEMOTION) {
@@ -93,7 +93,7 @@ void PushMouse(Uint32 type, double x, double y) {
     e.motion.y = int(y);
   } else {
     e.button.windowID = App::Get().WindowId();
-    e.button.button = SDL_BUTTON_LEFT;
+    e.button.button = button;
     e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
     e.button.x = int(x);
@@ -135,8 +135,14 @@ void Headless::TypeText(const std::string& utf8) {
 }
 
 void Headless::PointerMove(double x, double y) { PushMouse(SDL_MOUSEMOTION, x, y); }
-void Headless::PointerDown(double x, double y) { PushMouse(SDL_MOUSEBUTTONDOWN, x, y); }
-void Headless::PointerUp(double x, double y) { PushMouse(SDL_MOUSEBUTTONUP, x, y); }
+namespace {
+Uint8 SdlButton(MouseButton b) {
+  return b == MouseButton::RIGHT ? SDL_BUTTON_RIGHT : (b == MouseButton::MIDDLE ? SDL_BUTTON_MIDDLE : SDL_BUTTON_LEFT);
+}
+}  // namespace
+
+void Headless::PointerDown(double x, double y, MouseButton b) { PushMouse(SDL_MOUSEBUTTONDOWN, x, y, SdlButton(b)); }
+void Headless::PointerUp(double x, double y, MouseButton b) { PushMouse(SDL_MOUSEBUTTONUP, x, y, SdlButton(b)); }
 
 void Headless::Click(double x, double y) {
   PointerMove(x, y);

@@ -68,8 +68,8 @@ class Headless {
   void TypeText(const std::string& utf8);
 
   void PointerMove(double x, double y);
-  void PointerDown(double x, double y);
-  void PointerUp(double x, double y);
+  void PointerDown(double x, double y, MouseButton button = MouseButton::LEFT);
+  void PointerUp(double x, double y, MouseButton button = MouseButton::LEFT);
   void Click(double x, double y);  // move, down, up and one frame
   void Wheel(int delta);
   void Touch(long long finger, TouchPhase phase, double x, double y);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "SysRun.h"
 #include "sys/Disk.h"
 #include "sys/WriteInErrorLog.h"
@@ -50,4 +52,33 @@ TEST(ErrorLog, AFailingLogWriteIsNeverReportedAgain) {
   // The log works again afterwards.
   Sys::ErrorCatcher(SysError::Make("later"), "Line ", "T");
   EXPECT_TRUE(FileSystem::IsFile(path));
+}
+
+TEST(ErrorLog, EntriesAreAppendedInPlaceAndAFullLogIsMovedAside) {
+  SysRun run;
+  run.Start();
+  std::string path = run.User() + "errorlog.txt", old = run.User() + "errorlog.old.txt";
+  Sys::ErrorCatcher(SysError::Make("first"), "One ", "T");
+  struct stat a {};
+  ASSERT_EQ(::stat(path.c_str(), &a), 0);
+  Sys::ErrorCatcher(SysError::Make("second"), "Two ", "T");
+  struct stat b {};
+  ASSERT_EQ(::stat(path.c_str(), &b), 0);
+  EXPECT_EQ(a.st_ino, b.st_ino);  // the same file grew: the log is not rewritten whole for every entry
+  EXPECT_GT(b.st_size, a.st_size);
+  // A log at its cap becomes the old log; the next entry starts a new one with its header.
+  std::string full = *FileSystem::ReadBytes(path) + std::string(WriteInErrorLog::MAX_BYTES, 'x');
+  ASSERT_TRUE(FileSystem::WriteAtomic(path, full));
+  Sys::ErrorCatcher(SysError::Make("third"), "Three ", "T");
+  EXPECT_EQ(*FileSystem::ReadBytes(old), full);
+  std::string fresh = *FileSystem::ReadBytes(path);
+  EXPECT_EQ(fresh.rfind("grubwick error log.\r\nError in T. Three ", 0), 0u) << fresh.substr(0, 80);
+  EXPECT_LT(fresh.size(), 400u);
+  // Once more: the older copy is replaced, never a third file.
+  ASSERT_TRUE(FileSystem::WriteAtomic(path, std::string(WriteInErrorLog::MAX_BYTES, 'y')));
+  Sys::ErrorCatcher(SysError::Make("fourth"), "Four ", "T");
+  EXPECT_EQ(FileSystem::ReadBytes(old)->substr(0, 3), "yyy");
+  int logs = 0;
+  for (const std::string& n : FileSystem::List(run.User())) logs += n.rfind("errorlog", 0) == 0;
+  EXPECT_EQ(logs, 2);
 }

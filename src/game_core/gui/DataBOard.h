@@ -6,12 +6,13 @@
 class MainBar;
 class HeadLine;
 
-// The HUD board: the heroes' head line and the main bar. The round sets its alpha (0 hidden, 1 shown).
+// The HUD board on the GPU layer at the GUI scale: the heroes' heads row and the main bar. It takes no
+// touches; the round sets its opacity (0 while paused, lost or won, 1 while running).
 class DataBOard : public Sprite {
  public:
-  std::shared_ptr<MainBar> mainBar;
   std::shared_ptr<HeadLine> headline;
+  std::shared_ptr<MainBar> mainBar;
   DataBOard();
-  // Refreshes the whole board.
+  // The heads row and the main bar anew.
   void ShakeAll();
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/audio/Audio.h"
@@ -24,6 +25,15 @@ struct Timer {
   bool repeat = false;
   std::function<void()> fn;
 };
+
+// The stage's name of an SDL mouse button; other buttons (side buttons) are not reported.
+std::optional<MouseButton> ButtonOf(Uint8 b) {
+  if (b == SDL_BUTTON_LEFT) return MouseButton::LEFT;
+  if (b == SDL_BUTTON_MIDDLE) return MouseButton::MIDDLE;
+  if (b == SDL_BUTTON_RIGHT) return MouseButton::RIGHT;
+  return std::nullopt;
+}
+
 }  // namespace
 
 // Turns the stage's mouse-as-touch off for the duration of one synthetic mouse event.
@@ -182,13 +192,13 @@ struct App::Impl : public StageHost {
       case SDL_MOUSEBUTTONDOWN: {
         Touched();
         MouseTouchGuard g(st, e.button.which == SDL_TOUCH_MOUSEID);
-        if (e.button.button == SDL_BUTTON_LEFT) st.PointerDown(e.button.x, e.button.y);
+        if (auto b = ButtonOf(e.button.button)) st.ButtonDown(*b, e.button.x, e.button.y);
         return;
       }
       case SDL_MOUSEBUTTONUP: {
         Touched();
         MouseTouchGuard g(st, e.button.which == SDL_TOUCH_MOUSEID);
-        if (e.button.button == SDL_BUTTON_LEFT) st.PointerUp(e.button.x, e.button.y);
+        if (auto b = ButtonOf(e.button.button)) st.ButtonUp(*b, e.button.x, e.button.y);
         return;
       }
       case SDL_MOUSEWHEEL: {

@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "platform/files/FileSystem.h"
 
@@ -34,20 +33,32 @@ std::string UserDir(const std::string& key_name, const std::string& fallback) {
   std::string h = home ? home : "/tmp";
   const char* cfg = std::getenv("XDG_CONFIG_HOME");
   std::string dirs = (cfg && *cfg) ? std::string(cfg) + "/user-dirs.dirs" : h + "/.config/user-dirs.dirs";
-  std::ifstream in(dirs);
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::string key = key_name + "=";
+  auto text = FileSystem::ReadBytes(dirs, 64 * 1024);  // a few lines; anything larger is no such file
+  std::string v = text ? Device::UserDirOf(*text, key_name, h) : "";
+  return v.empty() ? h + "/" + fallback : v;
+}
+}  // namespace
+
+std::string Device::UserDirOf(const std::string& dirs_text, const std::string& key_name, const std::string& home) {
+  const std::string key = key_name + "=";
+  size_t start = 0;
+  while (start < dirs_text.size()) {
+    size_t end = dirs_text.find('\n', start);
+    if (end == std::string::npos) end = dirs_text.size();
+    std::string line = dirs_text.substr(start, end - start);
+    start = end + 1;
     if (line.rfind(key, 0) != 0) continue;
     std::string v = line.substr(key.size());
+    if (!v.empty() && v.back() == '\r') v.pop_back();
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
     size_t pos = v.find("$HOME");
-    if (pos != std::string::npos) v.replace(pos, 5, h);
-    if (!v.empty() && v != h) return v;
+    if (pos != std::string::npos) v.replace(pos, 5, home);
+    if (!v.empty() && v != home && v.front() == '/' && v.find('\0') == std::string::npos) return v;
   }
-  return h + "/" + fallback;
+  return "";
 }
 
+namespace {
 std::string DocumentsFolder() { return UserDir("XDG_DOCUMENTS_DIR", "Documents"); }
 }  // namespace
 

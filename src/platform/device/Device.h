@@ -27,6 +27,9 @@ class Device {
   // Fills the folders that are still empty from the environment (data/ beside the executable or the
   // source tree, XDG documents folder, storage folder).
   static void ResolveFolders(const std::string& argv0 = "");
+  // The folder that an XDG user-dirs.dirs text gives for `key` ("XDG_DOCUMENTS_DIR"), "$HOME" replaced by
+  // `home`; "" when the text names none, or only the home folder itself or a relative path.
+  static std::string UserDirOf(const std::string& dirs_text, const std::string& key, const std::string& home);
   // Reads screen resolution, operating system and language from the system (the app does this at start
   // unless the facts were injected). Needs the video subsystem.
   static void ReadFromSystem();

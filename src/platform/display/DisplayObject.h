@@ -53,6 +53,8 @@ enum class EventType {
   TOUCH_HOVER,      // the mouse acting as touch 0 moved with no button down
   FOCUS_IN,         // the object became the stage's focus (sent to that object only)
   FOCUS_OUT,        // the object stopped being the stage's focus
+  RIGHT_CLICK,      // the right button went down and up on the same object
+  MIDDLE_CLICK,     // the middle button went down and up on the same object
 };
 
 class DisplayObject;
@@ -200,12 +202,16 @@ class Texture {
   void* native = nullptr;  // renderer's texture; owned by the renderer
   int native_version = -1;  // the version the native texture holds
   int version = 0;         // bumped when the picture changes; the renderer re-uploads
+  const uint64_t serial = ++serials_;  // unique in the run: tells a texture from a later one at its address
   void Update(const Picture& pic);  // replaces the pixels (same or new size)
   void Changed() { ++version; }     // the CPU picture was changed in place
   void Dispose();                   // frees the pixels and the native texture
   virtual ~Texture();
   // Set by the renderer while it lives: frees a native texture.
   static void (*release_native)(Texture*);
+
+ private:
+  static inline uint64_t serials_ = 0;
 };
 
 // An image of a texture, or of a region of it (atlas sub-texture). Width and height are the region's.

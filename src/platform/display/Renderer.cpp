@@ -52,8 +52,8 @@ SDL_BlendMode SdlMode(BlendMode m) {
 // A colour-transformed copy of a leaf's pixels, kept on the object while the transform stays the same.
 struct CtCache {
   ColorTransform ct;
-  const Texture* src = nullptr;
-  int src_version = -1;
+  uint64_t src_serial = 0;  // the texture's serial, not its address: a freed one's address is reused
+  int src_version = 0;
   struct Entry {
     IntRect region;
     TexturePtr tex;
@@ -210,10 +210,11 @@ void Renderer::DrawLeaf(DisplayObject& o, DrawItem& item, const Matrix2& world, 
   IntRect src = item.region;
   if (!SimpleColor(st.ct)) {
     auto cache = std::static_pointer_cast<CtCache>(o.render_cache);
-    if (!cache || !SameCt(cache->ct, st.ct) || cache->src != tex || cache->src_version != tex->version) {
+    if (!cache || !SameCt(cache->ct, st.ct) || cache->src_serial != tex->serial ||
+        cache->src_version != tex->version) {
       cache = std::make_shared<CtCache>();
       cache->ct = st.ct;
-      cache->src = tex;
+      cache->src_serial = tex->serial;
       cache->src_version = tex->version;
       o.render_cache = cache;
     }
@@ -249,12 +250,12 @@ void Renderer::DrawLeaf(DisplayObject& o, DrawItem& item, const Matrix2& world, 
       else return;
     }
     SDL_SetTextureScaleMode(nt, item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    last_ = {nt, tex->native_version, st.blend, item.smoothing, -1};
+    last_ = {nt, tex->native_version, st.blend, item.smoothing, std::nullopt};
   }
   SDL_Rect s{src.x, src.y, src.width, src.height};
   ++draw_calls_;
   if (axis) {
-    int mods = (mr << 24) | (mg << 16) | (mb << 8) | ma;
+    uint32_t mods = uint32_t(mr) << 24 | uint32_t(mg) << 16 | uint32_t(mb) << 8 | ma;
     if (mods != last_.mods) {
       SDL_SetTextureColorMod(nt, mr, mg, mb);
       SDL_SetTextureAlphaMod(nt, ma);
@@ -282,7 +283,7 @@ void Renderer::DrawLeaf(DisplayObject& o, DrawItem& item, const Matrix2& world, 
   // Any other affine transform: two textured triangles.
   SDL_SetTextureColorMod(nt, 255, 255, 255);
   SDL_SetTextureAlphaMod(nt, 255);
-  last_.mods = -1;
+  last_.mods = 0xFFFFFFFFu;
   double w = src.width, h = src.height;
   float tw = float(tex->width), th = float(tex->height);
   SDL_Color col{mr, mg, mb, ma};

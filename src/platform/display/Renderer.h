@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "platform/display/CpuRenderer.h"
 #include "platform/display/DisplayObject.h"
@@ -40,11 +41,14 @@ class Renderer {
   SDL_Renderer* r_;
   SDL_Surface* surface_;
   int draw_calls_ = 0;
+  // What was last set on a native texture. Nothing is known while `tex` is null (no real texture is);
+  // `mods` (red, green, blue, alpha packed) is empty while the modulation of `tex` is unknown: every
+  // packed value is a real state, 0xFFFFFFFF (opaque, untinted) among them.
   struct Last {
     SDL_Texture* tex = nullptr;
-    int version = -1;
+    int version = 0;
     BlendMode blend = BlendMode::NORMAL;
     bool smoothing = false;
-    int mods = -1;
+    std::optional<uint32_t> mods;
   } last_;
 };

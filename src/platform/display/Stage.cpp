@@ -227,6 +227,33 @@ void Stage::PointerUp(double px, double py) {
   }
 }
 
+void Stage::ButtonDown(MouseButton button, double px, double py) {
+  if (button == MouseButton::LEFT) return PointerDown(px, py);
+  SetMouse(px, py);
+  pointer_known_ = true;
+  DisplayObject* t = ObjectAt(px, py);
+  const int i = button == MouseButton::MIDDLE ? 0 : 1;
+  other_down_[i] = t->weak_from_this();
+  other_down_raw_[i] = t;
+}
+
+void Stage::ButtonUp(MouseButton button, double px, double py) {
+  if (button == MouseButton::LEFT) return PointerUp(px, py);
+  SetMouse(px, py);
+  const int i = button == MouseButton::MIDDLE ? 0 : 1;
+  DisplayObject* down = Alive(other_down_[i], other_down_raw_[i], this);
+  other_down_[i].reset();
+  other_down_raw_[i] = nullptr;
+  DisplayObject* t = ObjectAt(px, py);
+  if (!down || down != t) return;
+  auto keep = t->weak_from_this().lock();
+  DisplayEvent c{button == MouseButton::MIDDLE ? EventType::MIDDLE_CLICK : EventType::RIGHT_CLICK};
+  c.target = t;
+  c.stage_x = px;
+  c.stage_y = py;
+  t->Dispatch(c);
+}
+
 void Stage::Wheel(int delta) {
   DisplayObject* t = ObjectAt(MouseX(), MouseY());
   auto keep = t->weak_from_this().lock();

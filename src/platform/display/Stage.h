@@ -15,6 +15,7 @@ class StageHost {
 };
 
 enum class TouchPhase { BEGIN, MOVE, END };
+enum class MouseButton { LEFT, MIDDLE, RIGHT };
 
 // The root of the display tree: the window's content. Two layers stand on it, the GPU layer below and the
 // flat layer above (children 0 and 1 once the system has built them). Sizes are in screen pixels.
@@ -66,6 +67,11 @@ class Stage : public DisplayContainer {
   void PointerMove(double x, double y);
   void PointerDown(double x, double y);
   void PointerUp(double x, double y);
+  // Any button: the left one is PointerDown / PointerUp; the right and middle ones make RIGHT_CLICK and
+  // MIDDLE_CLICK when they go down and up on the same object (no down or up events of their own, no
+  // focus change, no touch).
+  void ButtonDown(MouseButton button, double x, double y);
+  void ButtonUp(MouseButton button, double x, double y);
   void Wheel(int delta);
   // A touch keeps the object it began on: its moves and its end go to that object while it stands on
   // the stage.
@@ -101,6 +107,8 @@ class Stage : public DisplayContainer {
   DisplayObject* over_raw_ = nullptr;
   std::weak_ptr<DisplayObject> down_;
   DisplayObject* down_raw_ = nullptr;
+  std::weak_ptr<DisplayObject> other_down_[2];  // where the middle and the right button went down
+  DisplayObject* other_down_raw_[2] = {nullptr, nullptr};
   bool pointer_known_ = false;
   bool mouse_touches_ = false;
   bool mouse_pressed_ = false;

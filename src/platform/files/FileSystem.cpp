@@ -13,6 +13,14 @@
 namespace fs = std::filesystem;
 
 bool FileSystem::fail_writes_for_tests = false;
+std::string FileSystem::refuse_reads_for_tests;
+
+namespace {
+std::string TempBeside(const std::string& path) {
+  static std::atomic<unsigned> counter{0};
+  return path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+}
+}  // namespace
 
 bool FileSystem::Exists(const std::string& path) {
   std::error_code ec;
@@ -31,6 +39,7 @@ bool FileSystem::IsFile(const std::string& path) {
 
 std::optional<std::string> FileSystem::ReadBytes(const std::string& path, std::uint64_t max_bytes) {
   if (!IsFile(path)) return std::nullopt;
+  if (!refuse_reads_for_tests.empty() && path == refuse_reads_for_tests) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   in.seekg(0, std::ios::end);
@@ -57,8 +66,7 @@ bool FileSystem::WriteAtomic(const std::string& path, const std::string& bytes, 
   if (path.empty()) return fail("empty path");
   std::string parent = Parent(path);
   if (!parent.empty() && !MakeDirs(parent)) return fail("cannot create folder " + parent);
-  static std::atomic<unsigned> counter{0};
-  std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+  std::string tmp = TempBeside(path);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail("cannot open " + tmp);
   size_t done = 0;
@@ -95,6 +103,60 @@ bool FileSystem::AppendAtomic(const std::string& path, const std::string& bytes,
   }
   all += bytes;
   return WriteAtomic(path, all, error);
+}
+
+bool FileSystem::Append(const std::string& path, const std::string& bytes, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (path.empty()) return fail("empty path");
+  if (fail_writes_for_tests) return fail("write refused (test hook)");
+  std::string parent = Parent(path);
+  if (!parent.empty() && !MakeDirs(parent)) return fail("cannot create folder " + parent);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("cannot open " + path);
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) {
+      ::close(fd);
+      return fail("write failed");
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0) return fail("close failed");
+  return true;
+}
+
+bool FileSystem::KeepCopy(const std::string& from, const std::string& to, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (!IsFile(from)) return fail("no file " + from);
+  if (fail_writes_for_tests) return fail("write refused (test hook)");
+  std::string tmp = TempBeside(to);
+  if (::link(from.c_str(), tmp.c_str()) == 0) {
+    if (std::rename(tmp.c_str(), to.c_str()) == 0) return true;
+    ::unlink(tmp.c_str());
+    return fail("rename failed");
+  }
+  auto bytes = ReadBytes(from);
+  if (!bytes) return fail("cannot read " + from);
+  return WriteAtomic(to, *bytes, error);
+}
+
+bool FileSystem::Rename(const std::string& from, const std::string& to) {
+  return Exists(from) && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::optional<std::uint64_t> FileSystem::Size(const std::string& path) {
+  std::error_code ec;
+  if (!IsFile(path)) return std::nullopt;
+  auto n = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  return static_cast<std::uint64_t>(n);
 }
 
 bool FileSystem::Remove(const std::string& path) {

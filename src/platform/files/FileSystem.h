@@ -18,6 +18,16 @@ class FileSystem {
   static bool WriteAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
   // Appends by rewriting the whole file atomically; a missing file is created with the bytes alone.
   static bool AppendAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+  // Appends in place (for logs, whose cost must not grow with their size); a missing file is created. A
+  // crash can cut the last bytes appended, never the earlier ones.
+  static bool Append(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+  // Keeps the file's present bytes as `to`, replacing an older `to` at once: a hard link where the file
+  // system has them, else a copy through an atomic write. `from` stays as it is.
+  static bool KeepCopy(const std::string& from, const std::string& to, std::string* error = nullptr);
+  // Renames over an existing target. False when `from` is missing or the rename failed.
+  static bool Rename(const std::string& from, const std::string& to);
+  // Size of a regular file; nothing when it is missing or no regular file.
+  static std::optional<std::uint64_t> Size(const std::string& path);
   static bool MakeDirs(const std::string& path);
   static bool Remove(const std::string& path);
   // Entry names of a folder in a stable (sorted) order; empty when not a folder.
@@ -34,4 +44,6 @@ class FileSystem {
   static std::string Parent(const std::string& path);      // folder of the path, without trailing "/"
   // Test hook: when set, every atomic write fails before the rename, as a full disk would.
   static bool fail_writes_for_tests;
+  // Test hook: ReadBytes of this path fails as for a file without read permission (which root still reads).
+  static std::string refuse_reads_for_tests;
 };

@@ -17,7 +17,9 @@ struct HttpResult {
 // Asynchronous HTTP over libcurl's multi interface. Nothing runs on another thread: Poll, called by the
 // main loop between frames, moves the transfers on and calls each request's completion from there.
 // Only http and https are spoken; https checks the peer's certificate and host name; redirects are not
-// followed; an answer larger than max_body fails.
+// followed; an answer larger than max_body fails. A request also fails when it cannot connect within
+// connect_timeout_ms, moves fewer than low_speed_bytes a second for low_speed_seconds (a silent or
+// trickling peer), or is not done after total_timeout_ms, so that no peer can hold it open for good.
 class HttpClient {
  public:
   using Done = std::function<void(const HttpResult&)>;
@@ -34,6 +36,10 @@ class HttpClient {
   size_t InFlight() const;
 
   size_t max_body = 4u << 20;
+  long connect_timeout_ms = 10000;
+  long low_speed_bytes = 100;
+  long low_speed_seconds = 15;
+  long total_timeout_ms = 300000;
 
   static std::string FormEncode(const Fields& fields);
   static bool IsWebAddress(const std::string& url);  // http:// or https:// and a host

@@ -110,6 +110,7 @@ void TcpSocket::Close() {
   in_.clear();
   out_.clear();
   in_pos_ = 0;
+  peer_closed_ = false;
 }
 
 void TcpSocket::Poll() {
@@ -130,28 +131,35 @@ void TcpSocket::Poll() {
   }
   Flush();
   if (state_ != CONNECTED) return;
-  bool got = false, closed = false;
+  if (in_pos_ > 0) {
+    in_.erase(0, in_pos_);
+    in_pos_ = 0;
+  }
+  bool got = false;
   char buf[4096];
-  while (BytesAvailable() < MAX_BUFFERED) {
-    ssize_t n = recv(fd_, buf, sizeof buf, 0);
+  while (!peer_closed_ && in_.size() < MAX_BUFFERED) {
+    ssize_t n = recv(fd_, buf, std::min(sizeof buf, MAX_BUFFERED - in_.size()), 0);
     if (n > 0) {
       in_.append(buf, static_cast<size_t>(n));
       got = true;
       continue;
     }
     if (n == 0) {
-      closed = true;
+      peer_closed_ = true;
       break;
     }
     if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) break;
     Fail(std::strerror(errno));
     return;
   }
-  if (got && on_data) {
+  bool progress = false;
+  if ((got || BytesAvailable() >= 4) && on_data) {
+    size_t before = BytesAvailable();
     on_data();
     if (!Alive(this)) return;
+    progress = BytesAvailable() < before;
   }
-  if (closed && state_ == CONNECTED) {
+  if (peer_closed_ && state_ == CONNECTED && (BytesAvailable() < 4 || !progress)) {
     ::close(fd_);
     fd_ = -1;
     state_ = CLOSED;

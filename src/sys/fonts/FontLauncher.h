@@ -21,9 +21,10 @@ class FontLauncher {
   // Reads one ready font from the application folder; false when its files are missing. `fresh` skips the
   // picture cache (after baking, the cache may still hold the former sheet).
   static bool ReadFont(const std::string& name, bool fresh = false);
+  // Reads the bake settings of a cold font's "css.txt" ("key=value" lines) into the fields above.
+  void ReadCss(const std::string& text);
 
  private:
   void ResetSettings();
-  void ReadCss(const std::string& text);
   void BakeFont(const std::string& name);
 };

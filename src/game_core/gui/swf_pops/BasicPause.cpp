@@ -1,11 +1,23 @@
 #include "game_core/gui/swf_pops/BasicPause.h"
 
-#include "sys/Display.h"
-#include "sys/SwfStage.h"
-#include "sys/Sys.h"
+#include "Game.h"
+#include "game_core/GrubwickTheGame.h"
+#include "game_core/gui/swf_pops/assets/PopTitle.h"
+#include "playerdata/RoundStarter.h"
+#include "sys/Lan.h"
 
-// An in-game pop-up takes the flat layer for itself.
 BasicPause::BasicPause() {
   name = "pause";
-  if (Sys::screen && Sys::screen->swf) Sys::screen->swf->Clean();
+  Init();
+}
+
+void BasicPause::Build() {
+  const RoundStarter* rs = Game::g ? Game::g->roundStarter.get() : nullptr;
+  AddDo(PopTitle::Make("<" + Lan::Go("pause") + ">"));
+  AddB("back");
+  AddSpace();
+  AddB("restart");
+  if (rs && rs->round_type == 40) AddB("nextone");
+  if (rs && rs->back_to_editor) AddB("editor");
+  PopTitle::ExitButton(*this);
 }

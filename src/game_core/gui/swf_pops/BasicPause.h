@@ -1,8 +1,11 @@
 #pragma once
-#include "platform/display/DisplayObject.h"
+#include "game_core/gui/swf_pops/IngamePopMenu.h"
 
-// The pause pop-up over the paused round.
-class BasicPause : public Sprite {
+// The pause pop-up over the paused round: back, restart, the next generated map, the editor, the menu.
+class BasicPause : public IngamePopMenu {
  public:
   BasicPause();
+
+ protected:
+  void Build() override;
 };

@@ -1,7 +1,6 @@
 #include "game_core/gui/swf_pops/CallMapPopUpBuilder.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "Game.h"
 #include "amap/Map.h"
@@ -10,33 +9,36 @@
 #include "game_core/Logic.h"
 #include "game_core/gui/swf_pops/PicturePop.h"
 #include "sys/ScreenGame.h"
-#include "sys/Sys.h"
+
+namespace {
+long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+}  // namespace
 
 CallMapPopUpBuilder::CallMapPopUpBuilder(const OnS* object) {
   GrubwickTheGame* g = Game::g;
   if (!g || !g->logic || g->logic->Ending() || !g->map || !g->map->room || !IngamePopMenu::CanShow()) return;
   const Room& room = *g->map->room;
-  long long lx = LLONG_MAX, ly = LLONG_MAX, hx = LLONG_MIN, hy = LLONG_MIN;
-  room.ShowMapTags([&](int, int x, int y) {
-    lx = std::min<long long>(lx, x);
-    ly = std::min<long long>(ly, y);
-    hx = std::max<long long>(hx, x);
-    hy = std::max<long long>(hy, y);
+  room.ShowMapTags([&](int, int cx, int cy) {
+    min_x = std::min(min_x, cx);
+    min_y = std::min(min_y, cy);
+    max_x = std::max(max_x, cx);
+    max_y = std::max(max_y, cy);
   });
-  if (hx < lx) return;
-  const long long w = hx - lx + 1 + 2 * MARGIN, h = hy - ly + 1 + 2 * MARGIN;
-  if (w > MOST || h > MOST) {
-    Sys::Out("The room is too large for a map", "CallMapPopUpBuilder");
-    return;
-  }
+  if (max_x < min_x) return;
+  const long long span = std::max(static_cast<long long>(max_x) - min_x, static_cast<long long>(max_y) - min_y) + 1;
+  const long long inner = MOST - 2 * MARGIN;
+  cells_per_pixel = int((span + inner - 1) / inner);
+  const long long k = cells_per_pixel;
+  const long long w = (static_cast<long long>(max_x) - min_x) / k + 1 + 2 * MARGIN;
+  const long long h = (static_cast<long long>(max_y) - min_y) / k + 1 + 2 * MARGIN;
   map = std::make_shared<Picture>(int(w), int(h), 0xFF000000u | BACKGROUND);
   auto dot = [&](long long cx, long long cy, uint32_t c) {
-    long long px = cx - lx + MARGIN, py = cy - ly + MARGIN;
+    const long long px = FloorDiv(cx - min_x, k) + MARGIN, py = FloorDiv(cy - min_y, k) + MARGIN;
     if (px >= 0 && py >= 0 && px < w && py < h) map->SetPixel32(int(px), int(py), 0xFF000000u | c);
   };
-  room.ShowMapTags([&](int tag, int x, int y) {
-    if (tag == Tags::WALL || tag == Tags::BRIDGE) dot(x, y, WALL);
-    if (tag == Tags::LADDER) dot(x, y, LADDER);
+  room.ShowMapTags([&](int tag, int cx, int cy) {
+    if (tag == Tags::WALL || tag == Tags::BRIDGE) dot(cx, cy, WALL);
+    if (tag == Tags::LADDER) dot(cx, cy, LADDER);
   });
   for (const TriggerPtr& t : room.triggers)
     if (t && t->on_action.find("map goto") != std::string::npos)

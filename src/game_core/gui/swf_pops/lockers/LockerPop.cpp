@@ -8,10 +8,7 @@
 
 LockerPop::LockerPop(std::shared_ptr<PinLock> p, std::shared_ptr<OnsScript> s) : pad(std::move(p)), script(std::move(s)) {
   name = "lockerpop";
-  if (pad) AddChild(pad);
-  On(EventType::REMOVED_FROM_STAGE, [this](DisplayEvent&) {
-    if (pad) pad->Clean();
-  });
+  Init();
 }
 
 std::shared_ptr<LockerPop> LockerPop::Make(std::shared_ptr<PinLock> pad, std::shared_ptr<OnsScript> script) {
@@ -24,9 +21,17 @@ std::shared_ptr<LockerPop> LockerPop::Make(std::shared_ptr<PinLock> pad, std::sh
   return pop;
 }
 
+void LockerPop::Build() {
+  if (pad) AddDo(pad);
+}
+
+void LockerPop::OnClean() {
+  if (pad) pad->Clean();
+}
+
 void LockerPop::Open() {
-  auto keep = std::static_pointer_cast<LockerPop>(shared_from_this());  // the back function takes it off the stage
-  std::shared_ptr<OnsScript> run = script;
+  auto keep_me = shared_from_this();  // the back function takes it off the stage
+  std::shared_ptr<OnsScript> run = std::move(script);
   script.reset();
   if (Game::g && Game::g->logic) Game::g->logic->BackButton();
   if (run) run->Excute();

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+// The random source of the view's looks (the death header's words and tilt, the PIN pad's shake). It is
+// not the round's source: what only looks different never shifts the numbers that play draws, so a
+// recorded round stays the same with or without a view.
+class GuiRandom {
+ public:
+  // From 0 (inclusive) to 1 (exclusive).
+  static double Num();
+  // A whole number from lo to hi, both inclusive (lo when hi < lo).
+  static int Int(int lo, int hi);
+  static void Seed(uint64_t seed);  // tests
+
+ private:
+  static uint64_t Next();
+  static uint64_t state_;
+  static bool seeded_;
+};

@@ -40,10 +40,11 @@ struct Kind {
   enum Rails { NONE, ACROSS, UP } rails;
 };
 // Ten slots of 110 px repeat twenty times; rail units get a short track of their own, a lift a button beside
-// its shaft (so the room holds 220 units).
+// its shaft (so the room holds 220 units); the empty slot takes the witch, a boss or the train gun in turn.
+const char* const BIG[] = {"witchmushroom", "kadrom", "gorvatx1", "trainartgun"};
 const Kind KINDS[] = {{"zombie", Kind::NONE},         {"susolder", Kind::NONE},  {"tourelle_ak", Kind::NONE},
                       {"railfiretrap", Kind::ACROSS}, {"railgun", Kind::ACROSS}, {"piston", Kind::UP},
-                      {"lift", Kind::UP},             {"zombie", Kind::NONE},    {"zomrouge", Kind::NONE},
+                      {"lift", Kind::UP},             {"", Kind::NONE},          {"zomrouge", Kind::NONE},
                       {"susolder", Kind::NONE}};
 
 std::string Tile(int y, const char* bit) {
@@ -59,7 +60,8 @@ std::string BrainRoom() {
   std::vector<std::string> rails(1500);  // layer 2 cells per column
   std::string units;
   for (int i = 0; i < 200; ++i) {
-    const Kind& k = KINDS[i % 10];
+    Kind k = KINDS[i % 10];
+    if (!*k.name) k.name = BIG[(i / 10) % 4];
     const int x = 40 + i * 110, column = x / 16;
     double y = FLOOR_ROW * 16 - 20;
     if (k.rails == Kind::ACROSS) {

@@ -7,6 +7,7 @@
 #include "amap/scripts/ScriptLog.h"
 #include "game_core/Behaviour.h"
 #include "game_core/Bonus.h"
+#include "game_core/BulletsLogic.h"
 #include "game_core/Camera.h"
 #include "game_core/FieldGuiLogic.h"
 #include "game_core/FxLogic.h"
@@ -263,10 +264,22 @@ void Game::WireServices() {
     };
   if (!ops.Bonus)
     ops.Bonus = [](int kind, std::optional<MapPoint> at, const std::shared_ptr<Uman>& hero) { Bonus(kind, at, hero); };
-  if (!ops.PlaceFx)
-    ops.PlaceFx = [](double x, double y, double rotation, int fx_id) {
-      if (g && g->logic && g->logic->fx_logic) g->logic->fx_logic->PlaceFx(x, y, rotation, fx_id);
-    };
+  // The bullets and effects logic of the running round.
+  Fill(ops.Blow, [](int power, int x, int y) {
+    if (g && g->logic && g->logic->bullets_logic) g->logic->bullets_logic->Blow(power, x, y);
+  });
+  Fill(ops.ApearBullet, [](double x, double y, int bullet_id, double direction) {
+    if (g && g->logic && g->logic->bullets_logic) g->logic->bullets_logic->ApearBullet(x, y, bullet_id, direction);
+  });
+  Fill(ops.AddChip, [](int count, int kind, double x, double y, double angle, double length) {
+    if (g && g->logic && g->logic->fx_logic) g->logic->fx_logic->AddChip(count, kind, x, y, angle, length);
+  });
+  Fill(ops.AddChipRound, [](double x, double y, int kind, int count, double max_length) {
+    if (g && g->logic && g->logic->fx_logic) g->logic->fx_logic->AddChipRound(x, y, kind, count, max_length);
+  });
+  Fill(ops.PlaceFx, [](double x, double y, double rotation, int fx_id) {
+    if (g && g->logic && g->logic->fx_logic) g->logic->fx_logic->PlaceFx(x, y, rotation, fx_id);
+  });
 
   // Hooks of the screens among themselves and test seams, kept on their classes.
   if (!SounDuck::random) SounDuck::random = [] { return RoundRandom::Num(); };

@@ -326,8 +326,8 @@ BULLETS = {  # sprite -> (w, h, colour, kind)
     "7x5lg": (7, 5, (140, 255, 120), "beam"),
     "10x6l": (10, 6, (120, 200, 255), "beam"),
     "8x6pl": (8, 6, (255, 120, 240), "beam"),
-    "ray_red_5": (16, 5, (255, 70, 60), "ray"),
-    "ray_vlt_9": (16, 9, (190, 90, 255), "ray"),
+    "ray_red_5": (1, 5, (255, 70, 60), "ray"),  # a beam picture is 1 px long: the beam stretches it
+    "ray_vlt_9": (1, 9, (190, 90, 255), "ray"),
     "rok27x11": (27, 11, (140, 140, 150), "rocket"),
     "7x7ping": (7, 7, (255, 60, 60), "ball"),
     "rok8x4": (8, 4, (150, 150, 160), "rocket"),

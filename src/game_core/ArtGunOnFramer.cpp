@@ -8,7 +8,7 @@
 #include "amap/Unit.h"
 #include "game_core/BulletsLogic.h"
 #include "game_core/Camera.h"
-#include "game_core/FieldBullet.h"
+#include "parts/weapons/FieldBullet.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/IQReader.h"

@@ -7,7 +7,7 @@
 #include "amap/Map.h"
 #include "amap/Tags.h"
 #include "game_core/BridgeChek.h"
-#include "game_core/FieldBullet.h"
+#include "parts/weapons/FieldBullet.h"
 #include "game_core/Fg.h"
 #include "game_core/FieldGuiLogic.h"
 #include "game_core/FxLogic.h"

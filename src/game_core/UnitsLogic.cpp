@@ -13,7 +13,7 @@
 #include "amap/Unit.h"
 #include "amap/scripts/AddBonus.h"
 #include "game_core/BulletsLogic.h"
-#include "game_core/FieldBullet.h"
+#include "parts/weapons/FieldBullet.h"
 #include "game_core/FieldGuiLogic.h"
 #include "game_core/FxLogic.h"
 #include "game_core/Gh.h"

@@ -342,6 +342,7 @@ TEST_F(Bosses, TheRobotBossFiresInLineJumpsToThePlayerAndDiesToWinTheRound) {
   r.Round().SwitchRoom("boss", 100, 100);
   r.Run(60);
   Put(Hero(), 100, OnFloor(Hero()));
+  Hero().hp = 1e6;  // its rockets are real: the hero outlives them
   UnitPtr b = Add("gorvatx1", 200, 90);
   r.Run(60);
   ASSERT_GT(b->w->weapon->range, 110);

@@ -79,6 +79,8 @@ TEST_F(Guns, TheTrainGunTurnsAtWallsAndBridgesAndCallsStrikesOnAPlayerAboveOnly)
   // The hero on the ledge above: a strike at once, then one every 180 frames.
   r.Round().SwitchRoom("main", 16 * 17, 20);
   train = Named("trainartgun");
+  // The rockets are real and hit every team: the hero and the train outlive them to draw the next ones.
+  Hero().hp = train->hp = 1e6;
   train->data.Set(Data::SLOT_1, 0);
   std::vector<int> strikes;
   double prev = train->data.Num(Data::SLOT_1);

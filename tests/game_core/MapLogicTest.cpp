@@ -10,7 +10,7 @@
 #include "amap/Tags.h"
 #include "amap/Unit.h"
 #include "game_core/Fg.h"
-#include "game_core/FieldBullet.h"
+#include "parts/weapons/FieldBullet.h"
 #include "game_core/FieldGuiLogic.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"

@@ -15,7 +15,7 @@
 #include "amap/Teams.h"
 #include "amap/Unit.h"
 #include "amap/UnitPart.h"
-#include "game_core/FieldBullet.h"
+#include "parts/weapons/FieldBullet.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"

@@ -6,7 +6,7 @@
 #include "amap/Data.h"
 #include "amap/LightMapCreator.h"
 #include "amap/Map.h"
-#include "game_core/FieldBullet.h"
+#include "parts/weapons/FieldBullet.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"

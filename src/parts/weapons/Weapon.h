@@ -4,7 +4,10 @@
 #include <string>
 
 #include "amap/Barrel.h"
+#include "platform/physics/PhysVec.h"
 #include "parts/weapons/Bullet.h"
+
+class FieldBullet;
 
 // One gun of the catalogue: its static description. Prices, ranges, muzzles and sounds come from
 // FinishWeapons once the catalogue is built.
@@ -55,6 +58,11 @@ class Weapon {
 
   explicit Weapon(const std::string& n);
   void ShootsPerMinute(double n) { shoor_reload = 60 / n; }
+  // A new bullet of one regular shot: kinds, damage, flight time and picture of this gun and its
+  // prototype, and a velocity whose angle holds the random spread (the shooter turns it to the aim).
+  std::shared_ptr<FieldBullet> fieldBullet() const;
+  // The record of a beam's hit at a point: this gun's prototype and damage, the given velocity.
+  std::shared_ptr<FieldBullet> GetRayBuller(double x, double y, PhysVec vector) const;
 
  private:
   // Never reset, so the guns of a rebuilt catalogue get new numbers.

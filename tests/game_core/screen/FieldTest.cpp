@@ -9,7 +9,7 @@
 #include "game_core/screen/fieldunits/BasicUF.h"
 #include "game_core/screen/mapbits/StrMapBit.h"
 #include "platform/display/TiledImage.h"
-#include "game_core/FieldBullet.h"
+#include "parts/weapons/FieldBullet.h"
 #include "game_core/screen/ViewWorld.h"
 #include "platform/gfx/PngEncoder.h"
 

@@ -5,6 +5,7 @@
 #include "amap/scripts/NotYetBuilt.h"
 #include "amap/scripts/OnsScript.h"
 #include "amap/scripts/ScriptLog.h"
+#include "game_core/Behaviour.h"
 #include "game_core/Bonus.h"
 #include "game_core/BulletsLogic.h"
 #include "game_core/Camera.h"
@@ -12,9 +13,12 @@
 #include "game_core/FxLogic.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
+#include "game_core/IQReader.h"
 #include "game_core/Logic.h"
 #include "game_core/MapLogic.h"
+#include "game_core/MoveKinToNextPoint.h"
 #include "game_core/OnFrame.h"
+#include "game_core/fzxphys/Fzx.h"
 #include "game_core/PlayerLogic.h"
 #include "game_core/UnitMoveController.h"
 #include "game_core/UnitsLogic.h"
@@ -167,7 +171,7 @@ void Game::WireServices() {
   });
 
   MapServices& m = MapServices::services;
-  Fill(m.SetUnitBehaviour, [](Unit&) {});  // the round's behaviour table joins here: codes stay as copied
+  Fill(m.SetUnitBehaviour, [](Unit& u) { Behaviour::SetUnitBehaviour(u); });
   Fill(m.SetMotionId, [](Unit& u) { UnitMoveController::SetMotionId(u); });
   Fill(m.FxIdOf, [](const std::string& fx) { return Fxs::IdOf(fx); });
   Fill(m.MakeWeapon, [](const std::string& weapon, Unit&) -> std::shared_ptr<FieldWeapon> {
@@ -248,6 +252,15 @@ void Game::WireServices() {
   if (!ops.ToTransport)
     ops.ToTransport = [](const std::shared_ptr<Unit>& vehicle) {
       if (g && g->logic && g->logic->player_logic) g->logic->player_logic->ToTransport(vehicle);
+    };
+  if (!ops.MoveKinToNextPoint)
+    ops.MoveKinToNextPoint = [](const std::shared_ptr<Unit>& u) {
+      if (u) MoveKinToNextPoint next(*u);
+    };
+  if (!ops.Switch)
+    ops.Switch = [](const std::shared_ptr<Unit>& u) {
+      if (u && g && g->logic && g->logic->units_logic && g->logic->units_logic->iq)
+        g->logic->units_logic->iq->Switch(*u);
     };
   if (!ops.Bonus)
     ops.Bonus = [](int kind, std::optional<MapPoint> at, const std::shared_ptr<Uman>& hero) { Bonus(kind, at, hero); };

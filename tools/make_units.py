@@ -195,6 +195,11 @@ def main():
         ("boat", None, [("pack", "transport"), ("material", "wood"), ("mass", "150"), ("speed", "450"),
                         ("motion", "boat"), ("allow_rotation", "false"), ("hp", "200"), ("folder", "transport"),
                         ("on_action", "this transport")], None),
+        # Turrets look every 2 s and fire along their facing; one left without a gun goes quiet.
+        ("tourelle", None, [("pack", "machines"), ("material", "steel"), ("mass", "500"), ("f_type", "static"),
+                            ("allow_rotation", "false"), ("hp", "60"), ("on_death", "this blow 12"),
+                            ("visual_type", "viewscale"), ("behaviour", "tourelle"), ("team", "bad"),
+                            ("folder", "machines")], None),
     ])
 
     # Units.
@@ -226,6 +231,18 @@ def main():
         ("lift", "machine", [("behaviour", "elevator"), ("speed", "60"), ("tag", "elevator")], None),
         ("button", "machine", [("visual_type", "switch"), ("behaviour", "regular_button"), ("solid", "false"),
                                ("f_type", "static"), ("on_action", "this switch")], None),
+        # Pistons run up a vertical rail slowly and slam back down; elevator buttons call the cabin of the
+        # rail run next to them; rail guns ride their track firing.
+        ("piston", "machine", [("behaviour", "piston"), ("speed", "24")], None),
+        ("liftbutton", "machine", [("visual_type", "switch"), ("behaviour", "elevator_button"), ("solid", "false"),
+                                   ("f_type", "static"), ("on_action", "this switch")], None),
+        ("railgun", "machine", [("behaviour", "railgun"), ("speed", "30"), ("weapon", "ak"), ("team", "bad"),
+                                ("hp", "120"), ("barrels", "8 0")], None),
+        # Shuttles along its floor and calls air strikes on a player above it; drawn behind the field.
+        ("trainartgun", "machine", [("on_frame", "trainartgun"), ("on_load", "this set force_back"),
+                                    ("speed", "16"), ("team", "bad"), ("hp", "300")], None),
+        ("tourelle_ak", "tourelle", [("weapon", "ak"), ("barrels", "8 -2")], None),
+        ("tourelle_qt", "tourelle", [], None),
     ])
     write_units(os.path.join(ROOT, "transport.xml"), [
         ("jeep", "car", [("pattern", "car"), ("head_x", "-4"), ("head_y", "-12"), ("f_shape", "$jeep")],
@@ -233,6 +250,11 @@ def main():
         ("heli", "heli", [("pattern", "heli"), ("head_x", "6"), ("head_y", "-4")],
          [("spinx", "-22"), ("spiny", "-5"), ("tsx", "2"), ("tsy", "-10")]),
         ("boat", "boat", [], None),
+        # Rear-wheel drive, and a trolley that drives without wheel contact.
+        ("pickup", "car", [("pattern", "car"), ("head_x", "-4"), ("head_y", "-12"), ("speed", "180")],
+         [("rwx", "-17"), ("rwy", "6"), ("fwx", "17"), ("fwy", "6"), ("drive", "1")]),
+        ("trolley", "car", [("speed", "90"), ("mass", "600"), ("visual_type", "basic")], [("rwx", "-10"), ("rwy", "6"), ("fwx", "10"),
+                                                                ("fwy", "6"), ("drive", "4")]),
     ])
     # A big walking robot with a jet for short flights.
     write_units(os.path.join(ROOT, "bots.xml"), [
@@ -305,6 +327,37 @@ def main():
         fill(px, 2, 2, 4, 4, lamp)
         png(os.path.join(sk, "machines", "button%s.png" % ("" if i == 0 else "_1")), 8, 8, px)
 
+    piston = texture(16, 16, (120, 125, 135, 255), "metal", 17)
+    fill(piston, 0, 0, 16, 3, (200, 60, 40, 255))
+    fill(piston, 6, 3, 4, 13, (170, 175, 185, 255))
+    png(os.path.join(sk, "machines", "piston.png"), 16, 16, piston)
+    for i, lamp in enumerate(((90, 90, 100, 255), (60, 220, 90, 255), (240, 180, 40, 255), (200, 40, 40, 255))):
+        # idle, cabin coming up (or standing), cabin going down, no cabin found
+        px = texture(8, 10, (70, 70, 80, 255), "metal", 18)
+        fill(px, 2, 2, 4, 6, lamp)
+        if i == 1:
+            fill(px, 3, 2, 2, 1, (255, 255, 255, 255))
+        elif i == 2:
+            fill(px, 3, 7, 2, 1, (255, 255, 255, 255))
+        png(os.path.join(sk, "machines", "liftbutton%s.png" % ("" if i == 0 else "_%d" % i)), 8, 10, px)
+    rg = texture(16, 12, (90, 95, 110, 255), "metal", 19)
+    fill(rg, 8, 4, 8, 3, (50, 50, 55, 255))
+    fill(rg, 2, 9, 12, 3, (60, 60, 65, 255))
+    png(os.path.join(sk, "machines", "railgun.png"), 16, 12, outline(rg, (25, 25, 30, 255)))
+    train = texture(48, 16, (100, 85, 70, 255), "metal", 21)
+    fill(train, 0, 12, 48, 4, (50, 50, 55, 255))
+    for wx in (4, 18, 32, 40):
+        fill(train, wx, 13, 4, 3, (25, 25, 25, 255))
+    fill(train, 16, 0, 16, 6, (80, 90, 70, 255))
+    fill(train, 22, 0, 4, 2, (30, 30, 35, 255))
+    png(os.path.join(sk, "machines", "trainartgun.png"), 48, 16, outline(train, (25, 25, 30, 255)))
+    for name, body in (("tourelle_ak", (110, 120, 90, 255)), ("tourelle_qt", (120, 110, 110, 255))):
+        t = blank(16, 14)
+        fill(t, 2, 8, 12, 6, shade(body, 0.8))
+        fill(t, 4, 3, 8, 6, body)
+        fill(t, 10, 5, 6, 2, (40, 40, 45, 255))
+        png(os.path.join(sk, "machines", name + ".png"), 16, 14, outline(t, (25, 25, 30, 255)))
+
     # Transport: cut by patterns.
     jeep = blank(56, 28)
     wheel = disc(8, 8, (40, 40, 45, 255), (15, 15, 15, 255))
@@ -319,6 +372,17 @@ def main():
             jeep[8 + y][x] = body[y][x]
     fill(jeep, 18, 9, 9, 6, (150, 200, 230, 255))
     png(os.path.join(sk, "transport", "jeep.png"), 56, 28, jeep)
+    pickup = [row[:] for row in jeep]
+    for y in range(8, 28):
+        for x in range(56):
+            if pickup[y][x][3]:
+                pickup[y][x] = shade(pickup[y][x], 1.25) if x < 40 else (170, 60, 40, 255)
+    png(os.path.join(sk, "transport", "pickup.png"), 56, 28, pickup)
+    trolley = texture(32, 14, (140, 110, 60, 255), "wood", 20)
+    fill(trolley, 0, 10, 32, 4, (60, 60, 65, 255))
+    for wx in (4, 24):
+        fill(trolley, wx, 11, 4, 3, (30, 30, 30, 255))
+    png(os.path.join(sk, "transport", "trolley.png"), 32, 14, trolley)
     write_text(os.path.join(ROOT, "patterns", "car.xml"),
                '<cut>\n  <main x="0" y="8" w="56" h="20" r="0"/>\n  <spiner x="0" y="0" w="8" h="8" r="0"/>\n</cut>\n')
 

@@ -288,16 +288,22 @@ def main():
         w, h, px = make()
         png(os.path.join(WEATHER, name + ".png"), w, h, px)
 
+    # The bosses and the witch with their brains' data, and the artillery gun the player aims and fires.
+    twelve = ",".join("%d %d" % (x, y) for x in (14, -14) for y in range(-8, -2))
     bosses = [
         ("kadrom", kadrom, [("visual_type", "kadrom"), ("behaviour", "vorbekgrib"), ("mass", "3000"),
-                            ("f_type", "kinematic"), ("hp", "2500"), ("material", "meat"), ("team", "bad")]),
-        ("gorvatbot", gorvatbot, [("visual_type", "gorvatbot"), ("behaviour", "gorvat"), ("mass", "900"),
-                                  ("hp", "1800"), ("material", "steel"), ("team", "bad"), ("width", "28"),
-                                  ("height", "30")]),
-        ("witch", witch, [("visual_type", "witch"), ("behaviour", "witch"), ("mass", "80"), ("hp", "900"),
-                          ("material", "meat"), ("team", "bad"), ("f_type", "kinematic")]),
-        ("artgun", artgun, [("visual_type", "artgun"), ("behaviour", "artgun"), ("mass", "600"), ("hp", "300"),
-                            ("material", "steel"), ("weapon", "ak")]),
+                            ("f_type", "kinematic"), ("f_shape", "circle"), ("hp", "2500"), ("material", "meat"),
+                            ("team", "bad"), ("on_hit", "this set rage"), ("on_death", "this blow 100")]),
+        ("gorvatx1", gorvatbot, [("visual_type", "gorvatbot"), ("behaviour", "gorvat"), ("mass", "5000"),
+                                 ("hp", "2500"), ("material", "steel"), ("team", "bad"), ("width", "28"),
+                                 ("height", "30"), ("weapon", "rak2000"), ("barrels", twelve),
+                                 ("on_hit", "this set rage"), ("on_death", "this blow 100")]),
+        ("witchmushroom", witch, [("visual_type", "witch"), ("behaviour", "witch"), ("mass", "80"), ("hp", "1000"),
+                                  ("speed", "0.5"), ("material", "meat"), ("team", "bad"), ("f_type", "kinematic"),
+                                  ("on_frame", "fx_art"), ("on_hit", "this set rage")]),
+        ("artgun", artgun, [("visual_type", "artgun"), ("behaviour", "artgun"), ("on_frame", "artgun"),
+                            ("speed", "4"), ("mass", "600"), ("hp", "300"), ("material", "steel"),
+                            ("on_action", "this transport")]),
     ]
     entries = []
     for name, make, sets in bosses:

@@ -10,6 +10,7 @@ bool DataValue::Absent() const {
   if (auto p = std::get_if<std::shared_ptr<Way>>(&v_)) return !*p;
   if (auto p = std::get_if<std::shared_ptr<Uman>>(&v_)) return !*p;
   if (auto p = std::get_if<std::shared_ptr<Fg>>(&v_)) return !*p;
+  if (auto p = std::get_if<std::shared_ptr<FieldBullet>>(&v_)) return !*p;
   return false;
 }
 
@@ -52,5 +53,9 @@ std::shared_ptr<Uman> DataValue::UmanRef() const {
 }
 std::shared_ptr<Fg> DataValue::FgRef() const {
   auto p = std::get_if<std::shared_ptr<Fg>>(&v_);
+  return p ? *p : nullptr;
+}
+std::shared_ptr<FieldBullet> DataValue::BulletRef() const {
+  auto p = std::get_if<std::shared_ptr<FieldBullet>>(&v_);
   return p ? *p : nullptr;
 }

@@ -10,14 +10,16 @@ class OnS;
 class Way;
 class Uman;
 class Fg;
+class FieldBullet;
 
 // One value of a data slot. Map objects (units, shells, tiles) are held as weak handles, so a slot
 // never keeps a dead or removed object alive and never points at freed memory: it reads as absent once
-// the object is gone. Ways, heroes and field-GUI elements are shared.
+// the object is gone. Ways, heroes, field-GUI elements and tracked bullets are shared.
 class DataValue {
  public:
   using Value = std::variant<std::monostate, bool, double, std::string, MapPoint, std::vector<MapPoint>,
-                             std::weak_ptr<OnS>, std::shared_ptr<Way>, std::shared_ptr<Uman>, std::shared_ptr<Fg>>;
+                             std::weak_ptr<OnS>, std::shared_ptr<Way>, std::shared_ptr<Uman>, std::shared_ptr<Fg>,
+                             std::shared_ptr<FieldBullet>>;
 
   DataValue() = default;
   DataValue(bool b) : v_(b) {}
@@ -31,6 +33,7 @@ class DataValue {
   DataValue(std::shared_ptr<Way> w) : v_(std::move(w)) {}
   DataValue(std::shared_ptr<Uman> u) : v_(std::move(u)) {}
   DataValue(std::shared_ptr<Fg> f) : v_(std::move(f)) {}
+  DataValue(std::shared_ptr<FieldBullet> b) : v_(std::move(b)) {}
 
   // Absent: never set, cleared, a null reference or an object that is gone.
   bool Absent() const;
@@ -45,6 +48,7 @@ class DataValue {
   std::shared_ptr<Way> WayRef() const;
   std::shared_ptr<Uman> UmanRef() const;
   std::shared_ptr<Fg> FgRef() const;
+  std::shared_ptr<FieldBullet> BulletRef() const;
   const Value& Raw() const { return v_; }
 
  private:

@@ -214,12 +214,10 @@ class BitKeys {
 
   // The entry of a key, its kind made current for the room; nullptr when no bit has the key.
   Entry* Find(const char* key, Room& rm) {
-    Entry* e = nullptr;
+    // Neighbouring tiles mostly share their bit: the last key found first.
+    Entry* e = last_.entry && Same(last_.key, key) ? last_.entry : nullptr;
     for (const Recent& r : recent_)
-      if (r.entry && Same(r.key, key)) {
-        e = r.entry;
-        break;
-      }
+      if (!e && r.entry && Same(r.key, key)) e = r.entry;
     if (!e) {
       std::string_view k(key);
       auto it = known_.find(k);
@@ -228,6 +226,7 @@ class BitKeys {
       recent_[next_] = {it->first.data(), e};
       next_ = (next_ + 1) % kRecent;
     }
+    last_ = {key, e};
     if (!e->bit) return nullptr;
     if (e->room != room_) {
       e->kind = rm.field.KindOf(e->bit, rm.name);
@@ -245,6 +244,7 @@ class BitKeys {
   // Keys point into the parsed document, which outlives the read; each ends with its NUL there.
   std::unordered_map<std::string_view, Entry> known_;
   Recent recent_[kRecent];
+  Recent last_;
   int next_ = 0;
   int room_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "amap/scripts/KillBossChek.h"
 #include "amap/scripts/KillEmAllCheker.h"
 #include "amap/scripts/TimerTrap.h"
+#include "game_core/ArtGunOnFramer.h"
 #include "game_core/BulletsLogic.h"
 #include "game_core/Camera.h"
 #include "game_core/FieldGuiLogic.h"
@@ -21,6 +22,7 @@
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
 #include "game_core/PlayerLogic.h"
+#include "game_core/TrainArtGunLogic.h"
 #include "game_core/fzxphys/Fzx.h"
 #include "parts/weapons/Bullet.h"
 #include "platform/physics/PhysBody.h"
@@ -205,8 +207,14 @@ void OnFrame::Onsi(OnS& o) {
       if (FxLogic* fx = Fx()) fx->AddChip(2, 3, o.x, o.y, o.rotation - PI / 2, 10);
       o.hp -= 1;
       return;
-    default:  // KILL_EM_ZONE, FX and numbers outside the table do nothing; ARTGUN and TRAINARTGUN have
-      return;  // no gun logic to run yet
+    case ARTGUN:
+      if (Unit* u = AsUnit(o)) ArtGunOnFramer gun(*u);
+      return;
+    case TRAINARTGUN:
+      if (Unit* u = AsUnit(o)) TrainArtGunLogic gun(*u);
+      return;
+    default:  // KILL_EM_ZONE, FX and numbers outside the table do nothing
+      return;
   }
 }
 

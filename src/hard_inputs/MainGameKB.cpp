@@ -14,6 +14,8 @@
 #include "platform/physics/PhysBody.h"
 #include "hard_inputs/FakeMouse.h"
 #include "playerdata/User.h"
+#include "sys/Display.h"
+#include "sys/GpuInitClass.h"
 #include "sys/Sys.h"
 
 namespace {
@@ -116,6 +118,9 @@ void MainGameKB::Dev(int key_code) {
       break;
     case 114:  // F3
       if (g->field) g->field->ShowAllTextures();
+      break;
+    case 115:  // F4: the display's statistics
+      if (Sys::screen && Sys::screen->gpu) Sys::screen->gpu->ToggleStats();
       break;
     case 116:  // F5
       g->RunRound();

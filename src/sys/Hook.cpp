@@ -4,10 +4,17 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "sys/Sys.h"
 
 void HookUnset(const char* name) {
+#ifdef NDEBUG
+  // Told once a slot: later calls (a map read makes a few a unit) stay cheap.
+  static std::set<std::string, std::less<>> told;
+  if (told.find(std::string_view(name)) != told.end()) return;
+  told.emplace(name);
+#endif
   std::string line = std::string("The service slot ") + name +
                      " was called before anything installed it: Game::WireServices installs every slot (tests: "
                      "Game::WireServices() or a stand-in)";
@@ -15,7 +22,6 @@ void HookUnset(const char* name) {
   std::fprintf(stderr, "%s\n", line.c_str());
   std::abort();
 #else
-  static std::set<std::string> told;
-  if (told.insert(name).second) Sys::Out(line, "Services");
+  Sys::Out(line, "Services");
 #endif
 }

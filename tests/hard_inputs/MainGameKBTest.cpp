@@ -17,8 +17,12 @@
 #include "parts/uman/Uman.h"
 #include "parts/uman/Umanity.h"
 #include "parts/weapons/FieldWeapon.h"
+#include "platform/app/App.h"
+#include "platform/gfx/Picture.h"
 #include "platform/input/Input.h"
 #include "playerdata/User.h"
+#include "sys/Display.h"
+#include "sys/GpuInitClass.h"
 #include "sys/HardInput.h"
 #include "sys/Sys.h"
 #include "support/MapText.h"
@@ -278,4 +282,41 @@ TEST_F(GameKeys, F12WinsAndF5RestartsTheRound) {
   EXPECT_TRUE(P().mainunit);
   Press(123);
   EXPECT_EQ(r.L().condition, 2);
+}
+
+namespace {
+// Pixels of the statistics' exact tint in the top-left corner of the last frame.
+int StatsPixels() {
+  Picture frame = App::Get().ReadFrame();
+  int n = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 200; ++x) n += (frame.GetPixel32(x, y) & 0xFFFFFF) == 0xFFFF00;
+  return n;
+}
+}  // namespace
+
+TEST(GameKeysView, F4ShowsAndHidesTheDisplaysStatisticsOnScreen) {
+  RoundRun::Options o;
+  o.with_view = true;
+  RoundRun r(o);
+  r.Start(Floor());
+  const bool debug = Sys::DEBUG;
+  Sys::DEBUG = true;
+  auto press = [&](int code) { r.Run(1, {RoundEvent::Down(0, code)}), r.Run(1, {RoundEvent::Up(0, code)}); };
+  r.Run(5);
+  ASSERT_TRUE(Sys::screen && Sys::screen->gpu);
+  EXPECT_EQ(StatsPixels(), 0);
+  press(115);
+  r.Run(70);  // more than a second of frames: the rate is counted
+  EXPECT_TRUE(Sys::screen->gpu->StatsShown());
+  EXPECT_GT(StatsPixels(), 40);
+  const std::string text = Sys::screen->gpu->StatsText();
+  EXPECT_EQ(text.rfind("FPS ", 0), 0u) << text;
+  EXPECT_EQ(text.find("FPS 0 "), std::string::npos) << text;
+  EXPECT_EQ(text.find("DRAWS 0 "), std::string::npos) << text;
+  press(115);
+  r.Run(1);
+  EXPECT_FALSE(Sys::screen->gpu->StatsShown());
+  EXPECT_EQ(StatsPixels(), 0);
+  Sys::DEBUG = debug;
 }

@@ -549,6 +549,7 @@ TEST(RoomPhysics, ARailWaySteersTheUnitsBody) {
   r.Start(m.Text());
   Unit& lift = *Units(r, "lift")[0];
   lift.x = 0;  // the body's position counts, not the unit's record
+  lift.iq = 0;  // no elevator brain: only the way moves it
   lift.speed = 32;
   lift.f_body->SetPosition({104, 100});
   Way way;

@@ -3,6 +3,7 @@
 // finds its pictures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -21,6 +22,7 @@
 #include "game_core/screen/backs/BckBSSGpu.h"
 #include "platform/files/FileSystem.h"
 #include "playerdata/User.h"
+#include "support/Headless.h"
 #include "support/MapText.h"
 #include "support/RoundRun.h"
 #include "sys/Display.h"
@@ -147,4 +149,35 @@ TEST(FieldRound, EveryShippedUnitFindsThePicturesOfItsVisual) {
   }
   for (const std::string& line : r.System().log)
     EXPECT_EQ(line.find("PIXMAGE no texture such as"), std::string::npos) << line;
+}
+
+// Placed units get their pictures from the view sensor alone: a walker and a box in the view are on
+// screen (pixels of the drawing pass), a walker far outside it has none.
+TEST(FieldRound, UnitsInTheViewAreDrawnThroughTheViewSensor) {
+  MapText m;
+  auto& room = m.Room("main");
+  for (int x = -10; x < 120; ++x) room.Tile(4, x, 8, "wls.steel");
+  room.Unit("zombie", 60, 100).Unit("lootbox", 110, 100).Unit("zombie", 1500, 100);
+  RoundRun r(WithView());
+  r.Start(m.Text());
+  GrubwickTheGame& g = r.Round();
+  for (const UnitPtr& u : g.map->room->units) u->iq = u->motion_id = 0;  // they stand where they fell
+  r.Run(40);
+  const SpritePtr layer = g.field->Layer(Map::LAYER_U_MAIN);
+  auto pixel = [&](double x, double y) {
+    Point2 p = layer->LocalToGlobal({x, y});
+    return r.H().ReadPixel(int(std::floor(p.x)), int(std::floor(p.y)));
+  };
+  for (const UnitPtr& u : g.map->room->units) {
+    if (u->x > 1000) {
+      EXPECT_FALSE(u->visual) << "out of the view";
+      continue;
+    }
+    ASSERT_TRUE(u->visual) << u->name;
+    const uint32_t sky = pixel(u->x, u->y - 40);
+    int drawn = 0, all = 0;
+    for (int dx = -u->width / 2; dx < u->width / 2; ++dx)
+      for (int dy = -u->height / 2; dy < u->height / 2; ++dy, ++all) drawn += pixel(u->x + dx, u->y + dy) != sky;
+    EXPECT_GT(drawn, all / 4) << u->name << " is not on screen";
+  }
 }

@@ -422,9 +422,10 @@ def ep3():
     e.step("walk", cx(40))
     e.step("walk", cx(46))
     e.step("shoot", "susolder")
-    e.step("switch")
+    if not have("tourelle_ak"):
+        e.step("switch")
     e.step("walk", cx(64))
-    if have("tourelle_ak"):
+    if have("tourelle_ak"):  # the unhurt hero takes on the turret, whose wreck blows up
         e.step("shoot", "tourelle_ak")
     e.step("walk", cx(72))
     e.step("walk", cx(81))
@@ -485,8 +486,6 @@ def ep5():
     m.tile(3, F - 1, "lgc.aaa")
     drive = board(m, 6, F, "map info zt_drive")
     m.unit("jeep", cx(12), F * CELL - 14)
-    if have("pickup"):
-        m.unit("pickup", cx(20), F * CELL - 14)  # a spare
     for col in (30, 60):
         m.tile(col, F - 3, "grf.blds1")
     # The helicopter pad and its call panel: the panel puts whoever presses it into the helicopter.
@@ -499,6 +498,8 @@ def ep5():
     if trolley:  # the last stretch by rail trolley
         m.unit("trolley", cx(158), F * CELL - 7)
     m.tile(190 if trolley else 160, F - 1, "lgc.winpoint")
+    if have("pickup"):  # a pickup parked at the road's end, out of everybody's way
+        m.unit("pickup", cx(195), F * CELL - 14)
     read(e, drive)
     e.step("walk", cx(10))
     e.step("action")
@@ -545,8 +546,8 @@ def ep6():
     m.fill(14, 18, 40, 18, "wls.steel")
     # The second one is called by a button beside it: a lift button finds its cabin by itself, a plain one
     # calls the shaft's area. A panel at the top sends the cabin back down.
-    m.clear(32, 18, 36, 18)
-    m.fill(32, 19, 36, 19, "wls.steel")
+    m.clear(33, 18, 35, 18)  # the cabin fills its pit, flush with the floor
+    m.fill(33, 19, 35, 19, "wls.steel")
     shaft(m, 34, 18, 5, 6, "map unit elevator")
     m.unit(have("liftbutton") or "button", 33 * CELL + 2, 17 * CELL + 8, "" if have("liftbutton") else "map call 6")
     m.fill(37, 6, W - 2, 6, "wls.steel")
@@ -600,9 +601,14 @@ def ep7():
     # An up-draft carries the hero over a high wall.
     m.fill(40, F - 10, 41, F - 1, "wls.steel")
     m.cells(35, F - 13, 5, 13, on_frame="flowup")
+    if have("trainartgun"):  # a train gun on a gantry calls a rocket on whoever the up-draft lifts above it
+        m.fill(28, F - 8, 34, F - 8, "wls.steel").fill(28, F - 9, 28, F - 9, "wls.steel")
+        m.fill(34, F - 9, 34, F - 9, "wls.steel")
+        m.unit("trainartgun", cx(31), (F - 8) * CELL - 8)
     # Rockets rain on the yard: the zone reaches the ground so that it strikes while the yard is on screen,
     # each rocket falling from the zone's top, out of sight.
     m.cells(46, 1, 14, F - 1, on_frame="air_strike")
+    m.fill(44, F, 62, F, "wls.steel")  # the yard is paved: the rockets leave no craters to fall in
     # A bottomless pit; its bottom ends the round.
     m.clear(64, F, 67, F + 2)
     m.cells(63, F + 6, 6, 2, on_player_touch="map lose")
@@ -617,12 +623,10 @@ def ep7():
     # A barricade that falls apart when touched.
     m.fill(104, F - 3, 105, F - 1, "wls.flrwood")
     m.cells(103, F - 3, 3, 3, on_player_touch="map kill bits")
-    # A fire platform shuttles in a trench; a train gun in it calls rockets on whoever passes above.
+    # A fire platform shuttles in a trench.
     m.clear(112, F, 116, F + 1)
     m.fill(112, F + 1, 116, F + 1, "grf.rail")
     m.unit("railfiretrap", cx(112), (F + 1) * CELL + 8)
-    if have("trainartgun"):
-        m.unit("trainartgun", cx(114), (F + 2) * CELL - 8)
     m.tile(140, F - 1, "lgc.winpoint")
     read(e, trap)
     e.step("walk", cx(9))
@@ -635,7 +639,7 @@ def ep7():
     e.step("climb", stand(F - 10) - 10)
     e.step("walk", cx(43))
     e.step("wait-strike")  # run across the yard right after a rocket lands
-    e.step("walk", cx(61))
+    e.step("walk", cx(62))  # up to the pit's edge: a standing leap just clears it
     e.step("leap", cx(70))
     e.step("walk", cx(75))
     e.step("until-still")
@@ -940,7 +944,7 @@ def arena(e, F, W, name, light=WHITE, stage=SKY, weather="wthr_clean", backgroun
     m.unit("lootbox", cx(18), F * CELL - 8).unit("lootbox", cx(20), F * CELL - 8)
     door(e, m, 26, F, name, cx(3), stand(F))
     a = e.room(name, light=light, stage=stage, weather=weather, background=background)
-    shell(a, W, F, ceiling=2)
+    shell(a, W, F, ceiling=2, ground="wls.steel")  # a plated floor: a long fight digs no holes in it
     a.tile(1, 3, "grf.canvas").tile(W - 2, F - 1, "grf.canvas")
     a.fill(6, F - 4, 10, F - 4, "wls.steel").fill(W - 11, F - 4, W - 7, F - 4, "wls.steel")
     a.unit("lootbox", cx(8), (F - 4) * CELL - 8).unit("lootbox", cx(W - 9), (F - 4) * CELL - 8)
@@ -955,11 +959,12 @@ def ep14():
     boss = have("gorvatx1", "gorvatbot") or "gorvatx1"  # the robot boss, by the name the data gives it
     a.unit(boss, cx(30), F * CELL - 15)
     e.step("shoot", "lootbox")
-    e.step("walk", cx(27))
-    e.step("action")
-    e.step("room", "arena")
-    e.step("walk", cx(8))
-    e.step("shoot", boss)
+    for _ in range(3):  # a hero who falls comes back at the checkpoint and takes the boss on again
+        e.step("walk", cx(27))
+        e.step("action")
+        e.step("room", "arena")
+        e.step("walk", cx(8))
+        e.step("hunt", boss)
     e.step("win")
     return e
 
@@ -970,20 +975,20 @@ def ep15():
     m, a = arena(e, F, 56, "wood", light=0x2A3424, stage=0x0A100A, weather="wthr_fog")
     for col in (10, 28, 46):
         a.light(0, cx(col), 6 * CELL, 0xACFFF9, 3, 3, 0.8, 0.3, "blink")
-    a.unit(have("witchmushroom", "witch") or "witchmushroom", cx(36), F * CELL - 16)
+    witch = have("witchmushroom", "witch") or "witchmushroom"
+    a.unit(witch, cx(36), F * CELL - 16)
+    rack = board(m, 8, F, "map weapon mimigun")  # she is hit once a lick: a gun that pours it on
     a.cells(30, F - 3, 12, 3, on_load="map unit set rage")
     a.cells(20, F - 3, 4, 3, on_load="map fake player mushroom")
     a.cells(44, F - 3, 4, 3, on_load="map fake player mushroom")
     a.cells(2, 3, 52, F - 3, on_frame="chek_enemies", on_call="map win")
+    read(e, rack)
     e.step("shoot", "lootbox")
     e.step("walk", cx(27))
     e.step("action")
     e.step("room", "wood")
     e.step("walk", cx(8))
-    e.step("shoot-enemies")
-    e.step("walk", cx(24))
-    e.step("shoot-enemies")
-    e.step("walk", cx(40))
+    e.step("hunt", witch, 150)  # after her as she flits about the wood, out of her tongue's reach
     e.step("shoot-enemies")
     e.step("win")
     return e
@@ -1002,13 +1007,16 @@ def ep16():
     a.cells(14, F - 3, 2, 3, on_player_touch="map call 12 kss")
     a.cells(24, F - 3, 2, 3, on_player_touch="map call 13 kss")
     a.light(5, cx(40), 3 * CELL, 0xFF80C0, 2, 4, 1, 0.2, "rotation")
+    # Every hit he takes answers with a ray at the shooter: a gun that outreaches it.
+    rack = board(m, 8, F, "map weapon mimigun")
+    read(e, rack)
     e.step("shoot", "lootbox")
     e.step("walk", cx(27))
     e.step("action")
     e.step("room", "nest")
     e.step("walk", cx(10))
     e.step("walk", cx(28))
-    e.step("shoot", "kadrom")
+    e.step("hunt", "kadrom", 260)
     e.step("shoot-enemies")
     e.step("win")
     return e

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <set>
 #include <string>
 
@@ -37,12 +36,6 @@
 #include "sys/Executer.h"
 
 namespace {
-
-// Episodes whose win needs a part of the round that is not built yet: the test waits for it.
-const std::map<int, std::string> kWaiting = {
-    {6, "the elevator brains and the button press of the brain dispatcher (Switch)"},
-    {8, "the button press of the brain dispatcher (Switch) and the PIN pad's keys"},
-};
 
 std::string Remake(int ep) {
   const std::string n = std::to_string(ep);
@@ -184,8 +177,6 @@ class Episode : public ::testing::TestWithParam<int> {};
 
 TEST_P(Episode, RecordedInputWinsWithCompletionCoinsAndMark) {
   const int ep = GetParam();
-  if (auto w = kWaiting.find(ep); w != kWaiting.end())
-    GTEST_SKIP() << "zomtober episode " << ep << " waits for " << w->second;
   RoundRun r(season::RunOptions());
   Played p;
   if (!Play(r, ep, &p)) return;
@@ -209,14 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Zomtober, Episode, ::testing::Range(1, season::EPISODES
                          [](const ::testing::TestParamInfo<int>& i) { return "Episode" + std::to_string(i.param); });
 
 TEST(Season, TheLastEpisodeWonCompletesTheSeasonAndThePlayPageShowsIt) {
-  // The highest episode that can be played today stands for the last one the player wins.
-  int last = 0;
-  for (int ep = season::EPISODES; ep >= 1 && !last; --ep) {
-    season::Recording rec;
-    std::string why;
-    if (!kWaiting.count(ep) && season::Read(ep, &rec, &why)) last = ep;
-  }
-  ASSERT_NE(last, 0) << "no episode has a recording";
+  // The last episode is the one the player wins last.
+  const int last = season::EPISODES;
   RoundRun r(season::RunOptions());
   Played p;
   // Every other episode was won before.

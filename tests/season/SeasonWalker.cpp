@@ -59,9 +59,15 @@ void Walker::Frame() {
   pending_.clear();
   r_.Run(1);
   ++rec_.frames;
-  static const char* trace = std::getenv("GW_WALKER_TRACE");  // every N frames, the round's digest
-  if (trace && std::atoi(trace) > 0 && rec_.frames % std::atoi(trace) == 0)
-    std::printf("walker %d: %s\n", rec_.frames, Where(r_).c_str());
+  static const char* trace = std::getenv("GW_WALKER_TRACE");  // every N frames, the round's digest and foes
+  if (trace && std::atoi(trace) > 0 && rec_.frames % std::atoi(trace) == 0) {
+    std::printf("walker %d: %s", rec_.frames, Where(r_).c_str());
+    if (Game::g && Game::g->map && Game::g->map->room)  // and the foes in the room
+      for (const UnitPtr& u : Game::g->map->room->units)
+        if (u && (u->team_id & (Teams::BAD | Teams::ZOMBIES)))
+          std::printf(" %s %.0f,%.0f hp %.0f", u->name.c_str(), u->x, u->y, double(u->hp));
+    std::printf("\n");
+  }
 }
 
 void Walker::Frames(int n) {
@@ -234,11 +240,15 @@ bool Walker::Shoot(const std::string& name) {
     GrubwickTheGame* g = Game::g;
     double best = 1e18;
     bool any = false;
+    double far_best = 1e18, far_x = 0;
     for (const UnitPtr& u : g->map->room->units) {
       if (!u || (name == "*" ? !(u->team_id & (Teams::BAD | Teams::ZOMBIES)) : u->name != name)) continue;
+      if (std::fabs(u->x - x) < far_best) far_best = std::fabs(u->x - x), far_x = u->x;
       if (std::fabs(u->x - x) > 260 || std::fabs(u->y - y) > 40 + u->height / 2) continue;
       if (std::fabs(u->x - x) < best) best = std::fabs(u->x - x), *tx = u->x, any = true;
     }
+    // A hunted foe is followed wherever it went (a boss leaps, flies, hides) until it is dead.
+    if (!any && hunt_ && far_best < 1e18) *tx = far_x, any = true;
     return any;
   });
 }
@@ -285,7 +295,7 @@ bool Walker::Fire(const std::string& what, const std::function<bool(double, doub
       if (u && !(u->hp_basic > 0) && u->solid && (u->x - x) * want > 0 && (u->x - tx) * want < 0 &&
           std::fabs(u->y - y) < 12)
         in_the_way = true;
-    if (in_the_way || std::fabs(tx - x) > std::max(reach, 24.0)) {
+    if (in_the_way || std::fabs(tx - x) > std::max(reach, keep_ + 24.0)) {
       Key(FIRE, false);
       Key(want > 0 ? RIGHT : LEFT, true);
       Key(want > 0 ? LEFT : RIGHT, false);
@@ -293,6 +303,18 @@ bool Walker::Fire(const std::string& what, const std::function<bool(double, doub
       blocked = std::fabs(x - last_x) < 0.3 && hero->solid_ground ? blocked + 1 : 0;
       last_x = x;
       Key(JUMP, blocked > 10 && blocked < 16);
+      Frame();
+      continue;
+    }
+    // Right under a hunted foe (a boss landed on the hero), the shots pass by; and some foes are best kept
+    // at a distance (a tongue's reach): step back out first, unless a wall is at the hero's back.
+    const double keep = hunt_ ? std::max(20.0, keep_) : keep_;
+    if (std::fabs(tx - x) < keep && !(std::fabs(x - last_x) < 0.3 && blocked > 30)) {
+      Key(FIRE, false);
+      Key(want > 0 ? LEFT : RIGHT, true);
+      Key(want > 0 ? RIGHT : LEFT, false);
+      blocked = std::fabs(x - last_x) < 0.3 ? blocked + 1 : 0;
+      last_x = x;
       Frame();
       continue;
     }
@@ -478,7 +500,14 @@ bool Walker::Step(const std::string& line) {
     Frame();
     return true;
   }
-  if (w == "shoot" && in >> s) return Shoot(s);
+  if ((w == "shoot" || w == "hunt") && in >> s) {
+    keep_ = in >> a ? a : 0;
+    hunt_ = w == "hunt";
+    const bool done = Shoot(s);
+    keep_ = 0;
+    hunt_ = false;
+    return done;
+  }
   if (w == "shoot-enemies") return Shoot("*");
   if (w == "break" && in >> a) return Break(int(a));
   if (w == "wait-trap" && in >> a) return WaitTrap(int(a));

@@ -13,8 +13,10 @@
 //   back              close the pop-up that paused the round (Escape), when one did
 //   face left|right   turn without going anywhere
 //   fire N            hold fire for N frames
-//   shoot NAME        fire at the nearest unit of that name in the hero's line (within 260 px across and
-//                     about level), walking up to it when the gun does not reach, until none is left
+//   shoot NAME [KEEP] fire at the nearest unit of that name in the hero's line (within 260 px across and
+//                     about level), walking up to it when the gun does not reach, until none is left in
+//                     the line; staying KEEP px from it at least
+//   hunt NAME [KEEP]  the same until none is left in the room: one out of the line is followed
 //   shoot-enemies     the same for every unit of the bad and zombie teams
 //   break COL         fire at the wall in that cell column until the hero's rows of it are open
 //   wait-trap COL     wait for the fire trap over that column to flare (then run through before the next)
@@ -49,6 +51,8 @@ class Walker {
   std::vector<Input> pending_;
   bool held_[256] = {};
   std::string fail_;
+  double keep_ = 0;     // the distance a shoot step keeps from its target
+  bool hunt_ = false;   // a hunt step: the target is followed out of the line
 
   void Frame();
   void Frames(int n);

@@ -303,11 +303,14 @@ TEST_F(BitFixture, ShippedBitsCoverEverySheetTagAndMaterial) {
   ASSERT_TRUE(m.ReadMap(Sys::disk->OpenStringFile(std::string(GW_TEST_DATA_DIR) + "maps/zomtober/1.xml")));
   EXPECT_FALSE(Logged("Bit do not exist"));
   EXPECT_EQ(m.rooms.size(), 2u);
-  EXPECT_EQ(m.rooms.at("main")->TileCount(), 97u);
-  EXPECT_EQ(m.rooms.at("main")->GetTag(7, 8), Tags::LADDER);
-  EXPECT_EQ(m.rooms.at("main")->GetTag(0, 10), Tags::WALL);
-  // Dirt floor two rows deep: the top row's inner tiles have neighbours right, below and left.
+  EXPECT_EQ(m.rooms.at("main")->TileCount(), 381u);
+  EXPECT_EQ(m.rooms.at("main")->GetTag(43, 8), Tags::LADDER);
+  EXPECT_EQ(m.rooms.at("main")->GetTag(0, 14), Tags::WALL);
+  // Dirt floor three rows deep: the top row's inner tiles have neighbours right, below and left.
   m.SwitchRoom("main");
-  EXPECT_EQ(m.GetMapBit(5, 10, 4)->edge, 7);
-  EXPECT_EQ(m.GetMapBit(18, 8, 4)->edge, 15);  // middle of the three-piece pillar
+  ASSERT_TRUE(m.GetMapBit(5, 14, 4));
+  EXPECT_EQ(m.GetMapBit(5, 14, 4)->edge, 7);
+  m.SwitchRoom("cellar");
+  ASSERT_TRUE(m.GetMapBit(1, 8, 4));
+  EXPECT_EQ(m.GetMapBit(1, 8, 4)->edge, 15);  // middle of the three-piece pillar
 }

@@ -268,11 +268,12 @@ TEST_F(MapXml, ShippedEpisodeRoundTrips) {
   std::stringstream ss;
   ss << f.rdbuf();
   for (const char* k : {"wls.dirt", "wls.steel", "wls.flrwood", "grf.ladder", "wls.pillar", "grf.blds1", "grf.bush",
-                        "lgc.aaa", "lgc.waypoint", "wls.brick", "grf.bridge", "lgc.winpoint"}) {
+                        "lgc.aaa", "lgc.waypoint", "lgc.winpoint", "brk.cave", "drs.cavehoblin", "drs.lampcave",
+                        "grf.softback", "ldr.wlwdn"}) {
     auto b = std::make_shared<Bit>();
     b->name = k;
     std::string key = k;
-    b->solid = key.rfind("wls.", 0) == 0 || key == "grf.bridge";
+    b->solid = key.rfind("wls.", 0) == 0 || key == "brk.cave";
     b->logic = key.rfind("lgc.", 0) == 0;
     Bit::Bits[k] = b;
   }

@@ -46,7 +46,7 @@ uint64_t TraceHash(const std::vector<RoundDigest>& trace) {
 
 RoundRun::RoundRun() : RoundRun(Options{}) {}
 
-RoundRun::RoundRun(Options o) : opt_(o) {
+RoundRun::RoundRun(Options o) : opt_(o), run_(o.screen_w, o.screen_h) {
   run_.h.Options().folder_app = GW_SOURCE_DATA_DIR;
   RoundRandom::Seed(opt_.seed);
 }
@@ -54,6 +54,13 @@ RoundRun::RoundRun(Options o) : opt_(o) {
 RoundRun::~RoundRun() { RoundRandom::Reseed(); }
 
 void RoundRun::Start(const std::string& map_text, std::shared_ptr<RoundStarter> starter) {
+  StartWith([&](std::string* map, std::shared_ptr<RoundStarter>* s) {
+    *map = map_text;
+    *s = std::move(starter);
+  });
+}
+
+void RoundRun::StartWith(const Maker& make) {
   run_.Start(opt_.platform);
   for (int f = 0; f < 120 && !Game::mainMenu; ++f) run_.h.StepFrames(1);
   ASSERT_NE(Game::mainMenu, nullptr) << "the main menu never came up";
@@ -61,6 +68,9 @@ void RoundRun::Start(const std::string& map_text, std::shared_ptr<RoundStarter> 
   Sys::Clean();
   Game::Clean(false);
   if (Game::screen) Game::screen->SetSizes();
+  std::string map_text;
+  std::shared_ptr<RoundStarter> starter;
+  make(&map_text, &starter);
   RoundRandom::Seed(opt_.seed);
   Game::g.Make(map_text, std::move(starter), opt_.with_view);
 }

@@ -72,6 +72,7 @@ class RoundRun {
     bool with_view = false;
     uint64_t seed = 1;
     std::string platform = "pc";
+    int screen_w = 1920, screen_h = 1080;  // the device's screen (the window's size follows from it)
   };
   RoundRun();
   explicit RoundRun(Options o);
@@ -80,6 +81,10 @@ class RoundRun {
   // Builds the round of a map text (a type 20 descriptor when none is given) in place of the menu, as the
   // screen switch does, and runs it up to its first room. The log of the whole run is kept.
   void Start(const std::string& map_text, std::shared_ptr<RoundStarter> starter = nullptr);
+  // The same, with the map text and descriptor made once the game stands (its season table and map store
+  // exist), as the play page makes them.
+  using Maker = std::function<void(std::string* map_text, std::shared_ptr<RoundStarter>* starter)>;
+  void StartWith(const Maker& make);
   // Runs frames, feeding each event right before its frame (frames count from 0 at every call).
   std::vector<RoundDigest> Run(int frames, const std::vector<RoundEvent>& events = {});
   RoundDigest Digest() const;

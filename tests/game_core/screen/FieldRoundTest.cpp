@@ -75,8 +75,8 @@ TEST(FieldRound, TheShippedEpisodeShowsItsBackgroundsBakeAndHero) {
   EXPECT_EQ(dynamic_cast<DisplayObject*>(hero->visual.get())->Parent(), g.field->Layer(Map::LAYER_U_MAIN).get());
   r.Run(30);
   EXPECT_EQ(r.Count("PIXMAGE no texture such as"), 0);
-  // The cave: a plain background, a light map and fog.
-  g.SwitchRoom("room_0", 64, 144);
+  // The cellar: a plain background, a light map and fog.
+  g.SwitchRoom("cellar", 64, 144);
   EXPECT_TRUE(g.field->bck);
   EXPECT_FALSE(std::dynamic_pointer_cast<BckBSSGpu>(g.field->bck));
   EXPECT_TRUE(g.field->light_map);

@@ -152,6 +152,19 @@ TEST_F(PlayPage, GeneratorCoverDescribesItsWorldAndStartsAGeneratedMap) {
   Carousel().Step(-1);
   ClickOn(In(gen, "opn"));
   EXPECT_EQ(Texts(gen), "ROUGELIKE|Dungeons, monsters, treasures and hardcore!|");
+  // The description stands whole between the title and the play button, inside the cover.
+  DisplayObject* play = In(gen, "play");
+  ASSERT_NE(play, nullptr);
+  const DisplayContainer* holder = play->Parent();
+  ASSERT_NE(holder, nullptr);
+  for (int i = 0; i < holder->NumChildren(); ++i) {
+    auto* text = dynamic_cast<RastTextField*>(holder->GetChildAt(i).get());
+    if (!text || text->GetText().find("Dungeons") != 0) continue;
+    EXPECT_GE(text->x, 0);
+    EXPECT_LE(text->x + text->Width(), GeneratorCover::HOLDER_W);
+    EXPECT_GE(text->y, 14);
+    EXPECT_LE(text->y + text->Height(), play->y);
+  }
   ClickOn(In(gen, "play"));
   EXPECT_EQ(Game::user->settings.generator, "rogue");
   ASSERT_TRUE(RoundStarted());

@@ -51,13 +51,20 @@ void GeneratorCover::OnClick(const std::string& name) {
     title->x = (HOLDER_W - title->Width()) / 2;
     title->y = 2;
     holder_->AddChild(title);
+    const double play_top = HOLDER_H - 2 - 16;
     auto full = RastTextField::Make("season_" + world + "_full", HOLDER_W - 6);
+    // The cover is small: a description whose lines would run under the play button is set at half
+    // size, wrapped to twice the width, so that all of it stays readable above the button.
+    if (14 + full->TextHeight() > play_top) {
+      full = RastTextField::Make("season_" + world + "_full", (HOLDER_W - 6) * 2);
+      full->scale_x = full->scale_y = 0.5;
+    }
     full->x = (HOLDER_W - full->Width()) / 2;
     full->y = 14;
     holder_->AddChild(full);
     auto play = std::make_shared<ButtonX>("play", [this](const std::string& n) { OnClick(n); }, HOLDER_W - 8, 16, "play");
     play->x = 4;
-    play->y = HOLDER_H - 2 - 16;
+    play->y = play_top;
     holder_->AddChild(play);
   } else if (name == "play") {
     if (Game::user) Game::user->settings.generator = world;

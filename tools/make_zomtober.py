@@ -861,7 +861,7 @@ def ep12():
     s = e.rooms["storm"]
     s.unit("zombie", cx(22), stand(F)).unit("zomrouge", cx(24), stand(F))
     s.cells(18, F - 4, 10, 4, on_player_touch="map kill units")
-    s.tile(44, F - 1, "lgc.winpoint")
+    s.tile(44, F - 1, "lgc.winpoint").tile(2, 10, "lgc.horizont")
     for name, _, _, nxt in rooms:
         if nxt:
             if name == "spring":
@@ -898,6 +898,9 @@ def ep13():
     for col in range(55, 66):
         m.cells(col, F, 1, 1, u=7, on_call="map add bit grf.bridge")
     lever = board(m, 46, F, "map call 7")
+    # Once the hero is across, the whole bridge gives way behind them; some planks fall as debris.
+    m.cells(73, F - 3, 1, 3, on_player_touch="map call 8")
+    m.cells(50, F, 21, 1, u=8, on_call="map kill bits")
     # A mine on the far side, and a barrel by a dirt wall.
     m.cells(76, F - 1, 2, 1, on_touch="that blow 16")
     m.fill(76, F - 1, 77, F - 1, "wls.steel")
@@ -1221,9 +1224,6 @@ def write_doc(episodes):
     if MISSING:
         L += ["", "Units the episodes place that the data does not define yet (the map reader skips them): " +
               ", ".join(sorted(MISSING)) + "."]
-    L += ["", "Not reachable from a map: `set horizont` (no shipped bit carries it) and `convert to_unit` (only a",
-          "bit definition's script can run it on a tile; no shipped bit does)." if "map set horizont" not in
-          set().union(*uses.values()) else ""]
     with open(DOC, "w", encoding="utf-8") as f:
         f.write("\n".join(L).rstrip() + "\n")
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,26 @@
 #include "game_core/MapTeleportation.h"
 #include "game_core/PlayerLogic.h"
 #include "game_core/fzxphys/Fzx.h"
+#include "game_core/screen/mapbits/StrMapBit.h"
 #include "parts/weapons/Bullet.h"
 #include "platform/physics/PhysBody.h"
 #include "support/MapText.h"
+#include "sys/Display.h"
+#include "sys/GpuStage.h"
+#include "sys/Sys.h"
+#include "sys/TextureAtlas.h"
 #include "support/RoundRun.h"
 
 namespace {
 MapLogic& ML(RoundRun& r) { return *r.L().map_logic; }
 MapBitPtr Solid(RoundRun& r, int x, int y) { return r.Round().map->room->Tile(x, y, Map::LAYER_MB_SOLID); }
+// The round's atlas: the screen's, or the global one of a round without a screen.
+const TextureAtlas& Atlas() {
+  const TextureAtlas* a = Sys::screen && Sys::screen->str && Sys::screen->str->atlas ? Sys::screen->str->atlas.get()
+                                                                                    : TextureAtlas::global.get();
+  if (!a) throw std::runtime_error("the round has no atlas yet: start it first");
+  return *a;
+}
 
 // The room build gives solid tiles their bodies; one that has none gets a body of its cell.
 void GiveBody(MapBit& mb) {
@@ -200,6 +213,40 @@ TEST(MapLogic, ABridgeDropsExactlyItsUnsupportedRun) {
     }
     EXPECT_EQ(after, c.after) << c.row << " / " << c.below << " kill " << c.kill;
   }
+}
+
+TEST(MapLogic, AboutOneShippedBridgeTileInTenFallsAsDebrisWithItsPictureAndFullHitPoints) {
+  // A hundred lone planks, none beside another, so each dies on its own through its own death script.
+  RoundRun r;
+  MapText m;
+  MapText::RoomText& room = m.Room("main");
+  for (int i = 0; i < 100; ++i) room.Tile(4, 2 * (i % 10), 2 * (i / 10), "grf.bridge");
+  r.Start(m.Text());
+  Room& main = *r.Round().map->room;
+  const size_t before = main.units.size();
+  int debris = 0;
+  for (int i = 0; i < 100; ++i) {
+    MapBitPtr plank = Solid(r, 2 * (i % 10), 2 * (i / 10));
+    ASSERT_NE(plank, nullptr);
+    ASSERT_EQ(plank->on_death, "this convert to_unit 10");
+    plank->hp = 1;  // hurt: the debris still gets the tile's full hit points
+    const std::string picture = StrMapBit::PictureName(*plank);
+    const double full = plank->hp_basic;
+    ML(r).KillMapBit(plank);
+    EXPECT_EQ(Solid(r, 2 * (i % 10), 2 * (i / 10)), nullptr);
+    if (main.units.size() == before + debris) continue;
+    ASSERT_EQ(main.units.size(), before + debris + 1);
+    const UnitPtr u = main.units.back();
+    ++debris;
+    EXPECT_TRUE(u->force_texture);
+    EXPECT_EQ(u->texture, picture);
+    EXPECT_NE(Atlas().Find(u->texture), nullptr) << u->texture;
+    EXPECT_DOUBLE_EQ(u->hp_basic, 30);
+    EXPECT_DOUBLE_EQ(u->hp, full);
+    EXPECT_EQ(u->f_type, "dynamic");
+  }
+  EXPECT_GE(debris, 1);
+  EXPECT_LE(debris, 30);
 }
 
 TEST(MapLogic, WaypointsLeadInTheirOrderAndTheArrowStaysNearThePlayer) {

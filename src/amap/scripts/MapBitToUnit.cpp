@@ -4,6 +4,7 @@
 #include "amap/Unit.h"
 #include "amap/scripts/NotYetBuilt.h"
 #include "amap/scripts/ScriptRound.h"
+#include "game_core/screen/mapbits/StrMapBit.h"
 #include "platform/physics/PhysBody.h"
 
 MapBitToUnit::MapBitToUnit(const std::shared_ptr<MapBit>& tile, OnsScript* run) {
@@ -13,7 +14,9 @@ MapBitToUnit::MapBitToUnit(const std::shared_ptr<MapBit>& tile, OnsScript* run) 
   const double angle = tile->f_body ? tile->f_body->Angle() : tile->rotation;
   auto u = std::make_shared<Unit>("gu_" + tile->name, at.x, at.y, angle, tile->scale, false);
   u->force_texture = true;
-  u->texture = "b" + std::to_string(bit.id) + "_" + std::to_string(tile->edge) + "_" + std::to_string(tile->skin);
+  // The picture the field shows for the tile: a bit without auto-tiling keeps edge -1 and has no picture
+  // under that key.
+  u->texture = StrMapBit::PictureName(*tile);
   u->visual_type = "forced";
   u->width = bit.width;
   u->height = bit.height;

@@ -265,23 +265,30 @@ TEST_F(LanTest, AFloodIsReadABoundedCountOfNumbersAFrame) {
   ASSERT_TRUE(PumpUntil([&] { return peer.sent == size_t(count) * 4; }));
   shutdown(peer.fd, SHUT_WR);  // the peer is done: what it sent is still read to the last number
   std::this_thread::sleep_for(std::chrono::milliseconds(50));  // everything is on its way
-  int printed = 0, frames = 0, most = 0;
-  while (printed < count && frames < 1000) {
-    size_t before = log.size();
-    NetLoop::Poll();  // one frame's share of the network
-    ++frames;
+  // Numbers printed since index `from`, checked to follow on from those before.
+  int printed = 0;
+  auto count_new = [&](size_t from) {
     int now = 0;
-    for (size_t i = before; i < log.size(); ++i)
+    for (size_t i = from; i < log.size(); ++i)
       if (log[i].rfind("[Multiplayer] SRV: ", 0) == 0 && std::isdigit(static_cast<unsigned char>(log[i][19]))) {
         EXPECT_EQ(log[i], "[Multiplayer] SRV: " + std::to_string(1000 + printed + now));
         ++now;
       }
     printed += now;
-    most = std::max(most, now);
+    return now;
+  };
+  // A slow machine reads part of the flood while the peer is still sending.
+  const int early = count_new(0);
+  int frames = 0, most = 0;
+  while (printed < count && frames < 1000) {
+    size_t before = log.size();
+    NetLoop::Poll();  // one frame's share of the network
+    ++frames;
+    most = std::max(most, count_new(before));
   }
   EXPECT_EQ(printed, count);  // the rest of a flood comes at later frames, with no new bytes needed
   EXPECT_LE(most, Multiplayer::MAX_NUMBERS_A_FRAME);
-  EXPECT_GE(frames, count / Multiplayer::MAX_NUMBERS_A_FRAME);
+  EXPECT_GE(frames, (count - early) / Multiplayer::MAX_NUMBERS_A_FRAME);
   ASSERT_TRUE(PumpUntil([&] { return !server.ClientConnected(); }));  // then the stream's end closes it
   Game::mp.Drop();
 }

@@ -359,3 +359,27 @@ TEST_F(SettingsPages, SizeChangesResetThePlacesAndNeverOutgrowTheStage) {
   for (auto& c : cases) EXPECT_DOUBLE_EQ(SetPadSize::MaxScale(c.w, c.h), c.max) << c.w;
   EXPECT_EQ(SetPadSize::Free(60, 1, 62), 1);
 }
+
+TEST_F(SettingsPages, APlainHttpServiceAddressIsToldOnTheSettingsList) {
+  struct Case {
+    const char* address;
+    bool told;
+  } cases[] = {{"", false}, {"https://service.example", false}, {"http://service.example", true},
+               {"HTTP://service.example", true}, {"httpx://service.example", false}};
+  for (const Case& c : cases) {
+    Game::user->settings.web_address = c.address;
+    Go(Page::SETTINGS);
+    DisplayObject* note = In(Menu().Current().get(), "web_plain_http");
+    EXPECT_EQ(note != nullptr, c.told) << c.address;
+    if (!note) continue;
+    auto* text = dynamic_cast<RastTextField*>(note);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), "Plain http service: your player id travels in the clear.");
+    // Whole on the screen, below the buttons.
+    EXPECT_GE(note->x, 0);
+    EXPECT_LE(note->x + note->Width(), Sys::screen->width);
+    EXPECT_LE(note->y + note->Height(), Sys::screen->hight);
+    EXPECT_GT(note->y, Button("back")->y);
+  }
+  Game::user->settings.web_address = "";
+}

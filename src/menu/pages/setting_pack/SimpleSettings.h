@@ -9,6 +9,8 @@ class SimpleSettings : public DefaultPage {
   SimpleSettings() : DefaultPage(BACKGROUND) {}
   void Build() override;
   void AfterBuild() override;
+  // True for a plain http address (any letter case): the player id and the profile travel in the clear.
+  static bool PlainWebAddress(const std::string& address);
 
  private:
   void OnClick(const std::string& name);

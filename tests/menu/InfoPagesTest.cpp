@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "MenuWorld.h"
 #include "menu/Page.h"
 #include "menu/pages/CreditsPage.h"
 #include "menu/pages/Disclaimer.h"
 #include "menu/pages/LocalBrowser.h"
 #include "menu/pages/Logos.h"
+#include "menu/web/WebView.h"
 #include "platform/display/Clip.h"
 #include "platform/files/FileSystem.h"
 #include "sys/Lan.h"
 #include "sys/Utf16.h"
+#include "support/StandInService.h"
 #include "sys/fonts/RastTextField.h"
 
 namespace {
@@ -114,28 +120,195 @@ TEST_F(InfoPages, LeavingTheCreditsStopsTheShow) {
   EXPECT_EQ(Menu().now, Page::INFO);
 }
 
-TEST_F(InfoPages, WikiOpensInTheBrowserUnderBackAndClose) {
+TEST_F(InfoPages, WikiShowsItsWebViewUnderBackAndClose) {
   Go(Page::WIKI);
   auto* page = dynamic_cast<LocalBrowser*>(Menu().Current().get());
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->Address(), LocalBrowser::WikiAddress());
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], LocalBrowser::WikiAddress());
   ButtonX* close = Button("close");
   ASSERT_NE(close, nullptr);
   EXPECT_DOUBLE_EQ(close->x + close->Width(), Sys::screen->width - Ms());
   EXPECT_DOUBLE_EQ(page->ViewTop(), close->Height() + 2 * Ms());
+  std::shared_ptr<WebView> view = page->View();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->OnStage());
+  Rect2 port{view->x, view->y, view->ViewWidth(), view->ViewHeight()};
+  EXPECT_DOUBLE_EQ(port.x, 0);
+  EXPECT_DOUBLE_EQ(port.y, page->ViewTop());
+  EXPECT_DOUBLE_EQ(port.width, Sys::screen->width);
+  EXPECT_DOUBLE_EQ(port.y + port.height, Sys::screen->hight);
+  EXPECT_TRUE(opened.empty());  // nothing goes to the system browser
   Steps(1);
   EXPECT_EQ(run->h.ReadPixel(Sys::screen->width / 2, Sys::screen->hight - 3), 0xFFCCCCCCu);
   ClickOn("back");  // no history: nothing happens
   EXPECT_EQ(Menu().now, Page::WIKI);
   ClickOn("close");
   EXPECT_EQ(Menu().now, Page::INFO);
+  EXPECT_TRUE(view->Disposed());
+  EXPECT_FALSE(view->Loading());  // the wiki's load was dropped
   Go(Page::WIKI);
   run->h.KeyPress(27);
   EXPECT_EQ(Menu().now, Page::INFO);
   EXPECT_EQ(DefaultPage::Make<LocalBrowser>("ftp://x.example/")->Address(), "ftp://x.example/");
-  EXPECT_EQ(opened.size(), 2u);  // an address that is no web address is not opened
+}
+
+namespace {
+// Page 8 over pages of a local stand-in site.
+struct WikiSite : InfoPages {
+  StandInService site;
+  LocalBrowser* page = nullptr;
+  std::shared_ptr<WebView> view;
+
+  void Open() {
+    Go(Page::WIKI);
+    page = dynamic_cast<LocalBrowser*>(Menu().Current().get());
+    ASSERT_NE(page, nullptr);
+    view = page->View();
+    ASSERT_NE(view, nullptr);
+  }
+  std::string At(const std::string& path) { return site.Url() + "/site/" + path; }
+  bool StepUntil(const std::function<bool()>& done, int ms = 5000) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      Steps(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  void Show(const std::string& path) {
+    view->Load(At(path));
+    ASSERT_TRUE(StepUntil([&] { return view->Address() == At(path) && !view->Loading(); }));
+    Steps(1);
+  }
+  RastTextField* FieldOf(WebBlock::Kind kind) {
+    for (size_t i = 0; i < view->Blocks().size(); ++i)
+      if (view->Blocks()[i].kind == kind) return view->Fields()[i].get();
+    return nullptr;
+  }
+  // Pixels of exactly that colour the last frame drew inside a stage rectangle.
+  int PixelsOf(uint32_t rgb, Rect2 r) {
+    Picture shot = run->h.Snapshot();
+    int n = 0;
+    for (int y = int(r.y); y < int(r.y + r.height); ++y)
+      for (int x = int(r.x); x < int(r.x + r.width); ++x) n += shot.GetPixel32(x, y) == (0xFF000000u | rgb);
+    return n;
+  }
+};
+}  // namespace
+
+TEST_F(WikiSite, LinksLoadTheirPageAndBackReturns) {
+  site.Page("one", "<h1>Wiki</h1><p>The first page.</p><p><a href=\"two\">Second page</a></p>");
+  site.Page("two", "<h2>Two</h2><p>Here.</p>");
+  Open();
+  Show("one");
+  RastTextField* heading = FieldOf(WebBlock::HEADING);
+  RastTextField* link = FieldOf(WebBlock::LINK);
+  ASSERT_NE(heading, nullptr);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(heading->GetText(), "Wiki");
+  EXPECT_EQ(view->Blocks()[1].text, "The first page.");
+  Rect2 h = heading->GetBounds(), l = link->GetBounds();
+  EXPECT_GE(h.y, page->ViewTop());
+  EXPECT_GT(PixelsOf(WebView::HEADING_COLOR, h), 0);
+  EXPECT_GT(PixelsOf(WebView::LINK_COLOR, l), 0);
+  EXPECT_EQ(PixelsOf(WebView::LINK_COLOR, h), 0);
+  EXPECT_GT(PixelsOf(WebView::TEXT_COLOR, view->Fields()[1]->GetBounds()), 0);
+
+  ClickOn("back");  // the first page: nothing happens
+  Steps(2);
+  EXPECT_EQ(Menu().now, Page::WIKI);
+  EXPECT_FALSE(view->Loading());
+  EXPECT_EQ(view->Address(), At("one"));
+
+  ClickOn(link);
+  ASSERT_TRUE(StepUntil([&] { return view->Address() == At("two"); }));
+  EXPECT_EQ(view->Blocks()[0].text, "Two");
+  EXPECT_TRUE(view->CanGoBack());
+  ClickOn("back");
+  ASSERT_TRUE(StepUntil([&] { return view->Address() == At("one"); }));
+  EXPECT_FALSE(view->CanGoBack());
+  EXPECT_EQ(Menu().now, Page::WIKI);
+}
+
+TEST_F(WikiSite, LoadErrorsAreIgnored) {
+  site.Page("one", "<p>Still here</p>");
+  std::string down;
+  {
+    StandInService gone;
+    down = gone.Url() + "/site/one";
+  }
+  Open();
+  Show("one");
+  for (const std::string& address : {At("missing"), down, std::string("ftp://127.0.0.1/one"), std::string("wiki")}) {
+    const int errors = run->Count("Web view load error");
+    view->Load(address);
+    ASSERT_TRUE(StepUntil([&] { return run->Count("Web view load error") > errors; })) << address;
+    EXPECT_FALSE(view->Loading());
+    EXPECT_EQ(view->Address(), At("one")) << address;
+    ASSERT_EQ(view->Blocks().size(), 1u);
+    EXPECT_EQ(Menu().now, Page::WIKI);
+  }
+  EXPECT_FALSE(view->CanGoBack());
+}
+
+TEST_F(WikiSite, ClosingDisposesOfTheViewAndNoAnswerReachesIt) {
+  site.Page("one", "<p>Late</p>");
+  site.PageDelay(300);
+  Open();
+  view->Load(At("one"));
+  Steps(2);
+  EXPECT_TRUE(view->Loading());
+  ClickOn("close");
+  EXPECT_EQ(Menu().now, Page::INFO);
+  EXPECT_TRUE(view->Disposed());
+  EXPECT_FALSE(view->OnStage());
+  EXPECT_FALSE(view->Loading());
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+  while (std::chrono::steady_clock::now() < end) Steps(1);
+  EXPECT_TRUE(view->Address().empty());
+  EXPECT_TRUE(view->Blocks().empty());
+  view->Load(At("one"));  // a disposed view loads nothing
+  EXPECT_FALSE(view->Loading());
+}
+
+TEST_F(WikiSite, ALongPageIsClippedToTheViewportAndScrolls) {
+  std::string html = "<h1>Top</h1>";
+  for (int i = 0; i < 80; ++i) html += "<p>Line number " + std::to_string(i) + " of a long page</p>";
+  site.Page("long", html);
+  Open();
+  Show("long");
+  ASSERT_GT(view->ContentHeight(), view->ViewHeight());
+  // Every glyph shown lies inside the viewport; the page runs past it.
+  auto all_inside = [&] {
+    int shown = 0;
+    for (auto& f : view->Fields()) {
+      if (!f->visible) continue;
+      for (auto& g : f->Children()) {
+        if (!g->visible) continue;
+        Rect2 b = g->GetBounds();
+        if (b.y < page->ViewTop() - 0.01 || b.y + b.height > Sys::screen->hight + 0.01) return -1;
+        ++shown;
+      }
+    }
+    return shown;
+  };
+  EXPECT_GT(all_inside(), 0);
+  EXPECT_FALSE(view->Fields().back()->visible);
+  EXPECT_TRUE(view->Fields().front()->visible);
+  run->h.PointerMove(Sys::screen->width / 2, Sys::screen->hight / 2);
+  run->h.Wheel(-3);
+  Steps(1);
+  EXPECT_GT(view->Scroll(), 0);
+  EXPECT_GT(all_inside(), 0);
+  EXPECT_FALSE(view->Fields().front()->visible);
+  run->h.Wheel(-100000);  // no further than the page's end
+  Steps(1);
+  EXPECT_DOUBLE_EQ(view->Scroll(), view->ContentHeight() - view->ViewHeight());
+  EXPECT_TRUE(view->Fields().back()->visible);
+  EXPECT_GT(all_inside(), 0);
+  // Nothing of the page is drawn over the buttons' band.
+  EXPECT_EQ(PixelsOf(WebView::TEXT_COLOR, {0, page->ViewTop() - Ms(), double(Sys::screen->width), Ms()}), 0);
 }
 
 // The logo page with a clip of the test's own making.

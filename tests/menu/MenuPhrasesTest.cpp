@@ -9,7 +9,7 @@ using MenuPhrases = MenuWorld;
 // Every phrase key that the menu's pages show, in both shipped languages.
 TEST_F(MenuPhrases, EveryKeyOfThePagesExistsInBothLanguages) {
   std::vector<std::string> keys = {"loading_4", "full",  "play", "editor", "settings",  "exit",           "mn_ea_wrn",
-                                   "credits",   "wiki",  "call", "back",   "close",     "wiki_in_browser"};
+                                   "credits",   "wiki",  "call", "back",   "close"};
   for (const auto& g : CreditsPage::List())
     keys.push_back(g.title);
   // The play page, the hero set-up page and its shops.

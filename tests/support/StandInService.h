@@ -22,6 +22,10 @@ struct StandInService {
   std::vector<Form> posts;
   std::function<std::string(const Form&)> answer = [](const Form&) { return std::string(R"({"api":"grubwick"})"); };
   std::string mp_answer = R"({"ip":"203.0.113.7"})";
+  // Web pages under /site/: path (after /site/) to HTML; any other path answers 404. Answers wait
+  // page_delay_ms first.
+  std::map<std::string, std::string> pages;
+  int page_delay_ms = 0;
 
   StandInService() {
     server.Post("/qv/api/", [this](const httplib::Request& req, httplib::Response& res) {
@@ -38,6 +42,21 @@ struct StandInService {
     server.Get("/mp/", [this](const httplib::Request&, httplib::Response& res) {
       std::lock_guard<std::mutex> l(m);
       res.set_content(mp_answer, "application/json");
+    });
+    server.Get(R"(/site/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+      std::string page;
+      int delay = 0;
+      bool found = false;
+      {
+        std::lock_guard<std::mutex> l(m);
+        auto it = pages.find(req.matches[1].str());
+        found = it != pages.end();
+        if (found) page = it->second;
+        delay = page_delay_ms;
+      }
+      if (delay) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+      if (found) res.set_content(page, "text/html");
+      else res.status = 404;
     });
     // One request per connection, so that stopping never waits on an idle kept-alive connection.
     server.set_keep_alive_max_count(1);
@@ -60,6 +79,14 @@ struct StandInService {
     for (auto& f : Posts())
       if (f.count("sender") && f.at("sender") == sender) out.push_back(f);
     return out;
+  }
+  void Page(const std::string& path, const std::string& html) {
+    std::lock_guard<std::mutex> l(m);
+    pages[path] = html;
+  }
+  void PageDelay(int ms) {
+    std::lock_guard<std::mutex> l(m);
+    page_delay_ms = ms;
   }
   void Answer(std::function<std::string(const Form&)> a) {
     std::lock_guard<std::mutex> l(m);

@@ -1,15 +1,17 @@
 #include "menu/pages/LocalBrowser.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Game.h"
 #include "menu/SmallMenu.h"
 #include "menu/sw_parts/IconButton.h"
 #include "menu/sw_parts/Navigator.h"
-#include "platform/device/Device.h"
+#include "menu/web/WebView.h"
 #include "sys/Display.h"
 #include "sys/ScreenGame.h"
 #include "sys/SwfStage.h"
 #include "sys/Sys.h"
-#include "sys/fonts/RastTextField.h"
 
 std::string LocalBrowser::WikiAddress() { return Navigator::MakerSite() + "/qv/wiki/"; }
 
@@ -34,20 +36,25 @@ void LocalBrowser::AfterBuild() {
   AddChild(close);
   view_top_ = close->Height() + 2 * ms;
 
-  // The view's area: the notice, centred in it.
-  auto notice = RastTextField::Make("wiki_in_browser", 0, 0, RastFontStyle("", 0x000000));
-  notice->scale_x = notice->scale_y = ms;
-  notice->x = sw / 2.0 - notice->Width() / 2;
-  notice->y = view_top_ + (sh - view_top_) / 2 - notice->Height() / 2;
-  AddChild(notice);
-  if (Navigator::IsWebAddress(address_) && Device::OpenURL(address_)) {
-    Sys::Out("Web view opened in the browser: " + address_, "LocalBrowser");
-  } else {
-    Sys::Out("Web view load error: " + address_, "LocalBrowser");  // ignored, as every load error
-  }
+  // Text at the menu's scale, never below 1, so that a small screen still shows whole words.
+  view_ = std::make_shared<WebView>(0, view_top_, sw, sh - view_top_, std::max(1.0, std::floor(ms)));
+  view_->on_error = [](const std::string& address, const std::string& why) {
+    Sys::Out("Web view load error: " + address + " (" + why + ")", "LocalBrowser");  // ignored
+  };
+  AddChild(view_);
+  view_->Load(address_);
+}
+
+void LocalBrowser::Clean() {
+  if (!view_) return;
+  view_->on_load = nullptr;
+  view_->on_error = nullptr;
+  view_->Stop();
+  view_->Dispose();
+  view_.reset();
 }
 
 void LocalBrowser::OnClick(const std::string& name) {
-  // "back" would step back in the view's history; the system browser keeps its own, so it has none here.
+  if (name == "back" && view_ && view_->CanGoBack()) view_->Back();
   if (name == "close" && Game::mainMenu) Game::mainMenu->GoToPrevPage();
 }

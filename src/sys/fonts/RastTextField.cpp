@@ -20,6 +20,15 @@ std::shared_ptr<RastTextField> RastTextField::Make(const std::string& text, doub
   return std::make_shared<RastTextField>(text, width, height, style);
 }
 
+std::shared_ptr<RastTextField> RastTextField::MakeVerbatim(const std::string& text, double width,
+                                                           const RastFontStyle& style) {
+  const bool lango = USE_LANGO;
+  USE_LANGO = false;
+  auto f = std::make_shared<RastTextField>(text, width, 0, style);
+  USE_LANGO = lango;
+  return f;
+}
+
 RastTextField::RastTextField(const std::string& text, double width, double height, const RastFontStyle& st)
     : style(st), width_limit(width), height_value(height) {
   text_ = USE_LANGO ? Lan::Go(text) : text;

@@ -19,6 +19,9 @@ class RastTextField : public DisplayContainer {
                          const RastFontStyle& style = RastFontStyle());
   static std::shared_ptr<RastTextField> Make(const std::string& text = "", double width = 0, double height = 0,
                                              const RastFontStyle& style = RastFontStyle());
+  // The same, taking the text as it stands (outside text, such as a web page's, is no phrase key).
+  static std::shared_ptr<RastTextField> MakeVerbatim(const std::string& text, double width,
+                                                     const RastFontStyle& style = RastFontStyle());
 
   RastFontStyle style;
   double width_limit = 0;

@@ -5,6 +5,8 @@
 // own show the brains' share of it.
 #include <benchmark/benchmark.h>
 
+#include "BenchWorld.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,29 +84,12 @@ std::string BrainRoom() {
   }
   floor += "</l>";
   rail += "</l>";
-  return "<map><settings><last_room>main</last_room><version>1</version><saved_at>0</saved_at><uid/></settings>"
-         "<room><settings><name>main</name><light>16777215</light><gravity>9.8</gravity>"
-         "<gravity_direction>0</gravity_direction><x>0</x><y>0</y><scale>1</scale></settings><xgers/><lights/><units>" +
-         units + "</units><field>" + rail + floor + "</field></room></map>";
+  return BenchRoomMap(units, rail + floor);
 }
 
 GrubwickTheGame& Round() {
   static bool made = [] {
-    Sys::log_sink = [](const std::string&) {};
-    Device::Facts().folder_app = GW_SOURCE_DATA_DIR;
-    Device::Facts().folder_documents = "/tmp/gw_bench_brains/";
-    Device::Facts().folder_storage = "/tmp/gw_bench_brains/";
-    RoundRandom::Seed(7);
-    Game::WireServices();
-    Sys::disk.Make();
-    Game::coiner.Make();
-    Game::wp.Make();
-    Game::garderob.Make();
-    Game::skill.Make();
-    Game::uman.Make();
-    Game::user.Make();
-    Game::sound.Make();
-    FinishWeapons();
+    BenchParts("/tmp/gw_bench_brains/", true);
     Game::g.Make(BrainRoom(), std::make_shared<RoundStarter>(20), false);
     Gh::DELTA = 1.0 / 60;
     // Rails traced, lifts parked, first looks taken; then every button pressed: the lifts are on their way.

@@ -6,6 +6,8 @@
 // replaced before the next frame at random points, so every frame moves and tests 500.
 #include <benchmark/benchmark.h>
 
+#include "BenchWorld.h"
+
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -45,21 +47,10 @@ void System() {
   if (App::Get().Started()) return;
   auto* tmp = new TempFolder();
   DeviceFacts& f = Device::Facts();
-  f.folder_app = GW_SOURCE_DATA_DIR;
-  f.folder_documents = tmp->path + "docs/";
-  f.folder_storage = tmp->path + "store/";
   f.screen_width = 1920;
   f.screen_height = 1080;
   f.language = "en";
-  f.headless = true;
-  f.injected = true;
-  AppOptions o;
-  o.headless = true;
-  o.width = 1344;
-  o.height = 756;
-  App::Get().Start(o);
-  Main::Start("pc");
-  for (int i = 0; i < 120 && !Game::mainMenu; ++i) App::Get().Step();
+  BenchStartToMenu(tmp->path, 1344, 756, 120);
 }
 
 // A floor of 100 cells and 50 zombies standing on it, 32 px apart, that no bullet can kill.

@@ -4,6 +4,8 @@
 // And the weapon catalogue's rebuild with its completion (the auto-fire switch).
 #include <benchmark/benchmark.h>
 
+#include "BenchWorld.h"
+
 #include <string>
 
 #include "Game.h"
@@ -25,17 +27,7 @@
 namespace {
 void World() {
   static bool made = [] {
-    Sys::log_sink = [](const std::string&) {};
-    Device::Facts().folder_app = GW_SOURCE_DATA_DIR;
-    Device::Facts().folder_documents = "/tmp/gw_bench_heroes/";
-    Device::Facts().folder_storage = "/tmp/gw_bench_heroes/";
-    Sys::disk.Make();
-    Game::coiner.Make();
-    Game::wp.Make();
-    Game::garderob.Make();
-    Game::skill.Make();
-    Game::uman.Make();
-    FinishWeapons();
+    BenchParts("/tmp/gw_bench_heroes/", false);
     return true;
   }();
   (void)made;

@@ -5,6 +5,8 @@
 // read plus that write, so the write is its floor).
 #include <benchmark/benchmark.h>
 
+#include "BenchWorld.h"
+
 #include <string>
 
 #include "Game.h"
@@ -29,19 +31,8 @@ namespace {
 struct Round {
   TempFolder tmp;
   Round() {
-    DeviceFacts& f = Device::Facts();
-    f.folder_app = GW_SOURCE_DATA_DIR;
-    f.folder_documents = tmp.path + "docs/";
-    f.folder_storage = tmp.path + "store/";
-    f.headless = f.injected = true;
-    AppOptions o;
-    o.headless = true;
-    o.width = 320;
-    o.height = 240;
-    App::Get().Start(o);
     Sys::log_sink = [](const std::string&) {};
-    Main::Start("pc");
-    for (int i = 0; i < 200 && !Game::mainMenu; ++i) App::Get().Step();
+    BenchStartToMenu(tmp.path, 320, 240, 200);
     Sys::Clean();
     Game::Clean(false);
     if (Game::screen) Game::screen->SetSizes();

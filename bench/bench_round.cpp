@@ -6,6 +6,8 @@
 // heaviest room of the generated map is measured against the frame goal of 2 ms, reported as a counter.
 #include <benchmark/benchmark.h>
 
+#include "BenchWorld.h"
+
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -36,21 +38,10 @@ void System() {
   if (App::Get().Started()) return;
   tmp = new TempFolder();
   DeviceFacts& f = Device::Facts();
-  f.folder_app = GW_SOURCE_DATA_DIR;
-  f.folder_documents = tmp->path + "docs/";
-  f.folder_storage = tmp->path + "store/";
   f.screen_width = 1920;
   f.screen_height = 1080;
   f.language = "en";
-  f.headless = true;
-  f.injected = true;
-  AppOptions o;
-  o.headless = true;
-  o.width = 1344;
-  o.height = 756;
-  App::Get().Start(o);
-  Main::Start("pc");
-  for (int i = 0; i < 120 && !Game::mainMenu; ++i) App::Get().Step();
+  BenchStartToMenu(tmp->path, 1344, 756, 120);
   RoundRandom::Seed(1);
 }
 

@@ -4,6 +4,8 @@
 // under; both run on the same room, one after the other, as a logic frame runs them.
 #include <benchmark/benchmark.h>
 
+#include "BenchWorld.h"
+
 #include <memory>
 #include <string>
 
@@ -44,29 +46,12 @@ std::string BusyRoom() {
   for (int i = 0; i < 200; ++i)
     units += "<u name=\"" + std::string(kinds[i % 8]) + "\" x=\"" + std::to_string(40 + i * 110) +
              "\" y=\"290\" db=\"0\" scale=\"1\" script=\"\"/>";
-  return "<map><settings><last_room>main</last_room><version>1</version><saved_at>0</saved_at><uid/></settings>"
-         "<room><settings><name>main</name><light>16777215</light><gravity>9.8</gravity>"
-         "<gravity_direction>0</gravity_direction><x>0</x><y>0</y><scale>1</scale></settings><xgers/><lights/><units>" +
-         units + "</units><field>" + field + "</field></room></map>";
+  return BenchRoomMap(units, field);
 }
 
 GrubwickTheGame& Round() {
   static bool made = [] {
-    Sys::log_sink = [](const std::string&) {};
-    Device::Facts().folder_app = GW_SOURCE_DATA_DIR;
-    Device::Facts().folder_documents = "/tmp/gw_bench_units/";
-    Device::Facts().folder_storage = "/tmp/gw_bench_units/";
-    RoundRandom::Seed(7);
-    Game::WireServices();
-    Sys::disk.Make();
-    Game::coiner.Make();
-    Game::wp.Make();
-    Game::garderob.Make();
-    Game::skill.Make();
-    Game::uman.Make();
-    Game::user.Make();
-    Game::sound.Make();
-    FinishWeapons();
+    BenchParts("/tmp/gw_bench_units/", true);
     Game::g.Make(BusyRoom(), std::make_shared<RoundStarter>(20), false);
     Gh::DELTA = 1.0 / 60;
     // Everyone on the move: walkers and cars both ways, robots now and then on their jets.

@@ -11,7 +11,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_fonts import png_bytes  # noqa: E402
+import pixel_sheet  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "textures", "games")
 
@@ -51,44 +51,13 @@ FONT = {
 }
 
 
-class Sheet:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = [[CLEAR] * w for _ in range(h)]
-
-    def dot(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
-
-    def rect(self, x, y, w, h, c):
-        for yy in range(y, y + h):
-            for xx in range(x, x + w):
-                self.dot(xx, yy, c)
-
-    def frame(self, x, y, w, h, c):
-        self.rect(x, y, w, 1, c)
-        self.rect(x, y + h - 1, w, 1, c)
-        self.rect(x, y, 1, h, c)
-        self.rect(x + w - 1, y, 1, h, c)
-
-    def art(self, x, y, rows, colours):
-        for yy, row in enumerate(rows):
-            for xx, ch in enumerate(row):
-                if ch in colours:
-                    self.dot(x + xx, y + yy, colours[ch])
-
+class Sheet(pixel_sheet.Sheet):
     def text(self, x, y, s, c):
         for i, ch in enumerate(s):
             self.art(x + 4 * i, y, FONT[ch], {"#": c})
 
     def text_centred(self, x, y, w, s, c):
         self.text(x + (w - (4 * len(s) - 1)) // 2, y, s, c)
-
-    def save(self, path):
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        rows = [[v for p in row for v in p] for row in self.px]
-        with open(path, "wb") as f:
-            f.write(png_bytes(self.w, self.h, rows))
 
 
 # ---- landing -------------------------------------------------------------------------------------------

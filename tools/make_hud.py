@@ -13,11 +13,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_fonts import png_bytes  # noqa: E402
+import pixel_sheet  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "textures", "gui")
 
-CLEAR = (0, 0, 0, 0)
 INK = (12, 10, 16, 255)
 PANEL = (34, 30, 42, 230)
 EDGE_LIGHT = (96, 88, 110, 255)
@@ -44,37 +43,9 @@ THOUSANDS = ["#..", "#.#", "##.", "#.#", "#.#"]
 OXY = [".bbb...", "b.W.b.r", "b...b.r", "b...b..", ".bbb..r"]
 
 
-class Sheet:
-    def __init__(self, w, h, fill=CLEAR):
-        self.w, self.h = w, h
-        self.px = [[fill] * w for _ in range(h)]
-
-    def dot(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
-
-    def rect(self, x, y, w, h, c):
-        for yy in range(y, y + h):
-            for xx in range(x, x + w):
-                self.dot(xx, yy, c)
-
-    def frame(self, x, y, w, h, light, dark):
-        self.rect(x, y, w, 1, light)
-        self.rect(x, y, 1, h, light)
-        self.rect(x, y + h - 1, w, 1, dark)
-        self.rect(x + w - 1, y, 1, h, dark)
-
-    def art(self, x, y, rows, palette):
-        for yy, row in enumerate(rows):
-            for xx, ch in enumerate(row):
-                if ch in palette:
-                    self.dot(x + xx, y + yy, palette[ch])
-
+class Sheet(pixel_sheet.Sheet):
     def save(self, name):
-        os.makedirs(OUT, exist_ok=True)
-        rows = [[v for p in row for v in p] for row in self.px]
-        with open(os.path.join(OUT, name), "wb") as f:
-            f.write(png_bytes(self.w, self.h, rows))
+        super().save(os.path.join(OUT, name))
 
 
 def column(colours):

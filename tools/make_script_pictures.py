@@ -10,11 +10,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_fonts import png_bytes  # noqa: E402
+from pixel_sheet import Sheet  # noqa: E402
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "textures")
 
-CLEAR = (0, 0, 0, 0)
 STEEL = (86, 94, 104, 255)
 STEEL_LIGHT = (128, 138, 150, 255)
 STEEL_DARK = (44, 48, 56, 255)
@@ -36,39 +35,6 @@ DIGITS = [
     ["###", "#..", "###", "#.#", "###"], ["###", "..#", ".#.", ".#.", ".#."],
     ["###", "#.#", "###", "#.#", "###"], ["###", "#.#", "###", "..#", "###"],
 ]
-
-
-class Sheet:
-    def __init__(self, w, h, fill=CLEAR):
-        self.w, self.h = w, h
-        self.px = [[fill] * w for _ in range(h)]
-
-    def dot(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
-
-    def rect(self, x, y, w, h, c):
-        for yy in range(y, y + h):
-            for xx in range(x, x + w):
-                self.dot(xx, yy, c)
-
-    def frame(self, x, y, w, h, light, dark):
-        self.rect(x, y, w, 1, light)
-        self.rect(x, y, 1, h, light)
-        self.rect(x, y + h - 1, w, 1, dark)
-        self.rect(x + w - 1, y, 1, h, dark)
-
-    def glyph(self, x, y, rows, c):
-        for yy, row in enumerate(rows):
-            for xx, ch in enumerate(row):
-                if ch == "#":
-                    self.dot(x + xx, y + yy, c)
-
-    def save(self, path):
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        rows = [[v for p in row for v in p] for row in self.px]
-        with open(path, "wb") as f:
-            f.write(png_bytes(self.w, self.h, rows))
 
 
 def pad(folder):

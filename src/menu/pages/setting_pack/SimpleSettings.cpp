@@ -4,19 +4,12 @@
 #include "menu/Page.h"
 #include "menu/SmallMenu.h"
 #include "menu/sw_parts/Flagshtok.h"
+#include "platform/net/HttpClient.h"
 #include "playerdata/User.h"
 #include "sys/Display.h"
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
 #include "sys/fonts/RastTextField.h"
-
-#include <cctype>
-
-bool SimpleSettings::PlainWebAddress(const std::string& address) {
-  std::string head = address.substr(0, 7);
-  for (char& c : head) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return head == "http://";
-}
 
 void SimpleSettings::Build() {
   for (const char* name : {"sound", "video", "cntrls", "ingame"}) AddButton(name, Call(&SimpleSettings::OnClick));
@@ -26,7 +19,9 @@ void SimpleSettings::Build() {
 void SimpleSettings::AfterBuild() {
   Flagshtok::Make(true);
   // The service address lives only in the record; the player learns here what a plain one gives away.
-  if (!Game::user || !PlainWebAddress(Game::user->settings.web_address)) return;
+  if (!Game::user) return;
+  const std::string& address = Game::user->settings.web_address;
+  if (!HttpClient::IsWebAddress(address) || HttpClient::IsHttps(address)) return;
   const double ms = Game::screen ? Game::screen->menu_scale : 1;
   auto note = RastTextField::Make("web_plain_http", 0, 0, RastFontStyle("", 0xFFD400));
   note->name = "web_plain_http";

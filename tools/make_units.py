@@ -119,8 +119,9 @@ def frames():
     return out
 
 
+# The hands hang to the pivot's height (16), where the guns' hand points put their hand pictures.
 JOINTS = {  # top-middle point of each limb in the frame
-    "head": (13.5, 1), "body": (12, 8), "arm_b": (11.5, 9), "arm_f": (12.5, 9), "leg_b": (11, 15), "leg_f": (13, 15),
+    "head": (13.5, 1), "body": (12, 8), "arm_b": (11.5, 10), "arm_f": (12.5, 10), "leg_b": (11, 15), "leg_f": (13, 15),
 }
 
 

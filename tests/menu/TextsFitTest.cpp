@@ -254,6 +254,7 @@ struct TextsFit : MenuWorld, ::testing::WithParamInterface<Screen> {
 
 void TextsFit::MenuPages() {
   Check("the start notice");
+  Page(Page::LOGOS, "the logo page");
   Page(Page::MAIN_MENU, "the main page");
   ClickOn("open");
   Check("the main page's open language flags");
@@ -417,6 +418,7 @@ void TextsFit::Round() {
   SeasonSelectMenu& carousel = *Current<PlayMenu>()->carousel;
   ClickOn(In(carousel.Current(), "opn"));
   ClickOn(In(carousel.Current(), "e1"));
+  Check("the loading screen");
   for (int i = 0; i < 200 && !(Game::g && Game::g->logic && Game::g->gui && Game::g->gui->dataBoard); ++i) Steps();
   ASSERT_NE(Game::g, nullptr);
   GrubwickTheGame& g = *Game::g;

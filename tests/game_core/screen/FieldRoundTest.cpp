@@ -214,12 +214,14 @@ TEST(FieldRound, TheJetRobotIsASkeletonThatPuffsSmokeFromItsJets) {
   for (const DisplayObjectPtr& c : smoke_layer->Children()) seen.insert(c.get());
   std::vector<std::pair<double, double>> puffs;
   for (int f = 0; f < 20; ++f) {
-    r.Run(1, {RoundEvent::Call(0, [&] {
-                bot->jump = f == 0;  // a press lights the jet
-                bot->h_move = 1;
-              })});
+    auto input = [&] {
+      bot->jump = f == 0;  // a press lights the jet
+      bot->h_move = 1;
+    };
+    r.Run(1, {RoundEvent::Call(0, input)});
     for (const DisplayObjectPtr& c : smoke_layer->Children())
-      if (dynamic_cast<IFxMc*>(c.get()) && seen.insert(c.get()).second) puffs.push_back({c->x - visual->x, c->y - visual->y});
+      if (dynamic_cast<IFxMc*>(c.get()) && seen.insert(c.get()).second)
+        puffs.push_back({c->x - visual->x, c->y - visual->y});
   }
   EXPECT_TRUE(bot->jet_on);
   EXPECT_EQ(ViewWorld::Shown(*visual->pm), "ubigbot_0_up_00");

@@ -12,6 +12,7 @@
 #include "sys/Sys.h"
 #include "sys/floppy/Floppy.h"
 #include "sys/fonts/RastTextField.h"
+#include "sys/fonts/TextFit.h"
 
 std::string SeasonCover::PicturePath(const Season& s) {
   return s.native_pack ? "maps/" + s.name + "/cover.png" : "gui/assets/build.png";
@@ -59,7 +60,7 @@ void SeasonCover::Build() {
   if (!text.empty()) {
     auto caption = RastTextField::Make("");
     caption->Text(text);
-    if (caption->Width() > W) caption->SetWidth(W - 2);
+    TextFit::Into(*caption, W - 2);
     caption->x = (W - caption->Width()) / 2;
     caption->y = building ? (H - caption->Height()) / 2 : H - 4 - caption->Height();
     caption_ = caption;

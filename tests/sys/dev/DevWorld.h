@@ -9,6 +9,8 @@
 #include "Game.h"
 #include "platform/app/App.h"
 #include "platform/files/FileSystem.h"
+#include "sys/Display.h"
+#include "sys/SwfStage.h"
 #include "sys/Sys.h"
 
 // The real game started headless in developer mode: a developer build, the marker folder present, the
@@ -57,6 +59,22 @@ struct DevWorld : ::testing::Test {
     return b ? *b : std::string();
   }
   bool Logged(const std::string& needle) const { return run->Count(needle) > 0; }
+  // The first display object of that name under the flat layer's content (depth first), or nullptr.
+  static DisplayObject* Find(DisplayObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->name == name) return root;
+    if (root->IsContainer())
+      for (auto& c : static_cast<DisplayContainer*>(root)->Children())
+        if (DisplayObject* f = Find(c.get(), name)) return f;
+    return nullptr;
+  }
+  DisplayObject* Find(const std::string& name) { return Find(Sys::screen->swf->content.get(), name); }
+  // A real pointer click at the centre of an object on the stage.
+  void ClickOn(DisplayObject* o) {
+    ASSERT_NE(o, nullptr);
+    Rect2 b = o->GetBounds();
+    run->h.Click(b.x + b.width / 2, b.y + b.height / 2);
+  }
   // Index of the first log line holding the text; -1 when none does.
   int LineOf(const std::string& needle) const {
     for (size_t i = 0; i < run->log.size(); ++i)

@@ -164,18 +164,21 @@ TEST_F(DevTools, TitlePicturesKeepEveryCharacterWhateverTheLineEnds) {
 }
 
 TEST_F(DevTools, WearSheetHasEveryCombinationInASquareGrid) {
-  // A smaller wardrobe keeps the sheet quick: three heads, two legs, two bodies.
+  // Ten of each slot: a thousand heroes in 32 columns.
   Garderob& g = *Game::garderob;
-  g.heads.resize(3);
-  g.legs.resize(2);
-  g.bodys.resize(2);
+  ASSERT_GE(g.heads.size(), 10u);
+  ASSERT_GE(g.legs.size(), 10u);
+  ASSERT_GE(g.bodys.size(), 10u);
+  g.heads.resize(10);
+  g.legs.resize(10);
+  g.bodys.resize(10);
   MakeAllSkins all;
-  EXPECT_EQ(all.total, 12);
+  EXPECT_EQ(all.total, 1000);
   PicturePtr sheet = Png(User() + "screenshots/all_skins.png");
   ASSERT_TRUE(sheet);
-  EXPECT_EQ(sheet->width, 4 * 21);   // ceil(sqrt(12)) columns
-  EXPECT_EQ(sheet->height, 3 * 21);  // three rows
-  EXPECT_TRUE(Logged("[Wow] Total: 12 vars. Heads: 3 bodys: 2 legs: 2"));
+  EXPECT_EQ(sheet->width, 32 * 21);   // ceil(sqrt(1000)) columns
+  EXPECT_EQ(sheet->height, 32 * 21);  // 31 full rows and 8 more
+  EXPECT_TRUE(Logged("[Wow] Total: 1000 vars. Heads: 10 bodys: 10 legs: 10"));
   EXPECT_EQ(Sys::disk->CachedPictures(), 0u);
 
   MakeNowSkins();

@@ -7,6 +7,7 @@
 
 #include "../SysRun.h"
 #include "Game.h"
+#include "menu/SmallMenu.h"
 #include "platform/app/App.h"
 #include "platform/files/FileSystem.h"
 #include "sys/Display.h"
@@ -20,6 +21,7 @@ struct DevWorld : ::testing::Test {
   std::unique_ptr<SysRun> run;
   std::string dev, app;
   bool developer = true;
+  int screen_w = 1920, screen_h = 1080;
 
   static std::string Source(const std::string& folder) {
     std::string data = GW_TEST_DATA_DIR;  // ".../data/"
@@ -31,7 +33,7 @@ struct DevWorld : ::testing::Test {
   virtual void Prepare() {}
 
   void SetUp() override {
-    run = std::make_unique<SysRun>();
+    run = std::make_unique<SysRun>(screen_w, screen_h);
     app = run->tmp.path + "app/";
     dev = run->tmp.path + "dev/";
     ASSERT_TRUE(FileSystem::CopyTree(GW_TEST_DATA_DIR, app));
@@ -46,6 +48,7 @@ struct DevWorld : ::testing::Test {
   void TearDown() override { run.reset(); }
 
   void Steps(int n = 1) { run->h.StepFrames(n); }
+  SmallMenu* Menu() { return Game::mainMenu; }
   std::string User() const { return run->User(); }
   static std::string Read(const std::string& path) {
     auto b = FileSystem::ReadBytes(path);

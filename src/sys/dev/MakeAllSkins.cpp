@@ -33,6 +33,7 @@ MakeAllSkins::MakeAllSkins() {
         hero->skin = Uman::DEFAULT_SKIN + uint32_t(RoundRandom::Int(0, 19));
         icons.push_back(hero->MenuIcon()->Clone());
       }
+  hero->Drop();  // its unit holds it: let go of both
   total = int(icons.size());
   const size_t n = icons.size();
   for (size_t k = 0; n > 1 && k < 10 * n; ++k) {

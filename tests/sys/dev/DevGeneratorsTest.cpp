@@ -167,6 +167,9 @@ TEST_F(DevGenerators, AutoBitsListsUnnamedSpritesOncePaintsTheColourBitsAndCopie
   // The pc debug build's bits are the tree now; the android build has no bits folder and gets none.
   EXPECT_EQ(Tree(dev + "platforms/pc/bin-debug/bits/"), Tree(bits));
   EXPECT_FALSE(FileSystem::Exists(dev + "platforms/android/bin-debug/bits"));
+  const std::map<std::string, std::string> once = Tree(dev);
+  AutoBits();
+  EXPECT_EQ(Tree(dev), once);  // again: the same bytes
 
   // Sprites that a bit file names now leave the list; a pack whose bit file does not read is left as it is.
   Put(bits + "smp/more.xml", R"(<bits><bit name="lamp"/><bit name="redb"/></bits>)");

@@ -7,7 +7,7 @@
 
 #include "platform/display/ClipFile.h"
 
-// Loads a batch of clip folders in the background (one clip a frame, through the platform's clip loader)
+// Loads a batch of clip folders in the background (through the platform's clip loader, between frames)
 // and reports once every load has ended. A clip that fails to load is reported in the error log and
 // left out; the batch still finishes with the others.
 class ClipLoader {

@@ -66,7 +66,7 @@ class ClipFile {
   // Whether a folder entry is a clip folder: its name's extension, as written, is "clip".
   static bool IsClipName(const std::string& entry);
 
-  // Reads a clip on the main thread between frames (one clip a task, so a batch spreads over frames) and
-  // hands it to `done`, whole or with its error.
+  // Reads a clip on the main thread between frames, after the caller's frame has run, and hands it to
+  // `done`, whole or with its error.
   static void Load(const std::string& folder, Decoder decode, std::function<void(std::shared_ptr<ClipFile>)> done);
 };

@@ -55,6 +55,7 @@
 #include "sys/SysServices.h"
 #include "amap/Map.h"
 #include "game_core/screen/Field.h"
+#include "sys/LoremIpsumer.h"
 #include "sys/dev/DevOnLoad.h"
 #include "sys/floppy/Floppy.h"
 
@@ -161,7 +162,9 @@ void Game::WireServices() {
   });
   Fill(s.fake_mouse, [] { return !user || user->settings.fake_mouse; });
   Fill(s.pad_id, [] { return user ? user->pad.pad_id : std::string(); });
+  // Developer tools.
   Fill(s.dev_on_load, [] { DevOnLoad(); });
+  Fill(s.font_test, [] { LoremIpsumer(); });
   // A running or paused round pauses and shows its pause pop-up; a won or lost one stays as it is.
   Fill(s.deactivated, [] {
     if (g && g->logic) g->logic->BackButton(true);

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "Game.h"
-#include "amap/Map.h"
-#include "game_core/GrubwickTheGame.h"
 #include "game_core/screen/TiledPixmage.h"
 #include "sys/Pixmage.h"
 #include "sys/ScreenGame.h"
@@ -74,7 +72,7 @@ std::shared_ptr<TiledImage> BckBSSGpu::Strip(const std::string& region, double* 
   return strip;
 }
 
-BckBSSGpu::BckBSSGpu(const std::string& name, double off_y) {
+BckBSSGpu::BckBSSGpu(const std::string& name, double off_y, int back_speed) : drift(back_speed) {
   off = off_y + 1;
   std::vector<std::string> pieces = Split(name, '_');
   const std::string base = "bcg" + name;
@@ -94,8 +92,7 @@ BckBSSGpu::BckBSSGpu(const std::string& name, double off_y) {
 }
 
 void BckBSSGpu::maxY(double my) {
-  const GrubwickTheGame* g = Game::g;
-  xspeed = g && g->map && g->map->room ? g->map->room->back_speed : 0;
+  xspeed = drift;
   ylevel = GameHight() + off;
   yoff = my;
   back_1->y = back_2->y = ylevel;

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "game_core/screen/backs/IBackGpu.h"
+#include "amap/IBackGpu.h"
 #include "platform/display/DisplayObject.h"
 
 class TiledImage;
@@ -19,9 +19,11 @@ class BckBSSGpu : public Sprite, public IBackGpu {
   double xspeed = 0;
   double xoff = 0;
   double off = 0;
+  int drift = 0;  // the room's back_speed, taken up by maxY
 
-  // off_y: the view's vertical screen offset in field pixels (negative).
-  BckBSSGpu(const std::string& name, double off_y);
+  // off_y: the view's vertical screen offset in field pixels (negative); back_speed: the room's drift in
+  // pixels a frame.
+  BckBSSGpu(const std::string& name, double off_y, int back_speed);
   void Camera(double x, double y) override;
   void maxY(double y) override;
 

@@ -28,7 +28,11 @@ MapBit& TileLook::Decorate(MapBit& mb, const Room& room, const std::function<dou
 
 int TileLook::ShownEdge(const MapBit& mb) { return mb.edge < 0 ? 15 : mb.edge; }
 
+std::array<int, 3> TileLook::PictureParts(const MapBit& mb) {
+  return {mb.bit ? mb.bit->id : 0, ShownEdge(mb), mb.edge == 15 ? mb.skin : 0};
+}
+
 std::string TileLook::PictureKey(const MapBit& mb) {
-  int id = mb.bit ? mb.bit->id : 0;
-  return std::to_string(id) + "_" + std::to_string(ShownEdge(mb)) + "_" + std::to_string(mb.edge == 15 ? mb.skin : 0);
+  const std::array<int, 3> p = PictureParts(mb);
+  return std::to_string(p[0]) + "_" + std::to_string(p[1]) + "_" + std::to_string(p[2]);
 }

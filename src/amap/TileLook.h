@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,7 @@ class TileLook {
   // no code and shows its fully joined picture, as a plain bit does.
   static int ShownEdge(const MapBit& mb);
   // The key of the bit picture table: bit id, shown edge and skin (the skin only for edge 15) joined by
-  // "_"; the round's atlas name is "b" and the key.
+  // "_"; the round's atlas name is "b" and the key. PictureParts gives the three numbers.
   static std::string PictureKey(const MapBit& mb);
+  static std::array<int, 3> PictureParts(const MapBit& mb);
 };

@@ -158,7 +158,7 @@ void Field::BuildBack(Room& room) {
   if (name == "none" || name.size() <= 2) return;
   std::shared_ptr<DisplayObject> back;
   if (name.compare(0, 5, "$bbs_") == 0 || name == "$bbs") {
-    auto b = std::make_shared<BckBSSGpu>(name, OFF_Y / GameScale(), room.back_speed);
+    auto b = std::make_shared<BckBSSGpu>(name, OFF_Y / GameScale(), &room);
     bck = b;
     back = b;
   } else {

@@ -76,6 +76,13 @@ DisplayObjectPtr DisplayContainer::RemoveChildAt(int index) {
 }
 
 void DisplayContainer::RemoveChildren() {
+  // Off the stage no listener hears a removal: the children go in one step, not one erase each.
+  if (!OnStage()) {
+    std::vector<DisplayObjectPtr> gone;
+    gone.swap(children_);
+    for (auto& c : gone) c->parent_ = nullptr;
+    return;
+  }
   while (!children_.empty()) RemoveChildAt(0);
 }
 

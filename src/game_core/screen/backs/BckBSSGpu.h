@@ -5,6 +5,7 @@
 #include "amap/IBackGpu.h"
 #include "platform/display/DisplayObject.h"
 
+class Room;
 class TiledImage;
 
 // A parallax background cut from one picture: a sky stretched over the view and two horizontally tiled
@@ -19,15 +20,15 @@ class BckBSSGpu : public Sprite, public IBackGpu {
   double xspeed = 0;
   double xoff = 0;
   double off = 0;
-  int drift = 0;  // the room's back_speed, taken up by maxY
 
-  // off_y: the view's vertical screen offset in field pixels (negative); back_speed: the room's drift in
-  // pixels a frame.
-  BckBSSGpu(const std::string& name, double off_y, int back_speed);
+  // off_y: the view's vertical screen offset in field pixels (negative); room: the room it stands in (its
+  // drift, back_speed, is taken up by maxY), which outlives it.
+  BckBSSGpu(const std::string& name, double off_y, const Room* room);
   void Camera(double x, double y) override;
   void maxY(double y) override;
 
  private:
+  const Room* room_ = nullptr;
   // Adds the named region of the background's picture, once a round.
   static void Cut(const std::string& base, const std::string& region, const std::string& rect);
   std::shared_ptr<TiledImage> Strip(const std::string& region, double* tile_width);

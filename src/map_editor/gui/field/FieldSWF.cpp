@@ -1,12 +1,14 @@
 #include "map_editor/gui/field/FieldSWF.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "Game.h"
 #include "amap/Light.h"
 #include "amap/LightMapCreator.h"
 #include "amap/Map.h"
 #include "amap/MapServices.h"
+#include "amap/OnS.h"
 #include "map_editor/MapEditor.h"
 #include "map_editor/gui/field/PictureTextures.h"
 #include "map_editor/gui/field/backs/BckBBS.h"
@@ -51,32 +53,93 @@ SpritePtr FieldSWF::Layer(int z) const {
   return std::static_pointer_cast<Sprite>(layers->GetChildAt(z));
 }
 
-DisplayObjectPtr FieldSWF::Named(int z, const std::string& n) const {
-  if (z < 0 || z >= LAYERS) return nullptr;
-  auto it = named_[z].find(n);
-  if (it == named_[z].end()) return nullptr;
-  DisplayObjectPtr d = it->second.lock();
+DisplayObjectPtr FieldSWF::Live(const std::weak_ptr<DisplayObject>& ref, int z) const {
+  DisplayObjectPtr d = ref.lock();
   SpritePtr layer = Layer(z);
   return d && layer && d->Parent() == layer.get() ? d : nullptr;
 }
 
-void FieldSWF::Put(int z, const DisplayObjectPtr& picture) {
-  SpritePtr layer = Layer(z);
-  if (!layer || !picture) return;
-  layer->AddChild(picture);
-  named_[z][picture->name] = picture;
+const std::unordered_map<uint64_t, std::weak_ptr<DisplayObject>>& FieldSWF::Cells(int z) const {
+  if (!indexed_[z]) {
+    indexed_[z] = true;
+    cells_[z].clear();
+    if (SpritePtr layer = Layer(z))
+      for (const DisplayObjectPtr& pic : layer->Children())
+        if (auto* v = dynamic_cast<VMapBit*>(pic.get()))
+          if (std::shared_ptr<MapBit> t = v->Tile()) cells_[z][CellKey(int(t->x), int(t->y))] = pic;
+  }
+  return cells_[z];
 }
 
-void FieldSWF::Drop(int z, const std::string& n) {
-  if (DisplayObjectPtr old = Named(z, n)) old->RemoveFromParent();
-  if (z >= 0 && z < LAYERS) named_[z].erase(n);
+void FieldSWF::Index(int z, const DisplayObjectPtr& picture) {
+  if (!indexed_[z]) return;  // indexed from the layer when first needed
+  auto* v = static_cast<VMapBit*>(picture.get());
+  if (std::shared_ptr<MapBit> t = v->Tile()) cells_[z][CellKey(int(t->x), int(t->y))] = picture;
+}
+
+DisplayObjectPtr FieldSWF::AtCell(int z, int cx, int cy) const {
+  if (z < 0 || z >= LAYERS) return nullptr;
+  const auto& cells = Cells(z);
+  auto it = cells.find(CellKey(cx, cy));
+  return it == cells.end() ? nullptr : Live(it->second, z);
+}
+
+DisplayObjectPtr FieldSWF::Named(int z, const std::string& n) const {
+  if (z == Map::LAYER_U_MAIN) {
+    auto it = units_.find(n);
+    if (it != units_.end())
+      if (DisplayObjectPtr d = Live(it->second, z)) return d;
+  }
+  // A tile's name is its cell and layer.
+  int cx, cy, cz;
+  char tail;
+  if (std::sscanf(n.c_str(), "%d_%d_%d%c", &cx, &cy, &cz, &tail) == 3 && cz == z) return AtCell(z, cx, cy);
+  return nullptr;
+}
+
+void FieldSWF::LetGo(DisplayObject* picture) {
+  auto* v = dynamic_cast<EditorVisual*>(picture);
+  OnS* o = v ? v->Onsi() : nullptr;
+  if (o && o->visual.get() == static_cast<IFieldChild*>(v)) o->visual.reset();
+}
+
+void FieldSWF::PutUnit(const DisplayObjectPtr& picture) {
+  SpritePtr layer = Layer(Map::LAYER_U_MAIN);
+  if (!layer || !picture) return;
+  layer->AddChild(picture);
+  units_[picture->name] = picture;
+}
+
+void FieldSWF::DropUnit(const std::string& n) {
+  auto it = units_.find(n);
+  if (it == units_.end()) return;
+  if (DisplayObjectPtr old = Live(it->second, Map::LAYER_U_MAIN)) {
+    LetGo(old.get());
+    old->RemoveFromParent();
+  }
+  units_.erase(it);
+}
+
+void FieldSWF::DropTile(int z, int cx, int cy) {
+  Cells(z);
+  auto it = cells_[z].find(CellKey(cx, cy));
+  if (it == cells_[z].end()) return;
+  if (DisplayObjectPtr old = Live(it->second, z)) {
+    LetGo(old.get());
+    old->RemoveFromParent();
+  }
+  cells_[z].erase(it);
 }
 
 void FieldSWF::Clean() {
-  if (layers)
+  if (layers) {
+    layers->RemoveFromParent();  // off the stage in one go, then emptied
     for (const DisplayObjectPtr& l : layers->Children()) static_cast<Sprite*>(l.get())->RemoveChildren();
+  }
   if (icons_light) icons_light->RemoveChildren();
-  for (auto& index : named_) index.clear();
+  for (auto& index : cells_) index.clear();
+  for (bool& done : indexed_) done = false;
+  units_.clear();
   light_bitmap.reset();
   MachineForLight.reset();
   if (auto d = std::dynamic_pointer_cast<DisplayObject>(bck)) d->RemoveFromParent();
@@ -150,14 +213,16 @@ void FieldSWF::View() {
   InitRoom(*room);
   const Rect2& rm = ed->rec_map;
   const Rect2& rp = ed->rec_pixels;
-  const int x0 = int(rm.x), y0 = int(rm.y), x1 = x0 + int(rm.width), y1 = y0 + int(rm.height);
-  // Column by column, top to bottom; every layer's sprite gets its tiles in that order.
-  const TileField& field = room->field;
-  for (int cx = x0; cx < x1; ++cx)
-    for (int cy = y0; cy < y1; ++cy)
-      for (int z = 0; z < LAYERS; ++z)
-        if (field.Has(cx, cy, z))
-          if (MapBitPtr tile = field.Get(cx, cy, z)) MapBitField(*tile, true);
+  const int x0 = int(rm.x), y0 = int(rm.y), x1 = x0 + int(rm.width) - 1, y1 = y0 + int(rm.height) - 1;
+  // Column by column, top to bottom: every layer sprite gets its tiles in the order of their cells. The
+  // layers are filled off the stage and put back once.
+  const int at = GetChildIndex(layers.get());
+  RemoveChild(layers.get());
+  for (int z = 0; z < LAYERS; ++z) {
+    Sprite& layer = *Layer(z);
+    room->field.Walk(z, x0, y0, x1, y1, [&](const TileRef& t) { Draw(*t.Object(), layer); });
+  }
+  AddChildAt(layers, at);
   for (const UnitPtr& u : room->units)
     if (u && u->x >= rp.x && u->y >= rp.y && u->x < rp.x + rp.width && u->y < rp.y + rp.height) UnitField(*u, true);
   const double zoom = room->scale;
@@ -171,35 +236,40 @@ void FieldSWF::View() {
   if (bck) bck->Camera(rp.x, rp.y);
 }
 
+std::shared_ptr<VMapBit> FieldSWF::Draw(MapBit& tile, Sprite& layer) {
+  // A tile keeps its picture object: drawn again, it is only placed anew.
+  auto v = std::dynamic_pointer_cast<VMapBit>(tile.visual);
+  if (!v || v->Tile().get() != &tile) {
+    v = std::make_shared<VMapBit>(std::static_pointer_cast<MapBit>(tile.shared_from_this()), nullptr);
+    tile.visual = v;
+  }
+  v->Frame();
+  layer.AddChild(v);
+  return v;
+}
+
 void FieldSWF::MapBitField(MapBit& tile, bool add) {
   const int z = tile.z;
-  if (!Layer(z)) return;
-  if (!add) {
-    Drop(z, tile.name);
-    tile.visual.reset();
-    return;
-  }
-  Drop(z, tile.name);
-  auto self = std::static_pointer_cast<MapBit>(tile.shared_from_this());
-  auto v = std::make_shared<VMapBit>(self, nullptr);
-  v->Frame();
-  Put(z, v);
-  tile.visual = v;
+  SpritePtr layer = Layer(z);
+  if (!layer) return;
+  // Whatever picture stands in the tile's cell and layer goes first (also one of a tile it replaced).
+  std::shared_ptr<IFieldChild> own = tile.visual;
+  DropTile(z, int(tile.x), int(tile.y));
+  tile.visual = add ? own : nullptr;
+  if (add) Index(z, Draw(tile, *layer));
 }
 
 void FieldSWF::UnitField(Unit& u, bool add) {
-  const int z = Map::LAYER_U_MAIN;
   const std::string n = std::to_string(u.id) + u.name;
+  DropUnit(n);
   if (!add) {
-    if (Named(z, n)) Drop(z, n);
     u.visual.reset();
     return;
   }
-  Drop(z, n);
   std::shared_ptr<EditorVisual> v = SwfUnitBodyGetter::GetU(u);
   v->Frame();
   v->name = n;
-  Put(z, v);
+  PutUnit(v);
   u.visual = v;
 }
 

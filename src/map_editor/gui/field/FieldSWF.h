@@ -18,7 +18,9 @@ class Unit;
 // the light layer, the light icons and the trigger outlines, bottom to top. Coordinates inside are room
 // pixels; its scale is the zoom and its position minus the view's top-left pixel times the zoom. It keeps
 // nothing but its drawing: every redraw reads the edited map and the controller's view rectangles.
-// Tiles of layers 8 to 11 (which the editor never places) stay in the map but are not drawn.
+// Tiles of layers 8 to 11 (which the editor never places) stay in the map but are not drawn. A tile keeps
+// its picture object between redraws (drawn again, it is placed anew rather than rebuilt); a tile whose
+// cell gets another tile loses it.
 class FieldSWF : public Sprite {
  public:
   static constexpr int LAYERS = 8;
@@ -53,11 +55,26 @@ class FieldSWF : public Sprite {
   SpritePtr Layer(int z) const;
   // What a layer sprite holds under a name (a tile's or a unit's picture), or null.
   DisplayObjectPtr Named(int z, const std::string& name) const;
+  // The tile picture a layer sprite holds at a cell, or null.
+  DisplayObjectPtr AtCell(int z, int x, int y) const;
 
  private:
   void BuildBack(const Room& room);
-  void Put(int z, const DisplayObjectPtr& picture);
-  void Drop(int z, const std::string& name);
-  // The layer sprites' pictures by name, so that a full redraw finds and replaces them without a search.
-  std::unordered_map<std::string, std::weak_ptr<DisplayObject>> named_[LAYERS];
+  void PutUnit(const DisplayObjectPtr& picture);
+  void DropUnit(const std::string& name);
+  void DropTile(int z, int x, int y);
+  // A picture leaves the drawing: its object's `visual` no longer names it.
+  static void LetGo(DisplayObject* picture);
+  static uint64_t CellKey(int x, int y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
+  DisplayObjectPtr Live(const std::weak_ptr<DisplayObject>& ref, int z) const;
+  // The layer sprites' pictures by cell (tiles) and by name (units), so that drawing one finds the
+  // picture it replaces without a search. A full redraw keeps no index; the first single change after
+  // it indexes its layer once.
+  const std::unordered_map<uint64_t, std::weak_ptr<DisplayObject>>& Cells(int z) const;
+  void Index(int z, const DisplayObjectPtr& picture);
+  mutable std::unordered_map<uint64_t, std::weak_ptr<DisplayObject>> cells_[LAYERS];
+  mutable bool indexed_[LAYERS] = {};
+  // The tile's picture (its own, or a new one) drawn into a layer sprite.
+  std::shared_ptr<class VMapBit> Draw(MapBit& tile, Sprite& layer);
+  std::unordered_map<std::string, std::weak_ptr<DisplayObject>> units_;
 };

@@ -26,14 +26,14 @@ LayersSection::LayersSection(double px) {
 
 void LayersSection::Shake() {
   const int z = Game::editor ? Game::editor->z : Map::LAYER_MB_SOLID;
-  auto weak = std::weak_ptr<DisplayObject>(weak_from_this());
+  // The buttons are the strip's children and drop their function once off the stage, so `this` outlives
+  // every call that reaches it.
   SelectTool::BuildStrip(
       *this, Names(), [&](const std::string& n) { return LayerOf(n) == z; },
-      [weak](const std::string& n) {
-        auto self = std::static_pointer_cast<LayersSection>(weak.lock());
-        if (!self || !Game::editor) return;
+      [this](const std::string& n) {
+        if (!Game::editor) return;
         Game::editor->z = LayerOf(n);
-        self->Shake();
+        Shake();
       },
       1, true);
 }

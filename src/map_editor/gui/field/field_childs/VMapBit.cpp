@@ -25,7 +25,14 @@ void VMapBit::Frame() {
   if (!tile || !tile->bit) return;
   TileLook::Settle(*tile, RoundRandom::Num);
   const Bit& b = *tile->bit;
-  ShowPicture(BitPicture(TileLook::PictureKey(*tile)), -b.pivot_x, -b.pivot_y);
+  const std::array<int, 3> look = TileLook::PictureParts(*tile);
+  if (!picture || look != shown_) {
+    ShowPicture(BitPicture(TileLook::PictureKey(*tile)), -b.pivot_x, -b.pivot_y);
+    shown_ = look;
+  } else {
+    picture->x = -b.pivot_x;
+    picture->y = -b.pivot_y;
+  }
   scale_x = scale_y = tile->scale;
   rotation = tile->rotation;
   x = tile->x * 16 + b.pivot_x + b.off_x;
@@ -36,6 +43,7 @@ void VMapBit::Icon() {
   if (!bit) return;
   const int edge = bit->edge_type == Bit::EDGES_FULL ? 0 : 15;
   ShowPicture(BitPicture(std::to_string(bit->id) + "_" + std::to_string(edge) + "_0"), 0, 0);
+  shown_ = {-1, -1, -1};
 }
 
 OnS* VMapBit::Onsi() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 
 #include "amap/Bit.h"
@@ -25,4 +26,5 @@ class VMapBit : public EditorVisual {
 
  private:
   std::weak_ptr<MapBit> tile_;
+  std::array<int, 3> shown_{-1, -1, -1};  // the picture shown (TileLook::PictureParts)
 };

@@ -5,6 +5,7 @@
 
 #include "../EditorWorld.h"
 #include "amap/Bit.h"
+#include "amap/Light.h"
 #include "amap/Trigger.h"
 #include "amap/Unit.h"
 #include "map_editor/gui/field/Grid.h"
@@ -269,7 +270,6 @@ TEST_F(EditorView, ToolsAndLayersAreChosenOnTheirStrips) {
 }
 
 TEST_F(EditorView, TheVisionStripSwitchesLightsOutlinesAndUnitsAndFolds) {
-  Painted plain = PlainBit(false);
   R().light = 0x303030;
   R().lights.push_back(std::make_shared<Light>(0, 40, 40, 0));
   R().triggers.push_back(std::make_shared<Trigger>("", MapRect{0, 0, 32, 32}));
@@ -298,7 +298,6 @@ TEST_F(EditorView, TheVisionStripSwitchesLightsOutlinesAndUnitsAndFolds) {
   // The strip stands on the info line: its bottom one unit above it.
   Rect2 strip = Bar().visionstrip->GetBounds(&Bar());
   EXPECT_DOUBLE_EQ(strip.y + strip.height, Bar().info_string->y - 1);
-  (void)plain;
 }
 
 TEST_F(EditorView, TheGridFallsOnTileBordersAndCtrlGShowsAndHidesIt) {
@@ -332,4 +331,51 @@ TEST_F(EditorView, ThePanPadIsShownForTouchInputAndPansByOneTile) {
   const double z = R().scale;
   ClickEd("zoom_in");
   EXPECT_DOUBLE_EQ(R().scale, EditorGUI::LimitZoom(z + 0.5, Sys::screen->hight, false));
+}
+
+namespace {
+struct CountingOverlay : SelectionOverlay {
+  int shakes = 0;
+  void Shake() override { ++shakes; }
+};
+}  // namespace
+
+TEST_F(EditorView, TheSelectionOverlayFollowsTheViewAndKeepsItsGuiSize) {
+  auto overlay = std::make_shared<CountingOverlay>();
+  auto panel = std::make_shared<Sprite>();
+  int made = 0;
+  Ed().joints.overlay = [&] {
+    ++made;
+    return overlay;
+  };
+  Ed().joints.set_bar = [&] { return panel; };
+  auto light = std::make_shared<Light>(Light::omni, 40, 40, 0);
+  R().lights.push_back(light);
+  Ed().SetOns(light);
+  ASSERT_EQ(overlay->Parent(), Gui().keep_setter.get());
+  EXPECT_EQ(panel->Parent(), Bar().setkeeper.get());
+  auto check = [&] {
+    const double zoom = R().scale;
+    // A point of the holder in room pixels lands on the screen where the field draws that room pixel.
+    Point2 p = Gui().keep_setter->LocalToGlobal({40, 40});
+    EXPECT_NEAR(p.x, (40 - Ed().rec_pixels.x) * zoom, 1e-9);
+    EXPECT_NEAR(p.y, (40 - Ed().rec_pixels.y) * zoom, 1e-9);
+    EXPECT_DOUBLE_EQ(overlay->scale_x, Es() / zoom);  // its own units stay GUI units
+  };
+  check();
+  Key(68);
+  Key(187);
+  check();
+  EXPECT_EQ(made, 1);  // made once, rebuilt at every pan and zoom
+  EXPECT_EQ(overlay->shakes, 3);
+  // A room opening without a door tool drops the selection, its overlay and its panel; with one it stays.
+  Rec().cursor = "door";
+  Ed().OpenRoom("next");
+  EXPECT_EQ(Ed().ons, light);
+  Rec().cursor = "add";
+  Ed().OpenRoom("main");
+  EXPECT_EQ(Ed().ons, nullptr);
+  EXPECT_EQ(Gui().keep_setter->NumChildren(), 0);
+  EXPECT_EQ(Bar().setkeeper->NumChildren(), 0);
+  EXPECT_EQ(Gui().ons, nullptr);
 }

@@ -33,38 +33,43 @@ bool BckBBS::ReadRect(const std::string& text, IntRect* out) {
   return true;
 }
 
+std::array<IntRect, 3> BckBBS::Pieces(const std::string& name, int w, int h) {
+  std::array<IntRect, 3> out{};
+  std::vector<std::string> parts = Split(name, '_');
+  for (size_t i = 0; i < 3; ++i) {
+    IntRect r;
+    if (parts.size() <= i + 1 || !ReadRect(parts[i + 1], &r)) continue;
+    r.x = std::min(r.x, w);
+    r.y = std::min(r.y, h);
+    r.width = std::min(r.width, w - r.x);
+    r.height = std::min(r.height, h - r.y);
+    if (r.width > 0 && r.height > 0) out[i] = r;
+  }
+  return out;
+}
+
 BckBBS::BckBBS(const std::string& name, double width, double height) {
   touchable = false;
   PicturePtr whole = Sys::disk ? Sys::disk->OpenPicture("textures/backgrounds/" + name + ".png") : nullptr;
   TexturePtr tex = PictureTextures::Of(whole);
   if (!tex) return;
-  std::vector<std::string> parts = Split(name, '_');
-  // A piece of the picture, kept inside it; none for a rectangle that cannot be read or is empty.
-  auto piece = [&](size_t i, IntRect* r) {
-    if (parts.size() <= i || !ReadRect(parts[i], r)) {
-      Sys::Out("Background rectangle not readable in " + name, "BckBBS");
-      return false;
-    }
-    r->x = std::min(r->x, whole->width);
-    r->y = std::min(r->y, whole->height);
-    r->width = std::min(r->width, whole->width - r->x);
-    r->height = std::min(r->height, whole->height - r->y);
-    return r->width > 0 && r->height > 0;
-  };
-  IntRect r;
-  if (piece(3, &r)) {
-    auto sky = std::make_shared<Image>(tex, r);
-    sky->scale_x = width / r.width;
-    sky->scale_y = height / r.height;
+  const std::array<IntRect, 3> r = Pieces(name, whole->width, whole->height);
+  if (r[0].width == 0 || r[1].width == 0 || r[2].width == 0) Sys::Out("Background rectangle not readable in " + name, "BckBBS");
+  // The sky (r3) over the view, then r2 and over it r1 side by side on the view's bottom edge.
+  if (r[2].width > 0) {
+    auto sky = std::make_shared<Image>(tex, r[2]);
+    sky->scale_x = width / r[2].width;
+    sky->scale_y = height / r[2].height;
     AddChild(sky);
   }
-  for (size_t i : {2u, 1u}) {
-    if (!piece(i, &r)) continue;
-    const int copies = int(std::ceil(width / r.width));
-    const double top = std::trunc(height - r.height);
+  for (int i : {1, 0}) {
+    const IntRect& piece = r[size_t(i)];
+    if (piece.width <= 0) continue;
+    const int copies = int(std::ceil(width / piece.width));
+    const double top = std::trunc(height - piece.height);
     for (int c = 0; c < copies; ++c) {
-      auto strip = std::make_shared<Image>(tex, r);
-      strip->x = double(c) * r.width;
+      auto strip = std::make_shared<Image>(tex, piece);
+      strip->x = double(c) * piece.width;
       strip->y = top;
       AddChild(strip);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "amap/IBackGpu.h"
@@ -15,4 +16,7 @@ class BckBBS : public Sprite, public IBackGpu {
   void maxY(double y) override {}
   // A rectangle "x-y-w-h" of whole numbers; false when the text is not one.
   static bool ReadRect(const std::string& text, IntRect* out);
+  // The name's three pieces r1, r2, r3 kept inside a picture of w x h; an empty rectangle for a piece
+  // that cannot be read or lies outside.
+  static std::array<IntRect, 3> Pieces(const std::string& name, int w, int h);
 };

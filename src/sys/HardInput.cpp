@@ -75,7 +75,7 @@ bool HardInput::IsBackKey(int key_code) {
 }
 
 void HardInput::OnKey(KeyEvent& e) {
-  if (!infocus) return;  // the focused text field gets the key with its default action
+  if (!infocus()) return;  // the focused text field gets the key with its default action
   e.PreventDefault();
   if (!input_on_ || !current_) return;
   auto keep = current_;

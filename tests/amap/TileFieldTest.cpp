@@ -196,3 +196,22 @@ TEST(TileField, TagGridKeepsWhatIsStoredInColumnAndRowOrder) {
   EXPECT_EQ(r.GetTag(4, 100000), 13);
   EXPECT_EQ(r.GetTagFromLive(64, 1600000), 13);
 }
+
+// A walk over a rectangle hands out exactly the tiles of the whole walk that lie in it, in the same order.
+TEST(TileField, ARectangleWalkGivesTheTilesInsideInWalkOrder) {
+  auto bit = MakeBit("p.a");
+  TileField f;
+  Lcg rnd;
+  for (int i = 0; i < 3000; ++i) f.Place(rnd(200) - 100, rnd(200) - 100, rnd(3), bit, 0, 1, "", "main");
+  for (int c = 0; c < 40; ++c) {
+    const int x0 = rnd(240) - 120, y0 = rnd(240) - 120, x1 = x0 + rnd(70) - 5, y1 = y0 + rnd(70) - 5;
+    for (int z = 0; z < 4; ++z) {
+      std::vector<std::pair<int, int>> want, got;
+      f.Walk(z, [&](const TileRef& t) {
+        if (t.x >= x0 && t.x <= x1 && t.y >= y0 && t.y <= y1) want.emplace_back(t.x, t.y);
+      });
+      f.Walk(z, x0, y0, x1, y1, [&](const TileRef& t) { got.emplace_back(t.x, t.y); });
+      ASSERT_EQ(got, want) << x0 << " " << y0 << " " << x1 << " " << y1 << " z" << z;
+    }
+  }
+}

@@ -8,6 +8,7 @@
 #include "amap/IFieldChild.h"
 #include "amap/Map.h"
 #include "map_editor/DataKeep.h"
+#include "map_editor/DrawMapToPng.h"
 #include "map_editor/gui/EditorGUI.h"
 #include "map_editor/gui/TopBar.h"
 #include "map_editor/gui/assets/TextAndButtonsWindow.h"
@@ -64,6 +65,7 @@ MapEditor::MapEditor(bool debug) {
   if (Sys::screen) Sys::screen->color_stage(kEditorStage);
   Record().section = Top::BITS;
   Record().cursor = Cursor::ADD;
+  joints.map_picture = [] { DrawMapToPng(); };
   gui = EditorGUI::Make();
   OpenMap();
 }

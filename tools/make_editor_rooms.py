@@ -318,6 +318,9 @@ SHORT = [
 ]
 
 LONG = [
+    ("ed_open_wrn",
+     "The map could not be saved, so its changes would be lost. Open the other episode anyway?",
+     "Карту не удалось сохранить, и её изменения пропадут. Всё равно открыть другой эпизод?"),
     ("ed_cln_wrn",
      "Clean this room? Its tiles, units, lights and triggers are all removed; a room other than main is "
      "deleted from the map and main opens. The other rooms stay as they are, and their doors into this "

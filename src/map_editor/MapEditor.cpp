@@ -11,6 +11,7 @@
 #include "map_editor/DrawMapToPng.h"
 #include "map_editor/gui/EditorGUI.h"
 #include "map_editor/gui/TopBar.h"
+#include "map_editor/gui/UniOnsSet.h"
 #include "map_editor/gui/assets/TextAndButtonsWindow.h"
 #include "map_editor/gui/field/FieldSWF.h"
 #include "playerdata/EditorSettings.h"
@@ -66,6 +67,7 @@ MapEditor::MapEditor(bool debug) {
   Record().section = Top::BITS;
   Record().cursor = Cursor::ADD;
   joints.map_picture = [] { DrawMapToPng(); };
+  joints.set_bar = [] { return std::make_shared<UniOnsSet>(); };
   gui = EditorGUI::Make();
   OpenMap();
 }

@@ -71,6 +71,13 @@ void MySmartInput::SetText(const std::string& text) {
   Insert(text);
 }
 
+void MySmartInput::SetCaret(int at) {
+  caret_ = std::clamp(at, 0, int(text_.size()));
+  if (caret_ > 0 && caret_ < int(text_.size()) && Low(text_[size_t(caret_)])) --caret_;
+  goal_x_ = -1;
+  Redraw();
+}
+
 bool MySmartInput::HasFocus() const {
   Stage* st = GetStage();
   return st && st->Focus() == this;

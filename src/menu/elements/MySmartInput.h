@@ -49,6 +49,8 @@ class MySmartInput : public DisplayContainer, public Clickable {
   void KeyDown(const KeyEvent& e);
 
   int Caret() const { return caret_; }
+  // Puts the caret at a place of the text (never between the halves of a pair) and scrolls it into view.
+  void SetCaret(int at);
   bool CaretShown() const;
   // The text that the box shows (the part in view; in wrapped mode its lines joined by "\n").
   std::string Shown() const;

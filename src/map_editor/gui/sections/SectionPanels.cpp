@@ -1,5 +1,9 @@
 #include "map_editor/gui/sections/SectionPanels.h"
 
+#include "map_editor/gui/sections/GeneratorSection.h"
+#include "map_editor/gui/sections/RommSettingsSection.h"
+#include "map_editor/gui/sections/SeasonAndEpisodeChoise.h"
+#include "map_editor/gui/sections/SetRoomSection.h"
 #include "sys/cnst/Top.h"
 
 const std::vector<SectionPanels::Row>& SectionPanels::Table() {
@@ -9,10 +13,10 @@ const std::vector<SectionPanels::Row>& SectionPanels::Table() {
       {Top::BITS, nullptr},          // BitChoiseSection (the layer strip stands beside it)
       {Top::UNITS, nullptr},         // UnitChoiseSection
       {Top::LIGHTS, nullptr},        // LightSection
-      {Top::SETTINGS, nullptr},      // RommSettingsSection
-      {Top::ROOMS, nullptr},         // SetRoomSection
-      {Top::OPEN, nullptr},          // SeasonAndEpisodeChoise
-      {Top::MAPGENERATOR, nullptr},  // GeneratorSection
+      {Top::SETTINGS, [] { return UniSection::Make<RommSettingsSection>(); }},
+      {Top::ROOMS, [] { return UniSection::Make<SetRoomSection>(); }},
+      {Top::OPEN, [] { return UniSection::Make<SeasonAndEpisodeChoise>(); }},
+      {Top::MAPGENERATOR, [] { return UniSection::Make<GeneratorSection>(); }},
       {Top::EDITORIAL, nullptr},     // EditorialSection
   };
   return table;

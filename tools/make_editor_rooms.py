@@ -17,12 +17,12 @@ Run from anywhere: python3 tools/make_editor_rooms.py
 import colorsys
 import math
 import os
-import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from make_devfolder import read_png  # noqa: E402
+from phrase_lines import put_lines  # noqa: E402
 from pixel_sheet import Sheet  # noqa: E402
 
 DATA = os.path.join(HERE, "..", "data")
@@ -331,33 +331,12 @@ LONG = [
 ]
 
 
-def esc(s):
-    return s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
-
-
-def put_lines(file_name, lines):
-    path = os.path.join(DATA, "strings", file_name)
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    for key, en, ru in lines:
-        line = ('  <line frase="%s">\n    <en>%s</en>\n    <ru>%s</ru>\n    <fr></fr>\n  </line>\n'
-                % (key, esc(en), esc(ru)))
-        old = re.search(r'  <line frase="%s">.*?</line>\n' % re.escape(key), text, re.S)
-        if old:
-            text = text[:old.start()] + line + text[old.end():]
-        else:
-            end = text.rindex("</langos>")
-            text = text[:end] + line + text[end:]
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
 def main():
     names = previews()
     colour_tables()
     made = icons()
-    put_lines("editori.xml", SHORT)
-    put_lines("big.xml", LONG)
+    put_lines(os.path.join(DATA, "strings", "editori.xml"), SHORT)
+    put_lines(os.path.join(DATA, "strings", "big.xml"), LONG)
     print("previews of", ", ".join(names), "and none;", "3 colour tables;", len(made), "icons;",
           len(SHORT) + len(LONG), "phrases")
 

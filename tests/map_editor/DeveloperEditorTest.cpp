@@ -7,19 +7,7 @@
 #include "sys/Executer.h"
 
 namespace {
-// The game in developer mode (a debugger runtime with the marker folder), its editor opened with the
-// developer flag as the developer bar opens it.
-struct DeveloperEditor : EditorWorld {
-  void Configure(HeadlessOptions& o) override {
-    o.debugger_runtime = true;
-    FileSystem::MakeDirs(o.dev_marker_folder);
-  }
-  void SetUp() override {
-    MenuWorld::SetUp();
-    ASSERT_TRUE(Sys::DEBUG);
-    Executer().RunEditor(true);
-    ASSERT_TRUE(WaitFor([] { return Game::editor != nullptr; }));
-  }
+struct DeveloperEditor : DeveloperEditorWorld {
   std::string DevMap(const std::string& season, int ep) const {
     return Sys::disk->folder_dev + "resources/maps/" + season + "/" + std::to_string(ep) + ".xml";
   }

@@ -142,15 +142,10 @@ TEST_F(OpenMapPanel, AnEpisodeIsNotOpenedOverEditsThatCouldNotBeSaved) {
 
 namespace {
 struct DeveloperOpenMap : OpenMapPanel {
-  void Configure(HeadlessOptions& o) override {
-    o.debugger_runtime = true;
-    FileSystem::MakeDirs(o.dev_marker_folder);
-  }
+  void Configure(HeadlessOptions& o) override { DeveloperMode(o); }
   void SetUp() override {
     MenuWorld::SetUp();
-    ASSERT_TRUE(Sys::DEBUG);
-    Executer().RunEditor(true);
-    ASSERT_TRUE(WaitFor([] { return Game::editor != nullptr; }));
+    OpenDeveloperEditor();
   }
 };
 }  // namespace

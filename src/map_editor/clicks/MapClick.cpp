@@ -79,8 +79,11 @@ void MapClick::DoorLink() {
     MapRect area{room.x, room.y, room.width, room.height};
     if (!(area.width > 0 && area.height > 0)) {
       const double w = std::max(1, trigger->width), h = std::max(1, trigger->height);
-      area = MapRect{Wath::Round(point.x - w / 2, 2), Wath::Round(point.y - h / 2, 2), w, h};
+      area = MapRect{point.x - w / 2, point.y - h / 2, w, h};
     }
+    // On whole pixels, as the map file keeps a trigger's corner.
+    area.x = std::floor(area.x + 0.5);
+    area.y = std::floor(area.y + 0.5);
     const double cx = trigger->x + trigger->width / 2.0, cy = trigger->y + trigger->height / 2.0;
     auto back = std::make_shared<Trigger>("on_action=" + GoTo(ed->flush["door2way"], cx, cy), area);
     back->width = std::max(1, back->width);

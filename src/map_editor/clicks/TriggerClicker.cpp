@@ -1,6 +1,7 @@
 #include "map_editor/clicks/TriggerClicker.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Game.h"
 #include "amap/Map.h"
@@ -27,7 +28,8 @@ TriggerClicker::TriggerClicker(const Rect2& r) {
   };
   if (rec.cursor == Cursor::ADD) {
     if (!(r.width > 0 && r.height > 0)) return;
-    auto t = std::make_shared<Trigger>("", MapRect{r.x, r.y, r.width, r.height});
+    // The map file keeps a trigger's corner on whole pixels: what is drawn here is what reopens.
+    auto t = std::make_shared<Trigger>("", MapRect{std::floor(r.x + 0.5), std::floor(r.y + 0.5), r.width, r.height});
     // A side cut to 0 pixels would leave a trigger that no click reaches.
     t->width = std::max(1, t->width);
     t->height = std::max(1, t->height);

@@ -3,7 +3,8 @@
 
 // A field click of the triggers section over a rectangle of room pixels. It turns the trigger outlines on,
 // then by the tool: "add" makes a trigger of the rectangle (a drawn one only: both sides above 0; its
-// position to 2 decimals, its sides cut to whole pixels and at least 1), "set" selects the first trigger
+// corner rounded and its sides cut to whole pixels, at least 1, as the map file keeps them), "set"
+// selects the first trigger
 // whose rectangle overlaps the click's with a positive area, "remove" takes out every such trigger. The
 // outlines are drawn again.
 class TriggerClicker {

@@ -200,6 +200,11 @@ void PlaceAndSet::Move() {
   if (now_scroll == "mover") {
     o->x = x;
     o->y = y;
+    // The map file keeps units and triggers on whole pixels: what is left here is what reopens.
+    if (o->on_type == OnS::UNIT || o->on_type == OnS::TRIGGER) {
+      o->x = std::floor(x + 0.5);
+      o->y = std::floor(y + 0.5);
+    }
   } else if (now_scroll == "size") {
     if (!target) return;
     // Never below a pixel a side: a trigger without area could not be clicked again.

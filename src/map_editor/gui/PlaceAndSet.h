@@ -12,7 +12,8 @@ class OnS;
 // corner, and a column of vertical sliders for scale, rotation and the light's softness, opacity and
 // scales. It stands in the GUI root's overlay holder at the object's room position, scaled so that its
 // own units are GUI units; the GUI root rebuilds it (Shake) at every selection, pan and zoom. A drag
-// writes into the object at once and draws it again; the overlay keeps no values of its own. While on the
+// writes into the object at once and draws it again (a unit or trigger moves by whole pixels, which is
+// all the map file keeps of them); the overlay keeps no values of its own. While on the
 // stage it listens to the stage's pointer moves and releases, so a release anywhere ends a drag.
 class PlaceAndSet : public SelectionOverlay {
  public:

@@ -304,8 +304,8 @@ TEST_F(MapClicks, TriggerClicksNeedADrawnRectangleAndSelectByOverlap) {
     int selected;
   } cases[] = {
       {"add: a click without drag makes nothing", "add", 5, 5, 5, 5, {{0, 0, 20, 20}, {30, 0, 10, 10}}, -1},
-      {"add: a drawn rectangle, sides cut to whole pixels", "add", 50.25, 10.5, 70.75, 30,
-       {{0, 0, 20, 20}, {30, 0, 10, 10}, {50.25, 10.5, 20, 19}}, -1},
+      {"add: a drawn rectangle, on whole pixels as the map file keeps it", "add", 50.25, 10.5, 70.75, 30,
+       {{0, 0, 20, 20}, {30, 0, 10, 10}, {50, 11, 20, 19}}, -1},
       {"add: a rectangle thinner than a pixel still gets a pixel", "add", 60, 30, 60.25, 40,
        {{0, 0, 20, 20}, {30, 0, 10, 10}, {60, 30, 1, 10}}, -1},
       {"set: the first trigger the rectangle overlaps", "set", 15, 5, 35, 8, {{0, 0, 20, 20}, {30, 0, 10, 10}}, 0},
@@ -369,7 +369,7 @@ TEST_F(MapClicks, DoorToolsLinkTheSelectedTriggerToTheClickedPointOfAnotherRoom)
       {"door2way: a drawn rectangle is the way back", "door2way", 10, 10, 30, 20, "map goto hall_1 20 15", true,
        {10, 10, 20, 10}},
       {"door2way: a click gives the way back the first door's size", "door2way", 40.25, 12.5, 40.25, 12.5,
-       "map goto hall_2 40.3 12.5", true, {32.3, 6.5, 16, 12}},
+       "map goto hall_2 40.3 12.5", true, {32, 7, 16, 12}},
   };
   int n = 0;
   for (const Case& c : cases) {

@@ -9,6 +9,8 @@
 #include "amap/Map.h"
 #include "map_editor/DataKeep.h"
 #include "map_editor/DrawMapToPng.h"
+#include "map_editor/clicks/MapClick.h"
+#include "map_editor/gui/PlaceAndSet.h"
 #include "map_editor/gui/EditorGUI.h"
 #include "map_editor/gui/TopBar.h"
 #include "map_editor/gui/UniOnsSet.h"
@@ -66,8 +68,10 @@ MapEditor::MapEditor(bool debug) {
   if (Sys::screen) Sys::screen->color_stage(kEditorStage);
   Record().section = Top::BITS;
   Record().cursor = Cursor::ADD;
-  joints.map_picture = [] { DrawMapToPng(); };
+  joints.map_click = [](const Rect2& pixels, const Rect2& tiles) { MapClick(pixels, tiles); };
+  joints.overlay = [] { return std::make_shared<PlaceAndSet>(); };
   joints.set_bar = [] { return std::make_shared<UniOnsSet>(); };
+  joints.map_picture = [] { DrawMapToPng(); };
   gui = EditorGUI::Make();
   OpenMap();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// Removes the current room from the edited map and opens "main" at its centre 0, 0 and zoom 1 (a new
-// empty "main" when the removed room was "main"). The room settings panel runs it once the map maker has
-// said yes to cleaning the room.
+// Deletes the current room from the edited map and opens the room "main" at centre 0, 0 and zoom 1 (a new
+// empty "main" when the deleted room was "main"). The room settings section runs it once its cleaning
+// question is answered "yes". The whole work is in the constructor.
 class DisposeRoom {
  public:
   DisposeRoom();

@@ -141,8 +141,11 @@ void UniOnsSet::Save() {
 
 void UniOnsSet::Close() {
   MapEditor* ed = Game::editor;
+  const bool trigger = ons->on_type == OnS::TRIGGER;
   ed->ons.reset();
   if (ed->gui) ed->gui->ShakeOns();
+  // A trigger's outline no longer shows it selected.
+  if (trigger && ed->fieldX) ed->fieldX->DrawTriggers(MapEditor::Record().triggers);
   RemoveFromParent();
 }
 

@@ -10,6 +10,7 @@
 #include "amap/MapBit.h"
 #include "amap/Trigger.h"
 #include "amap/Unit.h"
+#include "map_editor/gui/field/field_childs/TrigCase.h"
 #include "menu/elements/MySmartInput.h"
 #include "sys/HardInput.h"
 
@@ -190,6 +191,20 @@ TEST_F(ScriptPanel, DeleteRemovesTheObjectAndATileOnlyOnItsLayer) {
 TEST_F(ScriptPanel, TheDoorButtonsArmTheirToolAndShowTheRooms) {
   auto trigger = std::make_shared<Trigger>("", MapRect{0, 0, 20, 20});
   R().triggers.push_back(trigger);
+  Ed().SetOns(trigger);
+  // Selected on the field, its outline is the selected one's (2 wide), until "close".
+  Ed().SetOns(nullptr);
+  Bar().SetSection("triggers");
+  Bar().SetTool("set");
+  const Point2 a = View().LocalToGlobal({5, 5}), b = View().LocalToGlobal({15, 15});
+  Drag(a.x, a.y, b.x, b.y);
+  ASSERT_EQ(Ed().ons, trigger);
+  auto outline = [this] { return dynamic_cast<TrigCase*>(View().trig->GetChildAt(0).get()); };
+  ASSERT_NE(outline(), nullptr);
+  EXPECT_EQ(outline()->thickness, 2);
+  ClickPanel("close");
+  ASSERT_NE(outline(), nullptr);
+  EXPECT_EQ(outline()->thickness, 1);
   Ed().SetOns(trigger);
   ClickPanel("door");
   EXPECT_EQ(Rec().cursor, "door");

@@ -15,6 +15,7 @@
 #include "game_core/gui/swf_pops/WinScreen.h"
 #include "map_editor/gui/UniOnsSet.h"
 #include "map_editor/gui/assets/ColorFsPopUp.h"
+#include "map_editor/gui/field/field_childs/VMapBit.h"
 #include "map_editor/gui/sections/SeasonAndEpisodeChoise.h"
 #include "menu/elements/MySmartInput.h"
 #include "menu/pages/PlayMenu.h"
@@ -86,6 +87,52 @@ struct MapMaker : EditorWorld {
     ClickPanel(piece);
   }
 
+  // What the last frame drew at a room point of the view.
+  uint32_t Drawn(double rx, double ry) {
+    const Point2 p = At(rx, ry);
+    return run->h.ReadPixel(int(p.x), int(p.y)) & 0xFFFFFF;
+  }
+  // The picture a placed tile shows in the view, and an opaque pixel of it (px < 0 when none).
+  struct TileLook {
+    VMapBit* v = nullptr;
+    PicturePtr pic;
+    int px = -1, py = -1;
+  };
+  TileLook Look(int c, int r) {
+    TileLook t;
+    MapBitPtr tile = R().Tile(c, r, 4);
+    t.v = tile ? dynamic_cast<VMapBit*>(tile->visual.get()) : nullptr;
+    if (!t.v || !t.v->picture || !t.v->picture->texture) return t;
+    t.pic = t.v->picture->texture->picture;
+    for (int y = 1; y < t.pic->height - 1 && t.px < 0; ++y)
+      for (int x = 1; x < t.pic->width - 1 && t.px < 0; ++x)
+        if ((t.pic->GetPixel32(x, y) >> 24) == 0xFF) t.px = x, t.py = y;
+    return t;
+  }
+  uint32_t DrawnAt(const TileLook& t) {
+    const Point2 p = t.v->picture->LocalToGlobal({t.px + 0.5, t.py + 0.5});
+    return run->h.ReadPixel(int(p.x), int(p.y)) & 0xFFFFFF;
+  }
+  // Whether the picture holds the tile's picture somewhere, pixel for pixel where it is opaque.
+  static bool Holds(const Picture& shot, const Picture& tile) {
+    for (int oy = 0; oy + tile.height <= shot.height; ++oy)
+      for (int ox = 0; ox + tile.width <= shot.width; ++ox) {
+        bool same = true;
+        for (int y = 0; y < tile.height && same; ++y)
+          for (int x = 0; x < tile.width && same; ++x)
+            if ((tile.GetPixel32(x, y) >> 24) == 0xFF) same = shot.GetPixel32(ox + x, oy + y) == tile.GetPixel32(x, y);
+        if (same) return true;
+      }
+    return false;
+  }
+  // A grid of what the last frame drew over a rectangle of the screen.
+  std::vector<uint32_t> Grid(const Rect2& r) {
+    std::vector<uint32_t> out;
+    for (int j = 1; j < 8; ++j)
+      for (int i = 1; i < 8; ++i) out.push_back(run->h.ReadPixel(int(r.x + r.width * i / 8), int(r.y + r.height * j / 8)));
+    return out;
+  }
+
   // The round: a key held for some frames.
   void Hold(int key, int frames) {
     run->h.KeyDown(key);
@@ -125,6 +172,11 @@ TEST_F(MapMaker, BuildsAnEpisodeOfANewSeasonAndWinsItFromThePlayPage) {
   Choose("bits", "wls", "wls.brick");
   DragRoom(-88, 24, 88, 24);
   for (int c = -5; c <= 5; ++c) EXPECT_NE(M().GetMapBit(c, 1, 4), nullptr) << c;
+  // The view draws the floor as its tiles show it.
+  Steps();
+  const TileLook brick = Look(0, 1);
+  ASSERT_GE(brick.px, 0);
+  EXPECT_EQ(DrawnAt(brick), brick.pic->GetPixel32(brick.px, brick.py) & 0xFFFFFF);
   // The door's trigger a little to the right of the start.
   Key(53);  // 5: triggers
   Key(81);  // Q: add
@@ -188,14 +240,31 @@ TEST_F(MapMaker, BuildsAnEpisodeOfANewSeasonAndWinsItFromThePlayPage) {
   ClickOn(Find(ScriptPanel(), "close"));
 
   // The look of room_0: weather, background, sky and ambient colours, gravity.
+  // Each drawn as it is set: the sky where nothing stands, the background over it, the floor darkened by
+  // the ambient colour.
   Key(54);  // 6: settings
   ClickPanel("wthr_rain");
-  ClickPanel("picback");
-  ClickPopUp("cavewall");
   ClickPanel("clr");
   const uint32_t sky = PickColour(5, 1);
+  const double ex = -56, ey = -56;  // nothing stands here
+  ASSERT_TRUE(Ed().rec_pixels.Contains(ex, ey));
+  Steps();
+  EXPECT_EQ(Drawn(ex, ey), sky);
+  ClickPanel("picback");
+  ClickPopUp("cavewall");
+  Steps();
+  EXPECT_NE(Drawn(ex, ey), sky);
+  const TileLook floor = Look(-4, 1);
+  ASSERT_GE(floor.px, 0);
+  const uint32_t plain = floor.pic->GetPixel32(floor.px, floor.py);
+  EXPECT_EQ(DrawnAt(floor), plain & 0xFFFFFF);
   ClickPanel("light");
   const uint32_t ambient = PickColour(4, 1);
+  Steps();
+  const uint32_t dark = DrawnAt(Look(-4, 1));
+  for (int shift : {16, 8, 0})
+    EXPECT_NEAR(int((dark >> shift) & 0xFF), int((plain >> shift) & 0xFF) * int((ambient >> shift) & 0xFF) / 255, 1)
+        << shift;
   ClickPanel("grv_32");
   EXPECT_EQ(R().weather, "wthr_rain");
   EXPECT_EQ(R().background, "cavewall");
@@ -211,6 +280,7 @@ TEST_F(MapMaker, BuildsAnEpisodeOfANewSeasonAndWinsItFromThePlayPage) {
   PicturePtr shot = Sys::disk->OpenPng(run->User() + "screenshots/" + shots[0]);
   ASSERT_NE(shot, nullptr);
   EXPECT_GE(shot->width, 11 * 16);
+  EXPECT_TRUE(Holds(*shot, *floor.pic)) << "the floor is in the picture";
 
   // A play-test, and back to the same episode and room.
   ClickEd("play");
@@ -280,11 +350,19 @@ TEST_F(MapMaker, BuildsAnEpisodeOfANewSeasonAndWinsItFromThePlayPage) {
   EXPECT_EQ(Game::g->map->room->gravity, 3.2);
   // Onto the trigger, which calls 5, which wins.
   ASSERT_TRUE(WaitFor([this] { return Hero() != nullptr; }));
+  const Rect2 screen{0, 0, double(Sys::screen->width), double(Sys::screen->hight)};
+  const std::vector<uint32_t> playing = Grid(screen);
   WalkRightTo(40);
   ASSERT_TRUE(WaitFor([] { return Game::g && Game::g->logic->condition >= 2; }, 120));
   bool won = false;
   for (const DisplayObjectPtr& c : Swf().content->Children()) won = won || dynamic_cast<WinScreen*>(c.get());
   EXPECT_TRUE(won);
+  // The victory shows: the field fades under it.
+  Steps(40);
+  const std::vector<uint32_t> after = Grid(screen);
+  int changed = 0;
+  for (size_t i = 0; i < after.size(); ++i) changed += after[i] != playing[i];
+  EXPECT_GT(changed, int(after.size()) / 2);
 }
 
 TEST_F(MapMaker, StartsFromAGeneratedMapAndEditsIt) {

@@ -72,5 +72,17 @@ class Room {
     bool stored;
   };
   CellGrid<TagCell> tags_;
+  // A direct index of the tag grid's columns (column - index_x0_ → its place in the grid, -1 for none),
+  // so that a read costs the same in a long room as in a short one: units spread along a room read far
+  // apart, where the grid's neighbour hint misses and its search grows with the room. It is rebuilt
+  // once enough reads have come since the grid last gained a column (a room being built reads little),
+  // and left out for columns so far apart that an index would outgrow the grid.
+  void Reindex() const;
+  const CellGrid<TagCell>::Column* TagColumn(int x) const;
+  mutable std::vector<int32_t> column_index_;
+  mutable int index_x0_ = 0;
+  mutable size_t indexed_columns_ = 0;
+  mutable size_t reads_since_change_ = 0;
+  mutable bool indexed_ = false;
 };
 using RoomPtr = std::shared_ptr<Room>;

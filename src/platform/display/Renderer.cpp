@@ -133,6 +133,21 @@ SDL_Texture* Renderer::Upload(Texture& t) {
   return nt;
 }
 
+void Renderer::Preload(DisplayObject& o) {
+  if (!o.visible) return;
+  DrawItem item;
+  if (o.GetDrawItem(item)) {
+    if (item.texture) Upload(*item.texture);
+  } else if (o.HasManyItems()) {
+    std::vector<DrawItem> items;
+    o.GetDrawItems(items);
+    for (const DrawItem& it : items)
+      if (it.texture) Upload(*it.texture);
+  }
+  if (o.IsContainer())
+    for (const auto& c : static_cast<DisplayContainer&>(o).Children()) Preload(*c);
+}
+
 void Renderer::DrawFrame(Stage& stage) {
   draw_calls_ = 0;
   last_ = {};

@@ -49,6 +49,8 @@ class Renderer {
   void DrawFrame(Stage& stage);
   void DrawTree(DisplayObject& o, const Matrix2& world, const CpuRenderer::State& parent);
   SDL_Texture* Upload(Texture& t);
+  // Uploads what the visible part of the tree draws.
+  void Preload(DisplayObject& root);
   int DrawCalls() const { return draw_calls_; }
   SDL_Renderer* Native() const { return r_; }
   void Forget(SDL_Texture* t) {

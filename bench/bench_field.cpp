@@ -9,11 +9,11 @@
 // - RoundStart: what the screen switch does behind its sheet (old screen cleaned, round made, first room
 //   entered) and the round's first frame; goal 100 ms. FirstFrame: that first frame alone, against the
 //   frame budget.
-// - TreeOverRaw: the tree's drawing pass beside the same texture copies made by plain SDL_RenderCopy
-//   calls (the copies the tree handed to SDL, replayed with the same texture state): in turn in one loop,
+// - TreeOverRaw: the tree's drawing pass beside the same texture copies, fills and quads made by plain
+//   SDL calls (what the tree handed to SDL, replayed with the same texture state): in turn in one loop,
 //   goal at most 1.1 times.
 // The heaviest shipped room is episode 4's "main" (outdoor, parallax background, rain, the most tiles
-// and units); episode 1's "room_0" is the lit cave (light map, fog).
+// and units); episode 1's "cellar" is the lit cave (light map, fog).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -54,7 +54,7 @@ struct Where {
   int x, y;  // where the hero is put in that room; (0, 0): the round's own start
 };
 constexpr Where kEp4Soft{false, 4, "main", 0, 0}, kEp4Accel{true, 4, "main", 0, 0};
-constexpr Where kCaveSoft{false, 1, "room_0", 64, 144}, kCaveAccel{true, 1, "room_0", 64, 144};
+constexpr Where kCaveSoft{false, 1, "cellar", 64, 144}, kCaveAccel{true, 1, "cellar", 64, 144};
 
 std::string Episode(int n) {
   return FileSystem::ReadBytes(std::string(GW_SOURCE_DATA_DIR) + "maps/zomtober/" + std::to_string(n) + ".xml")
@@ -110,7 +110,7 @@ struct Scene {
 };
 
 void Counters(benchmark::State& state, size_t copies) {
-  state.counters["copies"] = double(copies);
+  state.counters["draws"] = double(copies);  // copies, fills and quads handed to SDL
   state.counters["stage_w"] = App::Get().GetStage()->StageWidth();
   state.counters["tiles"] = Game::g && Game::g->map ? double(Game::g->map->room->TileCount()) : 0;
   state.counters["units"] = Game::g && Game::g->map ? double(Game::g->map->room->units.size()) : 0;
@@ -185,6 +185,22 @@ void TreeOverRaw(benchmark::State& state, Where w) {
     SDL_RenderClear(sdl);
     SDL_Texture* last = nullptr;
     for (const Renderer::CopyRecord& k : copies) {
+      if (k.kind == Renderer::CopyRecord::FILL) {
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BlendMode(k.sdl_blend));
+        SDL_SetRenderDrawColor(sdl, Uint8(k.color >> 16), Uint8(k.color >> 8), Uint8(k.color), Uint8(k.color >> 24));
+        const SDL_FRect d{k.dst_x, k.dst_y, k.dst_w, k.dst_h};
+        SDL_RenderFillRectF(sdl, &d);
+        continue;
+      }
+      if (k.kind == Renderer::CopyRecord::QUAD) {
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i)
+          v[i] = {{k.quad[i][0], k.quad[i][1]}, {k.r, k.g, k.b, k.a}, {k.quad[i][2], k.quad[i][3]}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(sdl, k.texture, v, 4, idx, 6);
+        last = nullptr;
+        continue;
+      }
       if (k.texture != last) {  // texture state set when the texture changes, as the tree does
         SDL_SetTextureBlendMode(k.texture, SDL_BlendMode(k.sdl_blend));
         SDL_SetTextureScaleMode(k.texture, k.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -221,9 +237,9 @@ BENCHMARK_CAPTURE(FirstFrame, soft_ep4, kEp4Soft)->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(FirstFrame, accel_ep4, kEp4Accel)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TreeOverRaw, soft_ep4_main, kEp4Soft)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TreeOverRaw, accel_ep4_main, kEp4Accel)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeFrame, soft_ep1_cave, kCaveSoft)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeFrame, accel_ep1_cave, kCaveAccel)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TreeOverRaw, soft_ep1_cave, kCaveSoft)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TreeOverRaw, accel_ep1_cave, kCaveAccel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeFrame, soft_ep1_cellar, kCaveSoft)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeFrame, accel_ep1_cellar, kCaveAccel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TreeOverRaw, soft_ep1_cellar, kCaveSoft)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TreeOverRaw, accel_ep1_cellar, kCaveAccel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return bench_page::Main(argc, argv, "bench_field"); }

@@ -215,9 +215,18 @@ bool Renderer::FillSolid(const IntRect& cells, uint32_t argb, const Matrix2& m, 
     if (ix1 <= ix0 || iy1 <= iy0) return true;
     SDL_Rect d{ix0, iy0, ix1 - ix0, iy1 - iy0};
     SDL_RenderFillRect(r_, &d);
+    x0 = ix0, y0 = iy0, x1 = ix1, y1 = iy1;
   } else {
     SDL_FRect d{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
     SDL_RenderFillRectF(r_, &d);
+  }
+  if (log_) {
+    CopyRecord f;
+    f.kind = CopyRecord::FILL;
+    f.dst_x = float(x0), f.dst_y = float(y0), f.dst_w = float(x1 - x0), f.dst_h = float(y1 - y0);
+    f.sdl_blend = int(mode);
+    f.color = c;
+    log_->push_back(f);
   }
   return true;
 }
@@ -354,6 +363,15 @@ void Renderer::DrawLeaf(DisplayObject& o, DrawItem& item, const Matrix2& world, 
                      {{float(p[3].x), float(p[3].y)}, col, {u0, v1}}};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(r_, nt, v, 4, idx, 6);
+  if (log_) {
+    Log(*tex, nt, s, 0, 0, 0, 0, false, false);
+    CopyRecord& q = log_->back();
+    q.kind = CopyRecord::QUAD;
+    for (int i = 0; i < 4; ++i)
+      q.quad[i][0] = v[i].position.x, q.quad[i][1] = v[i].position.y, q.quad[i][2] = v[i].tex_coord.x,
+      q.quad[i][3] = v[i].tex_coord.y;
+    q.r = mr, q.g = mg, q.b = mb, q.a = ma;
+  }
 }
 
 void Renderer::Log(const Texture& tex, SDL_Texture* t, const SDL_Rect& s, float x, float y, float w, float h, bool flipped, bool edge) {

@@ -28,6 +28,7 @@ class Renderer {
   // One texture copy handed to SDL, as SDL got it (texture state included), for benchmarks that replay
   // what the tree drew and tests that look at what a frame cost.
   struct CopyRecord {
+    enum Kind { COPY, FILL, QUAD } kind = COPY;  // a texture copy, a filled rectangle, a textured quad
     const Texture* source = nullptr;
     SDL_Texture* texture = nullptr;
     int src_x = 0, src_y = 0, src_w = 0, src_h = 0;
@@ -37,6 +38,8 @@ class Renderer {
     bool smoothing = false;
     bool flipped = false;
     bool edge = false;  // crossed the window's edge and was cut to what shows (software target)
+    uint32_t color = 0;  // FILL: 0xAARRGGBB
+    float quad[4][4] = {};  // QUAD: x, y, u, v of each corner (colour r, g, b, a above)
   };
 
   Renderer(SDL_Renderer* r, SDL_Surface* software_target);

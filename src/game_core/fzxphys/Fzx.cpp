@@ -76,7 +76,6 @@ void Fzx::SwitchRoom(Room& room, double w, double h, double x, double y) {
   room_ = &room;
   scope_rect_ = {x, y, w, h};
   RoomBuilder(*this, room, w, h, x, y);
-  if (space) space->TidyTrees();
 }
 
 void Fzx::Frame(double step, double vx, double vy) {

@@ -43,9 +43,6 @@ using BodyList = std::vector<std::shared_ptr<PhysBody>>;
 // (after the current event, when called from a listener). Clear and destruction raise no events.
 class PhysSpace {
  public:
-  // Rebuilds the bounding-box trees once after a batch of additions (queries do it when they find one
-  // pending); a room's build calls it so that its first frame does not.
-  void TidyTrees() const;
   PhysSpace();
   ~PhysSpace();
   PhysSpace(const PhysSpace&) = delete;
@@ -112,6 +109,7 @@ class PhysSpace {
   static void Separate(cpArbiter* arb, cpSpace* space, void* data);
   bool Wanted(InteractionKind kind, const PhysBody* a, const PhysBody* b, InteractionPhase phase) const;
   void Float(PhysShape* fluid, PhysShape* other, double dt);
+  void TidyTrees() const;
   void Deliver();
   void SortEnds(size_t from);
   void RemoveAll();

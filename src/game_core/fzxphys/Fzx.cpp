@@ -333,12 +333,13 @@ int Fzx::SolidInPoint(const PhysBody& body, double x, double y) const {
   return int(space->BodiesUnderPoint(body.LocalToWorld({x, y}), f).size());
 }
 
-void Fzx::HangChek(Unit& u) const {
-  u.hang = false;
-  if (!space || !u.f_body) return;
+void Fzx::HangChek(Unit& u) const { u.hang = Beside(u, 2); }
+
+bool Fzx::Beside(const Unit& u, double reach) const {
+  if (!space || !u.f_body) return false;
   PhysRect b = u.f_body->Bounds();
-  PhysRect box{b.x + 2.0 * u.h_move, b.y + 2, b.width, b.height - 4};
-  u.hang = space->BodiesInBox(box, SolidFilter()).size() > 1;
+  PhysRect box{b.x + reach * u.h_move, b.y + 2, b.width, b.height - 4};
+  return space->BodiesInBox(box, SolidFilter()).size() > 1;
 }
 
 void Fzx::SolidChek(Unit& u) const {

@@ -73,7 +73,7 @@ bool SmallMenu::HasPage(int page) {
   return e && e->make;
 }
 
-bool SmallMenu::DebuggerRuntime() { return Device::Facts().debugger_runtime && !Sys::IsPhone(); }
+bool SmallMenu::DebuggerRuntime() { return Device::Facts().debugger_runtime; }
 
 void SmallMenu::GoToPage(int page, int force_back) {
   back_ = 0;

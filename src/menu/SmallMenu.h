@@ -46,7 +46,7 @@ class SmallMenu {
   };
   static const PageEntry* Entry(int page);
   static bool HasPage(int page);
-  // Under a debugger runtime the start notice and the logo are skipped.
+  // Under a debugger runtime, on every platform, the start notice and the logo are skipped.
   static bool DebuggerRuntime();
 
  private:

@@ -54,10 +54,11 @@ void PlayerMoveClassik::Frame(Unit& u) {
     body.SetVelocity(v);
     UnitMoveController::MoveH(u);
   }
-  // A wall he touches on the side he pushes to takes the push, as in any platformer: pushed into it at
-  // every frame he would sink a few pixels into it (the solver gives back only part of an overlap a
-  // step) and catch on the seams between its tiles; he stands against it, and slides down it in the air.
-  if (u.h_move != 0 && fzx.Beside(u, TOUCHING)) {
+  // A wall he touches on the side he pushes to takes the push, as in any platformer (boxes and other units
+  // he still shoves): pushed into a wall at every frame he would sink a few pixels into it (the solver
+  // gives back only part of an overlap a step) and catch on the seams between its tiles; he stands
+  // against it, and slides down it in the air.
+  if (u.h_move != 0 && fzx.WallBeside(u, TOUCHING)) {
     PhysVec v = body.Velocity();
     if (v.x * u.h_move > 0) body.SetVelocity({0, v.y});
   }

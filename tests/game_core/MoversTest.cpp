@@ -129,6 +129,11 @@ TEST_F(Movers, HeroJumpsOnceAPressFromTheGroundOnlyAndWallJumpsAwayFromAWall) {
   v = Move(u);
   EXPECT_TRUE(u.hang);
   EXPECT_DOUBLE_EQ(v.x, 24 - 180);
+  // A unit in his way is no wall: he keeps shoving it.
+  Unit& z = At(Named("zombie"), 500, 100);
+  At(u, 500 - z.width / 2.0 - u.width / 2.0 - 0.1, 100);
+  u.h_move = 1;
+  EXPECT_DOUBLE_EQ(Move(u).x, 24);
 }
 
 TEST_F(Movers, HeroOnALadderClimbsToItsMiddleAndStaysPutWithoutInput) {
@@ -299,7 +304,7 @@ TEST_F(Movers, WalkerOnlyWalksAndTheHeroMoverRestsWhileABulletIsSteered) {
   z.h_move = 1;
   z.jump = true;
   PhysVec v = Move(z);
-  EXPECT_DOUBLE_EQ(v.x, 10);  // speed 50 x 0.2
+  EXPECT_DOUBLE_EQ(v.x, 6);  // speed 30 x 0.2
   EXPECT_DOUBLE_EQ(v.y, 0);
   EXPECT_EQ(z.jump_time, 1);
   Move(z);

@@ -27,7 +27,7 @@
 #include "sys/SwfStage.h"
 
 namespace {
-struct MapMaker : EditorWorld {
+struct EpisodeMaker : EditorWorld {
   // Screen pixels of a room point in the view as it stands.
   Point2 At(double rx, double ry) {
     const double z = R().scale;
@@ -154,7 +154,7 @@ struct MapMaker : EditorWorld {
 constexpr const char* kWinScript = "on_player_touch=map call 5, on_call=map win";
 }  // namespace
 
-TEST_F(MapMaker, BuildsAnEpisodeOfANewSeasonAndWinsItFromThePlayPage) {
+TEST_F(EpisodeMaker, BuildsAnEpisodeOfANewSeasonAndWinsItFromThePlayPage) {
   // A new season, and its episode 1.
   Key(49);  // 1: the open-map panel
   ClickPanel(Ed().season);
@@ -365,7 +365,7 @@ TEST_F(MapMaker, BuildsAnEpisodeOfANewSeasonAndWinsItFromThePlayPage) {
   EXPECT_GT(changed, int(after.size()) / 2);
 }
 
-TEST_F(MapMaker, StartsFromAGeneratedMapAndEditsIt) {
+TEST_F(EpisodeMaker, StartsFromAGeneratedMapAndEditsIt) {
   ClickEd("craftbot");
   ClickOn(Find(Find(Bar().keeper.get(), "world"), "1"));  // jungle
   ClickOn(Find(Find(Bar().keeper.get(), "size"), "-1"));  // small

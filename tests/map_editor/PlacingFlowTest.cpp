@@ -45,7 +45,15 @@ TEST_F(MapMaker, PaintsPlacesShapesSavesAndFindsEveryChangeInTheReopenedMap) {
   zoom = R().scale;
   // Walls: an auto-tiled solid bit, a frame of two rectangles; a floor under them; bushes on layer 2.
   Pick("brk", "wls", "wls.brick");
+  // Seen through the renderer: the painted cell shows the wall where the room showed before.
+  Steps();
+  const Point2 wall_px = At(-40, -8);
+  const uint32_t before = run->h.ReadPixel(int(wall_px.x), int(wall_px.y)) & 0xFFFFFF;
   DragRoom(-60, -40, -20, 20);
+  Steps();
+  EXPECT_NE(run->h.ReadPixel(int(wall_px.x), int(wall_px.y)) & 0xFFFFFF, before);
+  ASSERT_NE(M().GetMapBit(-3, -1, 4), nullptr);
+  EXPECT_EQ(M().GetMapBit(-3, -1, 4)->bit->name, "wls.brick");
   DragRoom(20, -40, 60, 20);
   Pick("wls", "wls", "wls.flrwood");
   DragRoom(-60, 30, 60, 40);

@@ -3,12 +3,17 @@
 #include "sys/cnst/Top.h"
 
 const std::vector<SectionPanels::Row>& SectionPanels::Table() {
-  // bits: BitChoiseSection (the layer strip stands beside it); units: UnitChoiseSection; lights:
-  // LightSection; settings: RommSettingsSection; rooms: SetRoomSection; open: SeasonAndEpisodeChoise;
-  // craftbot: GeneratorSection; noicon: EditorialSection. "triggers" and the other names have no panel.
+  // One row a line, so that each panel's builder joins on a line of its own. A panel derives from
+  // UniSection and is made with UniSection::Make<Panel>(). "triggers" and the other names have no panel.
   static const std::vector<Row> table = {
-      {Top::BITS, nullptr},     {Top::UNITS, nullptr}, {Top::LIGHTS, nullptr},       {Top::SETTINGS, nullptr},
-      {Top::ROOMS, nullptr},    {Top::OPEN, nullptr},  {Top::MAPGENERATOR, nullptr}, {Top::EDITORIAL, nullptr},
+      {Top::BITS, nullptr},          // BitChoiseSection (the layer strip stands beside it)
+      {Top::UNITS, nullptr},         // UnitChoiseSection
+      {Top::LIGHTS, nullptr},        // LightSection
+      {Top::SETTINGS, nullptr},      // RommSettingsSection
+      {Top::ROOMS, nullptr},         // SetRoomSection
+      {Top::OPEN, nullptr},          // SeasonAndEpisodeChoise
+      {Top::MAPGENERATOR, nullptr},  // GeneratorSection
+      {Top::EDITORIAL, nullptr},     // EditorialSection
   };
   return table;
 }

@@ -1,5 +1,6 @@
 #include "map_editor/gui/sections/SectionPanels.h"
 
+#include "map_editor/gui/sections/EditorialSection.h"
 #include "sys/cnst/Top.h"
 
 const std::vector<SectionPanels::Row>& SectionPanels::Table() {
@@ -13,7 +14,7 @@ const std::vector<SectionPanels::Row>& SectionPanels::Table() {
       {Top::ROOMS, nullptr},         // SetRoomSection
       {Top::OPEN, nullptr},          // SeasonAndEpisodeChoise
       {Top::MAPGENERATOR, nullptr},  // GeneratorSection
-      {Top::EDITORIAL, nullptr},     // EditorialSection
+      {Top::EDITORIAL, [] { return UniSection::Make<EditorialSection>(); }},
   };
   return table;
 }

@@ -95,8 +95,10 @@ void OpenAnalytics::Draw(Sprite& trig) {
       }
       if (Meets(view, pen->x, pen->y, p->x, p->y, 1)) {
         const uint32_t colour = Argb(p->event == PlayerTrack::EVENT_FIRE ? FIRE : PATH, LINE_ALPHA);
-        if (p->hp == 0 || p->hp > WIDE_ABOVE_HP) path->DrawLine(pen->x, pen->y, p->x, p->y, colour, 1);
-        else path->DrawHairline(pen->x, pen->y, p->x, p->y, colour);
+        // Through the samples' pixel centres, so that a line of one room pixel covers one row of pixels.
+        const double x0 = pen->x + 0.5, y0 = pen->y + 0.5, x1 = p->x + 0.5, y1 = p->y + 0.5;
+        if (p->hp == 0 || p->hp > WIDE_ABOVE_HP) path->DrawLine(x0, y0, x1, y1, colour, 1);
+        else path->DrawHairline(x0, y0, x1, y1, colour);
       }
       pen = *p;
     }

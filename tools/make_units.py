@@ -289,14 +289,15 @@ def main():
         ("qv", "bonuses", [("light", "0:0xfff23b::0.8:0.2:1:1")], None),
     ])
     write_units(os.path.join(ROOT, "boxes.xml"), [
-        ("lootbox", "box", [("fx_ondeath", "boxblow")], None),
+        ("lootbox", "box", [("fx_ondeath", "bigblow")], None),
         ("magicchest", "box", [("hp", "60"), ("light", "0:0xacfff9::1:0.3:1:1")], None),
     ])
     write_units(os.path.join(ROOT, "zom.xml"), [
-        ("zomrouge", "man", [("team", "zombies"), ("behaviour", "walker"), ("speed", "60"), ("hp", "60"),
-                             ("folder", "zom"), ("on_hit", "this set sad")], None),
-        ("zombie", "man", [("team", "zombies"), ("behaviour", "walker"), ("speed", "50"), ("hp", "80"),
-                           ("folder", "zom")], None),
+        # Zombies shamble (30 px/s) and bite with the melee gun "zhit" when they reach the hero.
+        ("zomrouge", "man", [("team", "zombies"), ("weapon", "zhit"), ("behaviour", "walker"), ("speed", "30"),
+                             ("hp", "60"), ("folder", "zom"), ("on_hit", "this set sad")], None),
+        ("zombie", "man", [("team", "zombies"), ("weapon", "zhit"), ("behaviour", "walker"), ("speed", "30"),
+                           ("hp", "80"), ("folder", "zom")], None),
     ])
     write_units(os.path.join(ROOT, "solders.xml"), [
         ("susolder", "man", [("team", "bad"), ("weapon", "ak"), ("behaviour", "solder"), ("on_hit", "this set sad"),

@@ -50,6 +50,7 @@ SeasonCover::SeasonCover(std::shared_ptr<Season> s) : season(std::move(s)) {
 
 void SeasonCover::Build() {
   RemoveChildren();
+  open_ = false;
   AddChild(std::make_shared<FilledRect>(W, H, 0));
   shown_ = std::make_shared<Bitmap>(picture_);
   shown_->x = shown_->y = 1;
@@ -77,6 +78,7 @@ void SeasonCover::Build() {
 void SeasonCover::Open() {
   auto hold = weak_from_this().lock();
   if (!season) return;
+  open_ = true;
   if (caption_) RemoveChild(caption_.get());
   caption_ = nullptr;
   opener_->SetEnabled(false);

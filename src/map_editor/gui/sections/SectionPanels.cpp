@@ -1,15 +1,18 @@
 #include "map_editor/gui/sections/SectionPanels.h"
 
+#include "map_editor/gui/sections/BitChoiseSection.h"
 #include "map_editor/gui/sections/EditorialSection.h"
+#include "map_editor/gui/sections/LightSection.h"
+#include "map_editor/gui/sections/UnitChoiseSection.h"
 #include "sys/cnst/Top.h"
 
 const std::vector<SectionPanels::Row>& SectionPanels::Table() {
   // One row a line, so that each panel's builder joins on a line of its own. A panel derives from
   // UniSection and is made with UniSection::Make<Panel>(). "triggers" and the other names have no panel.
   static const std::vector<Row> table = {
-      {Top::BITS, nullptr},          // BitChoiseSection (the layer strip stands beside it)
-      {Top::UNITS, nullptr},         // UnitChoiseSection
-      {Top::LIGHTS, nullptr},        // LightSection
+      {Top::BITS, [] { return UniSection::Make<BitChoiseSection>(); }},  // the layer strip stands beside it
+      {Top::UNITS, [] { return UniSection::Make<UnitChoiseSection>(); }},
+      {Top::LIGHTS, [] { return UniSection::Make<LightSection>(); }},
       {Top::SETTINGS, nullptr},      // RommSettingsSection
       {Top::ROOMS, nullptr},         // SetRoomSection
       {Top::OPEN, nullptr},          // SeasonAndEpisodeChoise

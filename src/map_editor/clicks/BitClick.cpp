@@ -20,6 +20,7 @@ void BitClick::Fill(const Rect2& r, int z, const BitPtr& bit) {
   if (!ed || !ed->map || !ed->map->room) return;
   Map& map = *ed->map;
   FieldSWF* view = ed->fieldX.get();
+  const FieldSWF::Hold hold(view);  // each touched picture is drawn once, when the rectangle is done
   const int x0 = int(r.x), y0 = int(r.y), w = int(r.width), h = int(r.height);
   for (int cx = x0; cx < x0 + w; ++cx) {
     for (int cy = y0; cy < y0 + h; ++cy) {

@@ -2,6 +2,7 @@
 // track files chosen in the editor's file chooser, checked on the pixels the screen shows.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "DevEditorWorld.h"
@@ -128,4 +129,43 @@ TEST_F(EditorWorld, ThePlayersEditorHasNoTrackOverlay) {
   EXPECT_FALSE(Ed().DEBUG);
   EXPECT_EQ(Ed().analytics, nullptr);
   EXPECT_FALSE(Ed().joints.draw_tracks);
+}
+
+// The developer folder's sample track file over episode 1: every record is read, the three stays in
+// "main" are drawn, and the restart's blue circle stands where the player gave up.
+TEST_F(TrackOverlay, TheSampleTrackFileShowsWherePlayersGaveUpInEpisodeOne) {
+  ASSERT_EQ(Ed().season, "zomtober");
+  ASSERT_EQ(Ed().episode, 1);
+  Rec().triggers = false;
+  const std::string sample = Read(dev + "tracks/mytrack.dat");
+  size_t records = 0;
+  for (size_t at = sample.find("#zomtober:"); at != std::string::npos; at = sample.find("#zomtober:", at + 1)) ++records;
+  ASSERT_GT(records, 16u);
+  // The restart sample of the first stay in "main".
+  const size_t restart = sample.find(",5.100.");
+  ASSERT_NE(restart, std::string::npos);
+  int rx = 0, ry = 0;
+  ASSERT_EQ(std::sscanf(sample.c_str() + restart, ",5.100.%d.%d", &rx, &ry), 2);
+  const double zoom = 2;
+  auto view = [&] {
+    Ed().OpenRoom("main");
+    Gui().Scale(zoom);
+    Gui().GoTo(rx / 16, ry / 16);
+  };
+  view();
+  Steps();
+  const Picture before = run->h.Snapshot();
+  Tool("analytics");
+  Answer(dev + "tracks/mytrack.dat");
+  EXPECT_EQ(Ed().analytics->rooms.size(), records);
+  Steps();
+  const Picture after = run->h.Snapshot();
+  EXPECT_GE(View().trig->NumChildren(), 3);  // a path per stay, and their circles in the view
+  // Above the floor's path line, inside the circle of radius 10: blue at 0.7 over the room.
+  const Rect2 rp = Ed().rec_pixels;
+  const int sx = int((rx - rp.x) * zoom), sy = int((ry - 6 - rp.y) * zoom);
+  const uint32_t was = before.GetPixel32(sx, sy), now = after.GetPixel32(sx, sy);
+  EXPECT_NE(now, was);
+  EXPECT_GE(int(now & 255), 170);
+  EXPECT_LE(int((now >> 16) & 255), int(((was >> 16) & 255) * 0.3 + 0.3 * 255 + 2));
 }

@@ -17,7 +17,7 @@
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
 #include "game_core/PathTraker.h"
-#include "game_core/PlayerTrack.h"
+#include "playerdata/PlayerTrack.h"
 #include "game_core/UnitsLogic.h"
 #include "game_core/fzxphys/Fzx.h"
 #include "game_core/gui/DaddyGui.h"

@@ -10,6 +10,7 @@
 #include "map_editor/DataKeep.h"
 #include "map_editor/DrawMapToPng.h"
 #include "map_editor/clicks/MapClick.h"
+#include "map_editor/devdev/OpenAnalytics.h"
 #include "map_editor/gui/PlaceAndSet.h"
 #include "map_editor/gui/EditorGUI.h"
 #include "map_editor/gui/TopBar.h"
@@ -64,6 +65,10 @@ MapEditor::MapEditor(bool debug) {
   data = std::make_unique<DataKeep>();
   rec_map = rec_pixels = Rect2{};
   DEBUG = debug && Sys::DEBUG;
+  if (DEBUG) {
+    analytics = std::make_shared<OpenAnalytics>();
+    joints.draw_tracks = [this](Sprite& trig) { analytics->Draw(trig); };
+  }
   Sys::Out(std::string("Starting editor.") + (DEBUG ? " DEBUGER" : ""), "Game.MapEditro > ME");
   if (Sys::screen) Sys::screen->color_stage(kEditorStage);
   Record().section = Top::BITS;

@@ -164,8 +164,9 @@ void FieldSWF::Init() {
   AddChild(light_layer);
   AddChild(icons_light);
   AddChild(trig);
+  // The outlines only while their switch is on; the developer editor's tracks at every redraw.
   const EditorSettings* rec = Game::user ? &Game::user->editor : nullptr;
-  if (!rec || rec->triggers) DrawTriggers(true);
+  DrawTriggers(!rec || rec->triggers);
 }
 
 void FieldSWF::InitRoom(Room& room) {

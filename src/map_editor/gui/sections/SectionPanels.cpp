@@ -1,6 +1,7 @@
 #include "map_editor/gui/sections/SectionPanels.h"
 
 #include "map_editor/gui/sections/BitChoiseSection.h"
+#include "map_editor/gui/sections/EditorialSection.h"
 #include "map_editor/gui/sections/GeneratorSection.h"
 #include "map_editor/gui/sections/LightSection.h"
 #include "map_editor/gui/sections/RommSettingsSection.h"
@@ -20,7 +21,7 @@ const std::vector<SectionPanels::Row>& SectionPanels::Table() {
       {Top::ROOMS, [] { return UniSection::Make<SetRoomSection>(); }},
       {Top::OPEN, [] { return UniSection::Make<SeasonAndEpisodeChoise>(); }},
       {Top::MAPGENERATOR, [] { return UniSection::Make<GeneratorSection>(); }},
-      {Top::EDITORIAL, nullptr},     // EditorialSection
+      {Top::EDITORIAL, [] { return UniSection::Make<EditorialSection>(); }},
   };
   return table;
 }

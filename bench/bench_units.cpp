@@ -94,7 +94,15 @@ BENCHMARK(BM_PhysicsStepOfTheSameRoom)->Unit(benchmark::kMicrosecond);
 void BM_UnitsPassSpread(benchmark::State& st) {
   const int k = int(st.range(0));
   GrubwickTheGame& g = Round(1500 * k, 50 * k, 440);
-  for (auto _ : st) g.logic->units_logic->Frame();
+  // A body put back where it stands tells the space that bounds moved, as a physics step does: every pass
+  // then pays for bringing the space's index of moving shapes up to date, as it does in a frame.
+  std::shared_ptr<PhysBody> nudge;
+  for (const UnitPtr& u : g.map->room->units)
+    if (u->f_body) nudge = u->f_body;
+  for (auto _ : st) {
+    if (nudge) nudge->SetPosition(nudge->Position());
+    g.logic->units_logic->Frame();
+  }
   st.counters["units"] = double(g.map->room->units.size());
   st.counters["columns"] = 1500.0 * k;
 }

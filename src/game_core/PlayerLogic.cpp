@@ -79,7 +79,7 @@ bool FreeSpot(double x, double y, double w, double h) {
   f.collision_mask = f.sensor_mask = f.fluid_mask = Fzx::suppot_mask;
   // A margin of one pixel: touching the vehicle's roof or the floor is not being inside it.
   const PhysRect box{x - w / 2 + 1, y - h / 2 + 1, std::max(0.0, w - 2), std::max(0.0, h - 2)};
-  return G()->fzx->space->BodiesInBox(box, f).empty();
+  return G()->fzx->space->CountBodiesInBox(box, f) == 0;
 }
 
 // Whether no solid tile stands between two points: the hero steps out, it does not pass through walls.

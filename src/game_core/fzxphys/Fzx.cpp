@@ -344,11 +344,11 @@ PhysRect SideBox(const Unit& u, double reach) {
 void Fzx::HangChek(Unit& u) const {
   u.hang = false;
   if (!space || !u.f_body) return;
-  u.hang = space->BodiesInBox(SideBox(u, 2), SolidFilter()).size() > 1;
+  u.hang = space->CountBodiesInBox(SideBox(u, 2), SolidFilter()) > 1;
 }
 
 bool Fzx::WallBeside(const Unit& u, double reach) const {
-  return space && u.f_body && !space->BodiesInBox(SideBox(u, reach), WallFilter()).empty();
+  return space && u.f_body && space->CountBodiesInBox(SideBox(u, reach), WallFilter()) > 0;
 }
 
 void Fzx::SolidChek(Unit& u) const {
@@ -356,7 +356,7 @@ void Fzx::SolidChek(Unit& u) const {
   if (!space || !u.f_body) return;
   PhysRect b = u.f_body->Bounds();
   PhysRect box{b.x + 1, b.y + 2, b.width - 2, b.height};
-  u.solid_ground = space->BodiesInBox(box, SolidFilter()).size() > 1;
+  u.solid_ground = space->CountBodiesInBox(box, SolidFilter()) > 1;
 }
 
 PhysVec Fzx::GetRandPointInBody(const PhysBody& b) const {

@@ -49,7 +49,8 @@ PhysBody::~PhysBody() {
 void PhysBody::SetKind(BodyKind kind) {
   if (kind == kind_) return;
   kind_ = kind;
-  cpBodySetType(body_, ToCp(kind));
+  cpBodySetType(body_, ToCp(kind));  // moves its shapes between the static and the moving tree
+  if (space_) space_->moving_index_.Changed();
   MassChanged();
   Reindex();
 }
@@ -79,12 +80,22 @@ PhysVec PhysBody::Velocity() const {
   return {v.x, v.y};
 }
 
+// Chipmunk's velocity setters first wake the body and reset the idle time of every body it touches,
+// reading each of them: a cache miss per touching tile for every unit that sets its speed in a long room.
+// In a space that never sleeps (the layer's spaces never do) those idle times stay zero, so the wake-up
+// changes nothing and the velocity is written as Chipmunk would write it.
+bool PhysBody::Sleepless() const { return !body_->space || body_->space->sleepTimeThreshold == INFINITY; }
+
 void PhysBody::SetVelocity(PhysVec v) {
-  if (Finite(v)) cpBodySetVelocity(body_, cpv(v.x, v.y));
+  if (!Finite(v)) return;
+  if (Sleepless()) body_->v = cpv(v.x, v.y);
+  else cpBodySetVelocity(body_, cpv(v.x, v.y));
 }
 double PhysBody::AngularVelocity() const { return cpBodyGetAngularVelocity(body_); }
 void PhysBody::SetAngularVelocity(double w) {
-  if (std::isfinite(w)) cpBodySetAngularVelocity(body_, w);
+  if (!std::isfinite(w)) return;
+  if (Sleepless()) body_->w = w;
+  else cpBodySetAngularVelocity(body_, w);
 }
 
 void PhysBody::ApplyImpulse(PhysVec i, PhysVec p) {
@@ -313,7 +324,10 @@ void PhysBody::MassChanged() {
 }
 
 void PhysBody::Reindex() {
-  if (space_ && space_->space_) cpSpaceReindexShapesForBody(space_->space_, body_);
-  else
+  if (space_ && space_->space_) {
+    cpSpaceReindexShapesForBody(space_->space_, body_);
+    space_->moving_index_.Moved();
+  } else {
     for (auto& s : shapes_) cpShapeCacheBB(s->shape_);
+  }
 }

@@ -91,6 +91,7 @@ class PhysBody : public std::enable_shared_from_this<PhysBody> {
   PhysShape* Adopt(cpShape* s, ShapeType type);
   void MassChanged();
   void Reindex();
+  bool Sleepless() const;
 
   cpBody* body_;
   BodyKind kind_;

@@ -134,6 +134,7 @@ void PhysSpace::Step(double dt) {
   stepping_ = true;
   cpSpaceStep(space_, dt);
   stepping_ = false;
+  moving_index_.Moved();
   SortEnds(from);
   Deliver();  // last: a listener may destroy this space
 }
@@ -157,6 +158,7 @@ void PhysSpace::AddBody(const std::shared_ptr<PhysBody>& body) {
   if (body->space_) body->space_->RemoveBody(body.get());
   if (body->space_) return;  // a listener of the old space put it back there
   cpSpaceAddBody(space_, body->body_);
+  moving_index_.Changed();
   body->space_ = this;
   body->space_index_ = bodies_.size();
   bodies_.push_back(body);
@@ -187,6 +189,7 @@ void PhysSpace::RemoveBody(PhysBody* body) {
   for (PhysJoint* j : joints)
     if (j->space_ == this) RemoveJoint(j);
   size_t from = queue_.size();
+  moving_index_.Changed();
   for (auto& s : body->shapes_) cpSpaceRemoveShape(space_, s->shape_);  // raises END events
   SortEnds(from);
   cpSpaceRemoveBody(space_, body->body_);
@@ -243,6 +246,7 @@ void PhysSpace::Clear() {
 
 void PhysSpace::RemoveAll() {
   silent_ = true;
+  moving_index_.Changed();
   while (!joints_.empty()) RemoveJoint(joints_.back().get());
   // Moving bodies first: every removed shape makes Chipmunk look through the touching pairs, which are
   // theirs. Then each of Chipmunk's body lists from its front, where its search for a body starts.
@@ -263,6 +267,7 @@ void PhysSpace::RemoveAll() {
 }
 
 void PhysSpace::ShapeAdded(PhysShape* s) {
+  moving_index_.Changed();
   cpSpaceAddShape(space_, s->shape_);
   ++(s->body_->kind_ == BodyKind::STATIC ? static_added_ : moving_added_);
 }
@@ -279,7 +284,10 @@ void PhysSpace::TidyTrees() const {
   tidy(space_->staticShapes, static_added_);
   tidy(space_->dynamicShapes, moving_added_);
 }
-void PhysSpace::ShapeRemoving(PhysShape* s) { cpSpaceRemoveShape(space_, s->shape_); }
+void PhysSpace::ShapeRemoving(PhysShape* s) {
+  moving_index_.Changed();
+  cpSpaceRemoveShape(space_, s->shape_);
+}
 
 bool PhysSpace::Wanted(InteractionKind kind, const PhysBody* a, const PhysBody* b, InteractionPhase phase) const {
   for (auto& e : listeners_) {
@@ -565,10 +573,15 @@ BodyList PhysSpace::BodiesInCircle(PhysVec c, double radius, const InteractionFi
   return out;
 }
 
-BodyList PhysSpace::BodiesInBox(const PhysRect& box, const InteractionFilter& filter, bool containment) const {
-  BodyList out;
-  if (!Finite({box.x, box.y}) || !Finite({box.width, box.height})) return out;
-  TidyTrees();
+// Shapes that only touch a query box along an edge (depth 0) do not count. Chipmunk's shape query gives
+// depths with the opposite sign of its arbiters, so only the size is read.
+static bool Overlaps(const cpContactPointSet& set) {
+  bool overlaps = false;
+  for (int i = 0; i < set.count; ++i) overlaps |= std::fabs(set.points[i].distance) > 1e-9;
+  return overlaps;
+}
+
+cpShape* PhysSpace::QueryBox(const PhysRect& box, const InteractionFilter& filter) const {
   double l = std::min(box.x, box.Right()), r = std::max(box.x, box.Right());
   double t = std::min(box.y, box.Bottom()), b = std::max(box.y, box.Bottom());
   // One query box per space, reshaped for each query (movers ask two boxes per unit and frame).
@@ -582,17 +595,23 @@ BodyList PhysSpace::BodiesInBox(const PhysRect& box, const InteractionFilter& fi
   cpPolyShapeSetVertsRaw(qs, 4, v);
   cpShapeUpdate(qs, cpTransformIdentity);
   cpShapeSetFilter(qs, QueryFilter(filter));
+  return qs;
+}
+
+BodyList PhysSpace::BodiesInBox(const PhysRect& box, const InteractionFilter& filter, bool containment) const {
+  BodyList out;
+  if (!Finite({box.x, box.y}) || !Finite({box.width, box.height})) return out;
+  TidyTrees();
+  double l = std::min(box.x, box.Right()), r = std::max(box.x, box.Right());
+  double t = std::min(box.y, box.Bottom()), b = std::max(box.y, box.Bottom());
+  cpShape* qs = QueryBox(box, filter);
   QueryCtx ctx{&filter, &out};
   cpSpaceShapeQuery(
       space_, qs,
       [](cpShape* s, cpContactPointSet* set, void* d) {
-        // Shapes that only touch the box along an edge (depth 0) do not count. Chipmunk's shape query gives
-        // depths with the opposite sign of its arbiters, so only the size is read.
-        bool overlaps = false;
-        for (int i = 0; i < set->count; ++i) overlaps |= std::fabs(set->points[i].distance) > 1e-9;
         auto* q = static_cast<QueryCtx*>(d);
         PhysShape* shape = ShapeOf(s);
-        if (overlaps && q->filter->ShouldCollide(shape->Filter())) AddUnique(*q->out, shape->Body());
+        if (Overlaps(*set) && q->filter->ShouldCollide(shape->Filter())) AddUnique(*q->out, shape->Body());
       },
       &ctx);
   if (containment) {
@@ -606,6 +625,50 @@ BodyList PhysSpace::BodiesInBox(const PhysRect& box, const InteractionFilter& fi
     });
   }
   return out;
+}
+
+namespace {
+struct CountCtx {
+  const InteractionFilter* filter;
+  cpShape* box;
+  std::vector<const PhysBody*> found;  // few: a vector beats a set
+};
+
+// What Chipmunk's shape query does with each shape its trees find, and then what BodiesInBox keeps.
+void CountOne(cpShape* s, CountCtx& c) {
+  const cpShapeFilter &a = c.box->filter, &f = s->filter;
+  if ((a.group != 0 && a.group == f.group) || (a.categories & f.mask) == 0 || (f.categories & a.mask) == 0 ||
+      s == c.box)
+    return;
+  cpContactPointSet set = cpShapesCollide(c.box, s);
+  if (!set.count || !Overlaps(set)) return;
+  PhysShape* shape = ShapeOf(s);
+  if (!c.filter->ShouldCollide(shape->Filter())) return;
+  const PhysBody* body = shape->Body();
+  if (std::find(c.found.begin(), c.found.end(), body) == c.found.end()) c.found.push_back(body);
+}
+}  // namespace
+
+size_t PhysSpace::CountBodiesInBox(const PhysRect& box, const InteractionFilter& filter) const {
+  if (!Finite({box.x, box.y}) || !Finite({box.width, box.height})) return 0;
+  // Inside a step Chipmunk's trees are locked and the bounds half updated; a space that sleeps keeps
+  // sleeping shapes in its static tree. Both take Chipmunk's own query.
+  if (stepping_ || space_->sleepTimeThreshold != INFINITY) return BodiesInBox(box, filter).size();
+  TidyTrees();
+  cpShape* qs = QueryBox(box, filter);
+  CountCtx ctx{&filter, qs, {}};
+  const cpBB& bb = qs->bb;
+  moving_index_.Query(
+      space_->dynamicShapes, bb.l, bb.b, bb.r, bb.t,
+      [](cpShape* s, void* d) { CountOne(s, *static_cast<CountCtx*>(d)); }, &ctx);
+  cpSpatialIndexQuery(
+      space_->staticShapes, qs, bb,
+      [](void*, void* s, cpCollisionID id, void* d) {
+        CountOne(static_cast<cpShape*>(s), *static_cast<CountCtx*>(d));
+        return id;
+      },
+      &ctx);
+  return ctx.found.size();
 }
 
 std::vector<RayHit> PhysSpace::RayCastAll(PhysVec from, PhysVec to, const InteractionFilter& filter) const {

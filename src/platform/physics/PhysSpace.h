@@ -7,6 +7,7 @@
 
 #include "platform/physics/InteractionFilter.h"
 #include "platform/physics/InteractionListener.h"
+#include "platform/physics/MovingShapeIndex.h"
 #include "platform/physics/PhysBody.h"
 #include "platform/physics/PhysJoint.h"
 
@@ -80,6 +81,8 @@ class PhysSpace {
   BodyList BodiesInCircle(PhysVec centre, double radius, const InteractionFilter& filter) const;
   // Bodies whose shapes really overlap the box; with `containment`, only bodies wholly inside it.
   BodyList BodiesInBox(const PhysRect& box, const InteractionFilter& filter, bool containment = false) const;
+  // How many bodies BodiesInBox would give, found without walking Chipmunk's tree of moving shapes.
+  size_t CountBodiesInBox(const PhysRect& box, const InteractionFilter& filter) const;
   // The nearest hit of a ray from `from` to `to`; a shape holding the start point is hit at distance 0.
   bool RayCast(PhysVec from, PhysVec to, const InteractionFilter& filter, RayHit* hit) const;
   // Every shape the ray meets, nearest first, shapes that hold the start point before all others.
@@ -110,6 +113,7 @@ class PhysSpace {
   bool Wanted(InteractionKind kind, const PhysBody* a, const PhysBody* b, InteractionPhase phase) const;
   void Float(PhysShape* fluid, PhysShape* other, double dt);
   void TidyTrees() const;
+  cpShape* QueryBox(const PhysRect& box, const InteractionFilter& filter) const;
   void Deliver();
   void SortEnds(size_t from);
   void RemoveAll();
@@ -139,5 +143,7 @@ class PhysSpace {
   uint64_t stamp_ = 0;
   // Shapes added since Chipmunk's static and moving trees were last rebuilt.
   mutable int static_added_ = 0, moving_added_ = 0;
+  // Told of every shape that comes, goes or moves.
+  mutable MovingShapeIndex moving_index_;
   bool stepping_ = false, delivering_ = false, silent_ = false;
 };

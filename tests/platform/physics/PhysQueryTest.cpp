@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <memory>
 
 #include "platform/physics/PhysSpace.h"
@@ -181,4 +182,68 @@ TEST(PhysQuery, BodiesAddedTogetherAllJoinAndAClearTakesEveryOneOut) {
   box->SetPosition({300 * 16.0 + 8, -20});
   for (int i = 0; i < 60; ++i) other.Step(1.0 / 60);
   EXPECT_NEAR(box->Position().y, -4, 0.2) << "bodies taken out can join another space";
+}
+
+// The counting query keeps its own index of moving shapes: it must count what BodiesInBox finds through
+// every way shapes come, go and move, in a long room of tiles with units of every build, wide ones too.
+TEST(PhysQuery, CountingInABoxFindsWhatTheListingFindsWhateverMoves) {
+  PhysSpace space;
+  space.SetGravity({0, 588});
+  std::mt19937 rng(40);
+  auto num = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  BodyList tiles, movers;
+  for (int i = 0; i < 400; ++i) {
+    auto t = PhysBody::Make(BodyKind::STATIC);
+    t->AddBox({0, 0, 16, 16})->SetFilter(TILE);
+    t->SetPosition({i * 16.0, 0});
+    tiles.push_back(t);
+  }
+  space.AddBodies(tiles);
+  auto mover = [&](int k) {
+    auto b = PhysBody::Make(k % 5 == 4 ? BodyKind::KINEMATIC : BodyKind::DYNAMIC);
+    if (k % 3 == 0) b->AddCircle(num(3, 12))->SetFilter(UNIT);
+    else b->AddBox({-6, -6, num(6, 30), 12})->SetFilter(k % 7 ? UNIT : TILE);
+    if (k % 4 == 1) b->AddBox({10, -20, 8, 8})->SetFilter(UNIT);  // a second shape of the same body
+    if (k % 50 == 10) b->AddBox({0, -4, 900, 4})->SetFilter(UNIT);  // a platform wider than a column
+    b->SetPosition({num(0, 6400), num(-60, -5)});
+    b->SetVelocity({num(-600, 600), 0});
+    space.AddBody(b);
+    movers.push_back(b);
+  };
+  for (int k = 0; k < 150; ++k) mover(k);
+
+  const InteractionFilter filters[] = {SOLID, WALLS, ACTORS, UNIT};
+  int checked = 0, nonzero = 0;
+  auto compare = [&](int frame) {
+    for (int q = 0; q < 40; ++q) {
+      PhysRect box{num(-100, 6500), num(-80, 10), num(-30, 200), num(-20, 40)};  // negative sizes too
+      const InteractionFilter& f = filters[q % 4];
+      size_t listed = space.BodiesInBox(box, f).size();
+      ASSERT_EQ(space.CountBodiesInBox(box, f), listed) << "frame " << frame << " query " << q;
+      ++checked;
+      nonzero += listed > 0;
+    }
+  };
+  for (int frame = 0; frame < 40; ++frame) {
+    compare(frame);
+    space.Step(1.0 / 60);
+    compare(frame);
+    // Between steps: moves, turns, kinds, shapes and bodies come and go, each seen by the next query.
+    auto& b = movers[rng() % movers.size()];
+    switch (frame % 6) {
+      case 0: b->SetPosition({num(0, 6400), -30}); break;
+      case 1: b->SetAngle(num(0, 3)); break;
+      case 2: b->SetKind(b->Kind() == BodyKind::STATIC ? BodyKind::DYNAMIC : BodyKind::STATIC); break;
+      case 3: b->AddBox({-3, -3, 6, 6})->SetFilter(UNIT); break;
+      case 4: if (b->Shapes().size() > 1) b->RemoveShape(b->Shapes().back().get()); else b->ScaleShapes(-1.5, 1); break;
+      case 5:
+        space.RemoveBody(b.get());
+        mover(frame);
+        break;
+    }
+    compare(frame);
+  }
+  EXPECT_GT(nonzero, checked / 4) << "most boxes should find something";
+  space.Clear();
+  EXPECT_EQ(space.CountBodiesInBox({0, -100, 7000, 200}, SOLID), 0u);
 }

@@ -9,7 +9,7 @@
 #include "sys/Sys.h"
 
 namespace {
-bool Controlled() {
+bool HeroControlled() {
   const Logic* l = Game::g ? Game::g->logic.get() : nullptr;
   return l && l->player_logic && l->player_logic->mainunit;
 }
@@ -24,7 +24,7 @@ PathTraker::~PathTraker() = default;
 
 void PathTraker::Frame() {
   if (!on_) return;
-  if (!Controlled()) {
+  if (!HeroControlled()) {
     SaveTrack();
     return;
   }
@@ -41,6 +41,6 @@ void PathTraker::ForceEvent(int event) {
 void PathTraker::SaveTrack() {
   if (!track_) return;
   std::unique_ptr<PlayerTrack> closing = std::move(track_);  // closed even if the write fails
-  if (Controlled()) closing->Frame();
+  if (HeroControlled()) closing->Frame();
   closing->SaveTrack();
 }

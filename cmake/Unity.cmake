@@ -1,0 +1,37 @@
+# gw_unity(target): compiles the .cpp files of each folder of the target GW_UNITY_BATCH at a time as one
+# unit, so the headers they share are read once (about half the compile time of a full build). A name
+# local to a .cpp (anonymous namespace, static, macro, using namespace) must therefore differ from those
+# of the other .cpp files of its folder; files listed in GW_UNITY_ALONE are compiled alone. Units never
+# span folders, so a new file shifts only its own folder's units. -DGW_UNITY=OFF compiles every file alone.
+function(gw_unity target)
+  if(NOT GW_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  get_target_property(srcs ${target} SOURCES)
+  list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+  if(GW_UNITY_ALONE)
+    list(TRANSFORM GW_UNITY_ALONE PREPEND "${CMAKE_SOURCE_DIR}/" OUTPUT_VARIABLE alone)
+    list(REMOVE_ITEM srcs ${alone})
+  endif()
+  set(keys "")
+  foreach(src ${srcs})
+    get_filename_component(dir ${src} DIRECTORY)
+    file(RELATIVE_PATH dir ${CMAKE_SOURCE_DIR} ${dir})
+    string(MAKE_C_IDENTIFIER "${dir}" key)
+    list(APPEND "files_${key}" ${src})
+    list(APPEND keys ${key})
+  endforeach()
+  list(REMOVE_DUPLICATES keys)
+  foreach(key ${keys})
+    # The n files of a folder, in name order, in k units of nearly equal size.
+    list(LENGTH "files_${key}" n)
+    math(EXPR k "(${n} + ${GW_UNITY_BATCH} - 1) / ${GW_UNITY_BATCH}")
+    set(i 0)
+    foreach(src ${files_${key}})
+      math(EXPR unit "${i} * ${k} / ${n}")
+      set_source_files_properties(${src} PROPERTIES UNITY_GROUP "${key}_${unit}")
+      math(EXPR i "${i} + 1")
+    endforeach()
+  endforeach()
+endfunction()

@@ -200,7 +200,7 @@ TEST(TileField, TagGridKeepsWhatIsStoredInColumnAndRowOrder) {
 
 // A walk over a rectangle hands out exactly the tiles of the whole walk that lie in it, in the same order.
 TEST(TileField, ARectangleWalkGivesTheTilesInsideInWalkOrder) {
-  auto bit = MakeBit("p.a");
+  auto bit = MakeTile("p.a");
   TileField f;
   Lcg rnd;
   for (int i = 0; i < 3000; ++i) f.Place(rnd(200) - 100, rnd(200) - 100, rnd(3), bit, 0, 1, "", "main");

@@ -8,6 +8,8 @@
 #include "amap/IFieldChild.h"
 #include "amap/Map.h"
 #include "map_editor/DataKeep.h"
+#include "map_editor/clicks/MapClick.h"
+#include "map_editor/gui/PlaceAndSet.h"
 #include "map_editor/gui/EditorGUI.h"
 #include "map_editor/gui/TopBar.h"
 #include "map_editor/gui/assets/TextAndButtonsWindow.h"
@@ -64,6 +66,8 @@ MapEditor::MapEditor(bool debug) {
   if (Sys::screen) Sys::screen->color_stage(kEditorStage);
   Record().section = Top::BITS;
   Record().cursor = Cursor::ADD;
+  joints.map_click = [](const Rect2& pixels, const Rect2& tiles) { MapClick(pixels, tiles); };
+  joints.overlay = [] { return std::make_shared<PlaceAndSet>(); };
   gui = EditorGUI::Make();
   OpenMap();
 }

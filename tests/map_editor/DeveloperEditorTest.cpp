@@ -44,16 +44,17 @@ TEST_F(DeveloperEditor, EditsTheBuiltInSeasonInTheDeveloperFolderAndRestartsOnUp
   EXPECT_EQ(M().version, 1);
 
   // A restart reads the map file again: while saving fails, "update" keeps the editor and its edits.
-  const MapEditor* before = Game::editor;
+  // A new editor may stand where the old one stood in memory: starts are counted in the log.
+  const int starts = run->Count("Starting editor. DEBUGER");
   R().weather = "wthr_fog";
   FileSystem::fail_writes_for_tests = true;
   ClickEd("update");
   Steps(20);
-  EXPECT_EQ(Game::editor, before);
+  EXPECT_EQ(run->Count("Starting editor. DEBUGER"), starts);
   EXPECT_EQ(R().weather, "wthr_fog");
   FileSystem::fail_writes_for_tests = false;
   ClickEd("update");
-  ASSERT_TRUE(WaitFor([&] { return Game::editor && Game::editor != before; }));
+  ASSERT_TRUE(WaitFor([&] { return Game::editor && run->Count("Starting editor. DEBUGER") > starts; }));
   EXPECT_TRUE(Ed().DEBUG);
   EXPECT_EQ(M().version, 2);  // saved before the restart, read again after it
   EXPECT_EQ(R().weather, "wthr_fog");

@@ -30,29 +30,29 @@ namespace {
 
 // Bit files turn -2147483648 into 0.
 using BitFields = FieldTable<Bit, -2147483648LL>;
-using Field = BitFields::Field;
+using BitField = BitFields::Field;
 template <typename V>
-Field Make(V Bit::*m) {
+BitField MakeBitField(V Bit::*m) {
   return BitFields::Make(m);
 }
 
 // Fields of Bit and OnS that a bit file may set, by name.
-const std::unordered_map<std::string, Field>& Fields() {
-  static const std::unordered_map<std::string, Field> table = [] {
-    std::unordered_map<std::string, Field> t;
+const std::unordered_map<std::string, BitField>& BitFieldsByName() {
+  static const std::unordered_map<std::string, BitField> table = [] {
+    std::unordered_map<std::string, BitField> t;
     BitFields::AddOnSFields(t, true);
-    t["group"] = Make<std::string>(&Bit::group);
-    t["tops"] = Make<int>(&Bit::tops);
-    t["top_off"] = Make<int>(&Bit::top_off);
-    t["bottoms"] = Make<int>(&Bit::bottoms);
-    t["bottom_off"] = Make<int>(&Bit::bottom_off);
-    t["fire"] = Make<bool>(&Bit::fire);
-    t["particles"] = Make<bool>(&Bit::particles);
-    t["custom_material_id"] = Make<int>(&Bit::custom_material_id);
-    t["logic"] = Make<bool>(&Bit::logic);
-    t["edge_type"] = Make<int>(&Bit::edge_type);
-    t["off_x"] = Make<double>(&Bit::off_x);
-    t["off_y"] = Make<double>(&Bit::off_y);
+    t["group"] = MakeBitField<std::string>(&Bit::group);
+    t["tops"] = MakeBitField<int>(&Bit::tops);
+    t["top_off"] = MakeBitField<int>(&Bit::top_off);
+    t["bottoms"] = MakeBitField<int>(&Bit::bottoms);
+    t["bottom_off"] = MakeBitField<int>(&Bit::bottom_off);
+    t["fire"] = MakeBitField<bool>(&Bit::fire);
+    t["particles"] = MakeBitField<bool>(&Bit::particles);
+    t["custom_material_id"] = MakeBitField<int>(&Bit::custom_material_id);
+    t["logic"] = MakeBitField<bool>(&Bit::logic);
+    t["edge_type"] = MakeBitField<int>(&Bit::edge_type);
+    t["off_x"] = MakeBitField<double>(&Bit::off_x);
+    t["off_y"] = MakeBitField<double>(&Bit::off_y);
     return t;
   }();
   return table;
@@ -71,15 +71,15 @@ bool Bit::TextIsTrue(const std::string& text) {
 
 bool Bit::SetField(const std::string& n, const std::string& text) {
   if (Protected(n)) return false;
-  auto it = Fields().find(n);
-  if (it == Fields().end()) return false;
+  auto it = BitFieldsByName().find(n);
+  if (it == BitFieldsByName().end()) return false;
   it->second.set(*this, text);
   return true;
 }
 
 bool Bit::CopyField(const std::string& n, const Bit& from) {
-  auto it = Fields().find(n);
-  if (it == Fields().end()) return false;
+  auto it = BitFieldsByName().find(n);
+  if (it == BitFieldsByName().end()) return false;
   it->second.copy(*this, from);
   return true;
 }

@@ -50,8 +50,9 @@ RougeWorld::RougeWorld(int size, Random& random, PicturePtr layout) : rnd_(rando
     if (FileSystem::IsFile(path)) layout = Sys::disk->OpenPng(path);
   }
   if (!layout || layout->Empty()) {
-    Sys::ErrorCatcher(SysError::Of(std::runtime_error("missing or unreadable"), "FileError"),
-                      std::string("No dungeon layout picture ") + LAYOUT, kSender);
+    std::string what = "No dungeon layout picture ";
+    what += LAYOUT;
+    Sys::ErrorCatcher(SysError::Of(std::runtime_error("missing or unreadable"), "FileError"), what, kSender);
     map_s = map.GetMap();
     return;
   }

@@ -37,10 +37,10 @@
 #include "sys/RoundRandom.h"
 
 namespace {
-Logic* L() { return Game::g ? Game::g->logic.get() : nullptr; }
+Logic* RunningLogic() { return Game::g ? Game::g->logic.get() : nullptr; }
 
 FxLogic* Effects() {
-  Logic* l = L();
+  Logic* l = RunningLogic();
   return l ? l->fx_logic.get() : nullptr;
 }
 
@@ -68,7 +68,7 @@ int MaterialOf(const OnS& o) {
 }
 
 Unit* MainUnit() {
-  Logic* l = L();
+  Logic* l = RunningLogic();
   return l && l->player_logic ? l->player_logic->mainunit.get() : nullptr;
 }
 
@@ -141,7 +141,7 @@ void BulletsLogic::Show(FieldBullet& b, bool add) {
 
 bool BulletsLogic::HitTest(FieldBullet& b) {
   GrubwickTheGame* g = Game::g;
-  Logic* l = L();
+  Logic* l = RunningLogic();
   if (!g || !g->fzx || !l) return false;
   const uint64_t cleans = cleans_;
   const OnsList under = g->fzx->GetHitters(b.x, b.y);
@@ -161,7 +161,7 @@ bool BulletsLogic::HitTest(FieldBullet& b) {
       hit = true;
       if (l->map_logic) l->map_logic->BulletHitMapBit(b, std::static_pointer_cast<MapBit>(under[i]));
     }
-    if (cleans_ != cleans || L() != l) break;  // a script of the hit left the room
+    if (cleans_ != cleans || RunningLogic() != l) break;  // a script of the hit left the room
   }
   return hit;
 }
@@ -180,7 +180,7 @@ bool BulletsLogic::HitKind(std::shared_ptr<FieldBullet> b) {
     return false;
   }
   if (f.on_hit == Bullet::OND_CALLAIRSTRIKE) {
-    Logic* l = L();
+    Logic* l = RunningLogic();
     AirStrike(f.x, (l ? l->live_screen.y : 0) + 2);
   } else if (f.on_hit == Bullet::OND_BLOW_BIG) {
     Blow(100, int(f.x), int(f.y));
@@ -190,7 +190,7 @@ bool BulletsLogic::HitKind(std::shared_ptr<FieldBullet> b) {
 
 void BulletsLogic::Move(FieldBullet& b) {
   GrubwickTheGame* g = Game::g;
-  Logic* l = L();
+  Logic* l = RunningLogic();
   const double M = Gh::MULT;
   if (field_vec && b.team == Teams::BAD && b.on_fly != Bullet::OFL_GRAVY && std::fabs(b.x - field_vec->x) < 24 &&
       std::hypot(b.x - field_vec->x, b.y - field_vec->y) < 24) {
@@ -307,7 +307,7 @@ void BulletsLogic::ShotInit(Unit& u) {
     if (cleans_ != cleans) return;  // the shot's hit left the room
   }
   w->hold_fire = gun.automatic ? gun.shoor_reload : 0;
-  Logic* l = L();
+  Logic* l = RunningLogic();
   if (!l) return;
   if (MainUnit() == &u && gun.damage_add > 0 && l->camera) {
     l->camera->inert_x += gun.damage_add * (2 * RoundRandom::Num() - 1) * 0.2;
@@ -436,16 +436,16 @@ void BulletsLogic::ColdWeaponAct(Unit& u) {
     if (o->on_type == OnS::UNIT && o->f_type == "dynamic" && o->f_body)
       o->f_body->ApplyImpulse(Polar(2 * gun.speed_add, sx == 1 ? 7 * M_PI / 4 : 5 * M_PI / 4), at);
     if (o->on_type == OnS::MB && o->hp <= 0 && o->hp_basic > 0) {
-      Logic* l = L();
+      Logic* l = RunningLogic();
       if (l && l->map_logic) l->map_logic->KillMapBit(std::static_pointer_cast<MapBit>(o));
-      if (cleans_ != cleans || L() != l) return;  // its death script left the room
+      if (cleans_ != cleans || RunningLogic() != l) return;  // its death script left the room
     }
   }
 }
 
 void BulletsLogic::Blow(int power, int x, int y) {
   const int p = std::clamp(power, 8, 32);
-  Logic* l = L();
+  Logic* l = RunningLogic();
   GrubwickTheGame* g = Game::g;
   if (Game::sound) Game::sound->GameSound("explosion", x, y);
   if (Gh::ACTIVE_LIGHT) QuickFx(x, y, LightLogic::FX_BLOW);

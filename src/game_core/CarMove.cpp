@@ -12,7 +12,7 @@
 #include "platform/physics/PhysBody.h"
 
 namespace {
-double Shared(const Unit& u, const char* key, double fallback) {
+double SharedNumber(const Unit& u, const char* key, double fallback) {
   if (!u.shared_data) return fallback;
   auto it = u.shared_data->find(key);
   return it == u.shared_data->end() || it->second.Absent() ? fallback : it->second.Num();
@@ -20,7 +20,7 @@ double Shared(const Unit& u, const char* key, double fallback) {
 }  // namespace
 
 void CarMove::Frame(Unit& u) {
-  const int drive = int(std::trunc(Shared(u, "drive", 1)));
+  const int drive = int(std::trunc(SharedNumber(u, "drive", 1)));
   if (u.compaunder && u.f_compaund && u.f_compaund->bodies.size() >= 3)
     CompoundDrive(u, drive);
   else
@@ -52,8 +52,8 @@ void CarMove::FakeDriver(Unit& u, int drive) {
   PhysBody& body = *u.f_body;
   const Fzx& fzx = *Game::g->fzx;
   // Which wheels touch the ground: a support body just under each wheel's contact point.
-  const bool front = fzx.SolidInPoint(body, Shared(u, "fwx", 0), Shared(u, "fwy", 0) + 5) > 0;
-  const bool rear = fzx.SolidInPoint(body, Shared(u, "rwx", 0), Shared(u, "rwy", 0) + 5) > 0;
+  const bool front = fzx.SolidInPoint(body, SharedNumber(u, "fwx", 0), SharedNumber(u, "fwy", 0) + 5) > 0;
+  const bool rear = fzx.SolidInPoint(body, SharedNumber(u, "rwx", 0), SharedNumber(u, "rwy", 0) + 5) > 0;
   const double brake_grip = 0.5 * (int(front) + int(rear));
   double grip;
   switch (drive) {

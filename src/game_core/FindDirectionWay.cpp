@@ -14,11 +14,11 @@
 
 namespace {
 // No rail run is longer than this many cells: a room of rails cannot stall the count.
-constexpr int MAX_RUN = 4096;
+constexpr int MAX_STRAIGHT_RUN = 4096;
 
 int CountRails(int cx, int cy, int dx, int dy) {
   int n = 0;
-  while (n < MAX_RUN && IQReader::RailAt(cx + (n + 1) * dx, cy + (n + 1) * dy)) ++n;
+  while (n < MAX_STRAIGHT_RUN && IQReader::RailAt(cx + (n + 1) * dx, cy + (n + 1) * dy)) ++n;
   return n;
 }
 }  // namespace

@@ -27,11 +27,11 @@ constexpr const char* TAR_UP_Y = "tar_up_y";
 constexpr double FLIGHT = 40;  // px/s across while jumping
 constexpr int PARTICLE_SPARK = 0;
 
-const Unit* Controlled() {
+const Unit* ControlledHero() {
   const GrubwickTheGame* g = Game::g;
   return g && g->logic && g->logic->player_logic ? g->logic->player_logic->mainunit.get() : nullptr;
 }
-double StepGravity() { return Game::g && Game::g->fzx ? Game::g->fzx->frame_gravy.y : 0; }
+double GorvatStepGravity() { return Game::g && Game::g->fzx ? Game::g->fzx->frame_gravy.y : 0; }
 }  // namespace
 
 GorvatIQ::GorvatIQ(Unit& u) {
@@ -39,7 +39,7 @@ GorvatIQ::GorvatIQ(Unit& u) {
   u.data.Set(Data::BOSS, true);
   if (u.data.Get(MODE).Num() == 0) u.data.Set(MODE, FIRE);
   if (u.data.Get(WAITER).Num() == 0) u.data.Set(WAITER, 1);
-  const Unit* me = Controlled();
+  const Unit* me = ControlledHero();
   const PhysVec at = IQReader::BodyAt(u);
   const PhysVec pl = me ? IQReader::BodyAt(*me) : PhysVec{};
   if (me) {
@@ -71,7 +71,7 @@ void GorvatIQ::JumpJump(Unit& u) {
   at.y -= 2;
   IQReader::Place(u, at);
   IQReader::SetVelocity(u, {IQReader::Velocity(u).x, 0});
-  const Unit* me = Controlled();
+  const Unit* me = ControlledHero();
   const double old = u.data.Get(TARX).Num();
   double tarx = 0;
   if (me && std::fabs(old - IQReader::BodyAt(*me).x) > 16) {
@@ -100,7 +100,7 @@ void GorvatIQ::MoveJump(Unit& u) {
     u.data.Set(WAITER, 0);  // back to 1 at the next step
     if (u.w) u.w->reload_time = 0;
   } else {
-    v.y -= StepGravity() * (at.y > u.data.Get(TAR_UP_Y).Num() ? 1.07 : 0.95);
+    v.y -= GorvatStepGravity() * (at.y > u.data.Get(TAR_UP_Y).Num() ? 1.07 : 0.95);
     u.data.Set(WAITER, 1);
   }
   IQReader::SetVelocity(u, v);

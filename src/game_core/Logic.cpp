@@ -38,7 +38,7 @@
 
 namespace {
 // The player's frames-per-second setting (60 whenever the settings record is loaded).
-double Fps() {
+double FpsSetting() {
   int fps = Game::user ? Game::user->settings.fps : 60;
   return fps > 0 ? fps : 60;
 }
@@ -79,7 +79,7 @@ void Logic::Init() {
   Gh::MULT = 1;
   live_screen = LiveRect();
   Renew(light_logic);
-  if (Sys::screen) Sys::screen->SetFPS(Fps());
+  if (Sys::screen) Sys::screen->SetFPS(FpsSetting());
   Gh::ACTIVE_LIGHT = Game::user ? Game::user->settings.light_fx : true;
   condition = 0;
   Renew(triggers_logic);
@@ -126,7 +126,7 @@ void Logic::SetNewSpeed(double m) {
   Gh::MULT = m;
   GrubwickTheGame* g = Game::g;
   if (g && g->field) g->field->TimeShaker();
-  Gh::DELTA = 1 / Fps() * Gh::MULT;
+  Gh::DELTA = 1 / FpsSetting() * Gh::MULT;
 }
 
 void Logic::Pause(bool force) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "Game.h"
 #include "amap/Map.h"
@@ -23,12 +24,10 @@
 #include "snd/SounDuck.h"
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
+Logic* LogicNow() { return Game::g ? Game::g->logic.get() : nullptr; }
 
-Logic* L() { return Game::g ? Game::g->logic.get() : nullptr; }
-
-FxLogic* Fx() {
-  Logic* l = L();
+FxLogic* FxNow() {
+  Logic* l = LogicNow();
   return l ? l->fx_logic.get() : nullptr;
 }
 
@@ -63,7 +62,7 @@ void MapLogic::Frame() {
   // A destroyed tile's script may switch rooms or restart the round: the walk then ends.
   Map* map = Game::g->map.get();
   auto live = [this, map]() -> const std::vector<MapBitPtr>* {
-    Logic* l = L();
+    Logic* l = LogicNow();
     bool same = Game::g && Game::g->map.get() == map && l && l->map_logic.get() == this;
     return same ? &firedmapbits : nullptr;
   };
@@ -74,7 +73,7 @@ void MapLogic::Frame() {
           Unfire(*mb);
           return;
         }
-        if (FxLogic* fx = Fx()) fx->OnsInsFire(*mb);
+        if (FxLogic* fx = FxNow()) fx->OnsInsFire(*mb);
         mb->infire -= Gh::DELTA;
         if (mb->hp_basic != 0) {
           mb->hp -= BURN_DAMAGE * Gh::MULT;
@@ -85,7 +84,7 @@ void MapLogic::Frame() {
 }
 
 void MapLogic::WaypointStep(Room& room) {
-  Logic* l = L();
+  Logic* l = LogicNow();
   FieldGuiLogic* gui = l ? l->gui_logic.get() : nullptr;
   const Unit* player = l && l->player_logic ? l->player_logic->mainunit.get() : nullptr;
   PlayerWP& wp = room.waypoints.front();
@@ -133,7 +132,7 @@ void MapLogic::KillMapBit(const std::shared_ptr<MapBit>& tile, bool bridge_check
   DyingMark mark(dying_, hold.get());
   std::shared_ptr<Map> map = g->map;
 
-  if (FxLogic* fx = Fx())
+  if (FxLogic* fx = FxNow())
     fx->OnsDeath(*hold, hold->bit ? hold->bit->material_id : -1, hold->bit ? hold->bit->custom_material_id : 0, 1);
   Unfire(*hold);
   if (bridge_check) BridgeChek(cx, cy);
@@ -180,8 +179,8 @@ void MapLogic::BulletHitMapBit(const FieldBullet& b, const std::shared_ptr<MapBi
   MapBitPtr hold = tile;
   const Bit& bit = *hold->bit;
   if (hold->visual) {  // only a tile on screen shows the hit
-    if (FxLogic* fx = Fx())
-      fx->Chipper(std::atan2(b.vec.y, b.vec.x) - PI, std::hypot(b.vec.x, b.vec.y), b.x, b.y, b.damage / 10.0,
+    if (FxLogic* fx = FxNow())
+      fx->Chipper(std::atan2(b.vec.y, b.vec.x) - std::numbers::pi, std::hypot(b.vec.x, b.vec.y), b.x, b.y, b.damage / 10.0,
                   bit.material_id, bit.custom_material_id);
     if (bit.material_id >= 0 && Game::sound) {
       PhysVec at = hold->f_body ? hold->f_body->Position() : PhysVec{hold->x * 16 + 8, hold->y * 16 + 8};

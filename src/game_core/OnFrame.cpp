@@ -31,13 +31,13 @@
 namespace {
 constexpr double PI = 3.14159265358979323846;
 
-Logic* L() { return Game::g ? Game::g->logic.get() : nullptr; }
+Logic* FrameLogic() { return Game::g ? Game::g->logic.get() : nullptr; }
 
 Unit* AsUnit(OnS& o) { return o.on_type == OnS::UNIT ? dynamic_cast<Unit*>(&o) : nullptr; }
 Trigger* AsTrigger(OnS& o) { return o.on_type == OnS::TRIGGER ? dynamic_cast<Trigger*>(&o) : nullptr; }
 
-FxLogic* Fx() {
-  Logic* l = L();
+FxLogic* FrameFx() {
+  Logic* l = FrameLogic();
   return l ? l->fx_logic.get() : nullptr;
 }
 
@@ -85,7 +85,7 @@ void OnFrame::SetOnframe(OnS& o) {
 }
 
 bool OnFrame::InView(OnS& o) {
-  Logic* l = L();
+  Logic* l = FrameLogic();
   if (!l) return false;
   if (AsTrigger(o)) {
     MapRect r = o.LiveRectangle();
@@ -102,7 +102,7 @@ bool OnFrame::Countdown(OnS& o, double fixed, double random_part, bool screen_te
 }
 
 void OnFrame::Onsi(OnS& o) {
-  Logic* l = L();
+  Logic* l = FrameLogic();
   GrubwickTheGame* g = Game::g;
   if (!l || !g) return;
   Unit* unit = AsUnit(o);
@@ -163,7 +163,7 @@ void OnFrame::Onsi(OnS& o) {
       return;
     }
     case INFIRE:
-      if (FxLogic* fx = Fx()) fx->OnsInsFire(o);
+      if (FxLogic* fx = FrameFx()) fx->OnsInsFire(o);
       return;
     case UNDER_WATER: {
       PlayerLogic* p = l->player_logic.get();
@@ -171,20 +171,20 @@ void OnFrame::Onsi(OnS& o) {
       if (!hero || hero->y <= o.y) return;
       p->can_breath = false;
       if (RoundRandom::Num() < 0.2 * Gh::MULT)
-        if (FxLogic* fx = Fx()) fx->AddChip(1, 11, hero->x + 3 * hero->scale_x, hero->y - 4, -PI / 2, 3);
+        if (FxLogic* fx = FrameFx()) fx->AddChip(1, 11, hero->x + 3 * hero->scale_x, hero->y - 4, -PI / 2, 3);
       return;
     }
     case FX_SPARKS:
       if (Countdown(o, 1, 4, true))
-        if (FxLogic* fx = Fx()) fx->AddChipRound(Spot(o).x, Spot(o).y, 0, RoundRandom::Int(0, 4), 4);
+        if (FxLogic* fx = FrameFx()) fx->AddChipRound(Spot(o).x, Spot(o).y, 0, RoundRandom::Int(0, 4), 4);
       return;
     case FX_LOT_SPARKS:
       if (Countdown(o, 0.05, 0, true))
-        if (FxLogic* fx = Fx()) fx->AddChipRound(Spot(o).x, Spot(o).y, 0, 1, 6);
+        if (FxLogic* fx = FrameFx()) fx->AddChipRound(Spot(o).x, Spot(o).y, 0, 1, 6);
       return;
     case FX_DRIPP:
       if (Countdown(o, 0.2, 3, true))
-        if (FxLogic* fx = Fx()) {
+        if (FxLogic* fx = FrameFx()) {
           MapRect b = Box(o);
           double px = b.x + RoundRandom::Num() * b.width;
           double py = b.y + RoundRandom::Num() * b.height;
@@ -197,14 +197,14 @@ void OnFrame::Onsi(OnS& o) {
         o.on_frame_ID = 0;
         return;
       }
-      if (FxLogic* fx = Fx(); fx && g->fzx) {
+      if (FxLogic* fx = FrameFx(); fx && g->fzx) {
         PhysVec at = g->fzx->GetRandPointInBody(*o.f_body);
         fx->AddChipRound(at.x, at.y, 10, 1, 6);
       }
       return;
     case FX_MEAT_SPARK:
       if (!Countdown(o, 0.1, 0.1, false)) return;
-      if (FxLogic* fx = Fx()) fx->AddChip(2, 3, o.x, o.y, o.rotation - PI / 2, 10);
+      if (FxLogic* fx = FrameFx()) fx->AddChip(2, 3, o.x, o.y, o.rotation - PI / 2, 10);
       o.hp -= 1;
       return;
     case ARTGUN:
@@ -219,7 +219,7 @@ void OnFrame::Onsi(OnS& o) {
 }
 
 void OnFrame::OnsPop(OnS& o) {
-  Logic* l = L();
+  Logic* l = FrameLogic();
   if (!l || !l->gui_logic) return;
   PlayerLogic* p = l->player_logic.get();
   const Unit* hero = p && !p->transport ? p->mainunit.get() : nullptr;
@@ -242,6 +242,6 @@ void OnFrame::OnsPop(OnS& o) {
 }
 
 void OnFrame::OnsCleanPop(OnS& o) {
-  Logic* l = L();
+  Logic* l = FrameLogic();
   if (o.data.Has(Data::FG) && l && l->gui_logic) l->gui_logic->RemoveByOns(o);
 }

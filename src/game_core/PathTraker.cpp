@@ -12,7 +12,7 @@
 #include "sys/Sys.h"
 
 namespace {
-const Unit* Controlled() {
+const Unit* TrackedHero() {
   const Logic* l = Game::g ? Game::g->logic.get() : nullptr;
   return l && l->player_logic ? l->player_logic->mainunit.get() : nullptr;
 }
@@ -32,13 +32,13 @@ std::unique_ptr<PlayerTrack> NewRecord() {
 }  // namespace
 
 TrackPoint PathTraker::Sample(int event) {
-  const Unit* u = Controlled();
+  const Unit* u = TrackedHero();
   if (!u) return TrackPoint(event);
   return TrackPoint(event, TrackPoint::Whole(u->hp), TrackPoint::Whole(u->x), TrackPoint::Whole(u->y));
 }
 
 TrackPoint PathTraker::Periodic() {
-  const Unit* u = Controlled();
+  const Unit* u = TrackedHero();
   return Sample(u && u->fire ? PlayerTrack::EVENT_FIRE : 0);
 }
 
@@ -51,7 +51,7 @@ PathTraker::~PathTraker() = default;
 
 void PathTraker::Frame() {
   if (!on_) return;
-  if (!Controlled()) {
+  if (!TrackedHero()) {
     SaveTrack();
     return;
   }
@@ -68,6 +68,6 @@ void PathTraker::ForceEvent(int event) {
 void PathTraker::SaveTrack() {
   if (!track_) return;
   std::unique_ptr<PlayerTrack> closing = std::move(track_);  // closed even if the write fails
-  if (Controlled()) closing->points.push_back(Periodic());
+  if (TrackedHero()) closing->points.push_back(Periodic());
   closing->SaveTrack();
 }

@@ -18,7 +18,7 @@
 
 namespace {
 constexpr double LOOK = 2;  // seconds between looks
-constexpr int PARTICLE_SPARK = 0;
+constexpr int TOURELLE_SPARK = 0;
 
 void TurnRound(Unit& u) { u.scale_x = u.scale_x == 1 ? -1 : 1; }
 }  // namespace
@@ -62,7 +62,7 @@ void TourelleIQ::Damage(Unit& u) {
   const GrubwickTheGame* g = Game::g;
   FxLogic* fx = g && g->logic ? g->logic->fx_logic.get() : nullptr;
   if (fx) {
-    fx->AddChipRound(u.x, u.y, PARTICLE_SPARK, int(RoundRandom::Num() * 8), 6);
+    fx->AddChipRound(u.x, u.y, TOURELLE_SPARK, int(RoundRandom::Num() * 8), 6);
     if (IQReader::InScope(u)) fx->PlaceFx(u.x, u.y, 0, Fxs::IdOf("bigblow"));
   }
   u.iq = Behaviour::BROKEN;

@@ -18,7 +18,7 @@ namespace {
 constexpr double REACH = 128;  // px the tongue shoots out
 constexpr double CATCH = 12;   // px from the tip that catch the controlled unit
 
-Unit* Controlled() {
+Unit* ControlledUnit() {
   const GrubwickTheGame* g = Game::g;
   return g && g->logic && g->logic->player_logic ? g->logic->player_logic->mainunit.get() : nullptr;
 }
@@ -30,7 +30,7 @@ WitchIQ::WitchIQ(Unit& u) {
   at.y = u.data.Num(Data::SLOT_1) + std::sin(2 * Gh::TIME) * 3;
   IQReader::Place(u, at);
   u.infire = 0;
-  Unit* me = Controlled();
+  Unit* me = ControlledUnit();
   const PhysVec pl = me ? IQReader::BodyAt(*me) : PhysVec{};
   if (u.data.Get(Data::RAGE).Truthy()) {
     if (me) u.scale_x = pl.x < at.x ? -1 : 1;

@@ -16,7 +16,7 @@
 #include "sys/Time.h"
 
 namespace {
-constexpr const char* kSender = "Game.DrawMapToPng";
+constexpr const char* kPictureSender = "Game.DrawMapToPng";
 }
 
 bool DrawMapToPng::Fits(int64_t w, int64_t h) {
@@ -24,7 +24,7 @@ bool DrawMapToPng::Fits(int64_t w, int64_t h) {
 }
 
 DrawMapToPng::DrawMapToPng() {
-  Sys::Out("Drawing map to PNG file", kSender);
+  Sys::Out("Drawing map to PNG file", kPictureSender);
   MapEditor* ed = Game::editor;
   if (!ed) return;
   fs = ed->fieldX;
@@ -44,13 +44,13 @@ DrawMapToPng::DrawMapToPng() {
     const double right = std::ceil(b.x + b.width), bottom = std::ceil(b.y + b.height);
     const double w = b.width > 0 ? right - min_x : 0, h = b.height > 0 ? bottom - min_y : 0;
     if (w < 1 || h < 1) {
-      Sys::Out("Nothing to draw in room " + room->name + ": no picture made", kSender);
+      Sys::Out("Nothing to draw in room " + room->name + ": no picture made", kPictureSender);
     } else if (!Fits(int64_t(w), int64_t(h))) {
       char size[64];
       std::snprintf(size, sizeof size, "%.0f x %.0f", w, h);
       Sys::Out(std::string("Room ") + room->name + " is too large for one picture (" + size +
                    " pixels): no picture made",
-               kSender);
+               kPictureSender);
       ed->note = Lan::Go("ed_pic_big");
     } else {
       width = int(w);

@@ -34,7 +34,7 @@
 
 namespace {
 constexpr uint32_t kEditorStage = 0x2276BF;
-constexpr const char* kSender = "ME";
+constexpr const char* kEditorSender = "ME";
 
 std::string EpisodeText(const std::string& season, int episode) { return season + " " + std::to_string(episode); }
 }  // namespace
@@ -91,7 +91,7 @@ void MapEditor::MakeSER() {
 void MapEditor::OpenMap() {
   ReadSER(DEBUG ? Record().d_ser : Record().u_ser, DEBUG, &season, &episode);
   z = 4;
-  Sys::Out("Opening map S.E.R: " + EpisodeText(season, episode), kSender);
+  Sys::Out("Opening map S.E.R: " + EpisodeText(season, episode), kEditorSender);
   map = std::make_shared<Map>();
   const std::string text = Game::disk ? Game::disk->OpenMap(season, episode, DEBUG, DEBUG) : "";
   note.clear();
@@ -103,7 +103,7 @@ void MapEditor::OpenMap() {
     note = Lan::Go("ed_map_bad");
     Sys::Out("The map file of " + EpisodeText(season, episode) +
                  " could not be read: it stays as it is and no save goes over it",
-             kSender);
+             kEditorSender);
   }
   gui->Shake();
   OpenRoom(map->last_room);
@@ -141,7 +141,7 @@ bool MapEditor::SaveMap() {
     note = Lan::Go("ed_map_bad");
     Sys::Out("Not saved: the map file of " + EpisodeText(season, episode) +
                  " could not be read when it was opened and stays as it is; save into another episode",
-             kSender);
+             kEditorSender);
     if (gui && gui->topBar) gui->topBar->ShakeInfoString();
     return false;
   }
@@ -153,7 +153,7 @@ bool MapEditor::SaveMap() {
     map->saved_at = was_saved_at;
     map->version = was_version;
     note = Lan::Go("ed_save_fail");
-    Sys::Out("Saving " + EpisodeText(season, episode) + " failed: the map was not written", kSender);
+    Sys::Out("Saving " + EpisodeText(season, episode) + " failed: the map was not written", kEditorSender);
   } else {
     note.clear();
     saved_content_ = ContentText();
@@ -236,7 +236,7 @@ void MapEditor::RedrawOns() {
 }
 
 void MapEditor::Clean() {
-  Sys::Out("Cleaning time!", kSender);
+  Sys::Out("Cleaning time!", kEditorSender);
   if (gui) gui->Clean();
   if (fieldX) {
     fieldX->Clean();

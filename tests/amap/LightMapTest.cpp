@@ -8,9 +8,9 @@
 #include "amap/MapServices.h"
 
 namespace {
-int R(uint32_t c) { return int((c >> 16) & 255); }
-int G(uint32_t c) { return int((c >> 8) & 255); }
-int B(uint32_t c) { return int(c & 255); }
+int Red(uint32_t c) { return int((c >> 16) & 255); }
+int Green(uint32_t c) { return int((c >> 8) & 255); }
+int Blue(uint32_t c) { return int(c & 255); }
 
 struct LightMap : ::testing::Test {
   int quality = 1;
@@ -67,15 +67,15 @@ TEST_F(LightMap, OmniGradientEdgeSoftnessAndScreenBlend) {
   Add(room, Light::omni, 200, 300, 0x0000FF, 0.5, 2);   // twice as wide
   LightMapCreator lm(400, 400);
   PicturePtr p = lm.Draw(0, 0, room, true);
-  EXPECT_GE(R(p->GetPixel32(100, 100)), 245);
-  EXPECT_NEAR(R(p->GetPixel32(116, 100)), 123, 5);  // half way out: about half
-  EXPECT_LE(R(p->GetPixel32(131, 100)), 8);
+  EXPECT_GE(Red(p->GetPixel32(100, 100)), 245);
+  EXPECT_NEAR(Red(p->GetPixel32(116, 100)), 123, 5);  // half way out: about half
+  EXPECT_LE(Red(p->GetPixel32(131, 100)), 8);
   EXPECT_EQ(p->GetPixel32(133, 100), 0xFF000000u);  // beyond 32 pixels: nothing
-  EXPECT_EQ(G(p->GetPixel32(330, 100)), 255);
+  EXPECT_EQ(Green(p->GetPixel32(330, 100)), 255);
   EXPECT_EQ(p->GetPixel32(333, 100), 0xFF000000u);
   // Softness 0.5 at scale 2: full colour to 32 pixels, half at 48, none past 64.
-  EXPECT_EQ(B(p->GetPixel32(231, 300)), 255);
-  EXPECT_NEAR(B(p->GetPixel32(248, 300)), 124, 6);
+  EXPECT_EQ(Blue(p->GetPixel32(231, 300)), 255);
+  EXPECT_NEAR(Blue(p->GetPixel32(248, 300)), 124, 6);
   EXPECT_EQ(p->GetPixel32(265, 300), 0xFF000000u);
 
   // Screen blend over a grey ambient: 64 + (255 - 64) x 128 / 255.
@@ -87,8 +87,8 @@ TEST_F(LightMap, OmniGradientEdgeSoftnessAndScreenBlend) {
   grey.lights.push_back(twice);  // the same shape twice: screen of screen
   PicturePtr g = LightMapCreator(300, 128).Draw(0, 0, grey, true);
   EXPECT_EQ(g->GetPixel32(64, 64), 0xFFA0A0A0u);
-  EXPECT_EQ(R(g->GetPixel32(164, 64)), 64 + 48);
-  EXPECT_EQ(R(g->GetPixel32(264, 64)), 160 + 48);
+  EXPECT_EQ(Red(g->GetPixel32(164, 64)), 64 + 48);
+  EXPECT_EQ(Red(g->GetPixel32(264, 64)), 160 + 48);
   EXPECT_EQ(g->GetPixel32(32, 32), 0xFFA0A0A0u);  // the square's corner pixel
   EXPECT_EQ(g->GetPixel32(31, 64), 0xFF404040u);  // just outside its edges
   EXPECT_EQ(g->GetPixel32(64, 96), 0xFF404040u);
@@ -104,25 +104,25 @@ TEST_F(LightMap, ShapesConesBoxesAndTurns) {
   Add(room, 17, 150, 150, 0xFFFFFF, 1);                             // unknown types draw as omni
   PicturePtr p = LightMapCreator(300, 200).Draw(0, 0, room, true);
   // Cone opening to the right, lit to radius 32.
-  EXPECT_EQ(R(p->GetPixel32(70, 50)), 255);
-  EXPECT_EQ(R(p->GetPixel32(70, 62)), 255);
-  EXPECT_EQ(R(p->GetPixel32(70, 75)), 0);   // outside the 90 degree cone
-  EXPECT_EQ(R(p->GetPixel32(40, 50)), 0);   // behind the apex
-  EXPECT_EQ(R(p->GetPixel32(84, 50)), 0);   // past the radius
+  EXPECT_EQ(Red(p->GetPixel32(70, 50)), 255);
+  EXPECT_EQ(Red(p->GetPixel32(70, 62)), 255);
+  EXPECT_EQ(Red(p->GetPixel32(70, 75)), 0);   // outside the 90 degree cone
+  EXPECT_EQ(Red(p->GetPixel32(40, 50)), 0);   // behind the apex
+  EXPECT_EQ(Red(p->GetPixel32(84, 50)), 0);   // past the radius
   // Linear disc: starts at half strength at its left edge, gone by its centre.
-  EXPECT_NEAR(R(p->GetPixel32(150, 50)), 127, 3);
-  EXPECT_NEAR(R(p->GetPixel32(166, 50)), 64, 3);
-  EXPECT_EQ(R(p->GetPixel32(183, 50)), 0);
-  EXPECT_EQ(R(p->GetPixel32(148, 50)), 0);
+  EXPECT_NEAR(Red(p->GetPixel32(150, 50)), 127, 3);
+  EXPECT_NEAR(Red(p->GetPixel32(166, 50)), 64, 3);
+  EXPECT_EQ(Red(p->GetPixel32(183, 50)), 0);
+  EXPECT_EQ(Red(p->GetPixel32(148, 50)), 0);
   // Linear square: full on the left, nothing on the right.
-  EXPECT_GE(R(p->GetPixel32(218, 20)), 250);
-  EXPECT_NEAR(R(p->GetPixel32(250, 80)), 127, 3);
-  EXPECT_LE(R(p->GetPixel32(281, 50)), 5);
+  EXPECT_GE(Red(p->GetPixel32(218, 20)), 250);
+  EXPECT_NEAR(Red(p->GetPixel32(250, 80)), 127, 3);
+  EXPECT_LE(Red(p->GetPixel32(281, 50)), 5);
   // Turned a quarter: the cone points down.
-  EXPECT_EQ(R(p->GetPixel32(50, 170)), 255);
-  EXPECT_EQ(R(p->GetPixel32(70, 150)), 0);
-  EXPECT_EQ(R(p->GetPixel32(150 + 25, 150)), 255);
-  EXPECT_EQ(R(p->GetPixel32(150 - 25, 150)), 255);
+  EXPECT_EQ(Red(p->GetPixel32(50, 170)), 255);
+  EXPECT_EQ(Red(p->GetPixel32(70, 150)), 0);
+  EXPECT_EQ(Red(p->GetPixel32(150 + 25, 150)), 255);
+  EXPECT_EQ(Red(p->GetPixel32(150 - 25, 150)), 255);
 }
 
 TEST_F(LightMap, PaddingQualityScaleAndViewCorner) {
@@ -136,9 +136,9 @@ TEST_F(LightMap, PaddingQualityScaleAndViewCorner) {
   EXPECT_EQ(lm.active_rec.x, 840);
   EXPECT_EQ(lm.active_rec.y, 240);
   EXPECT_EQ(lm.scene.size(), 1u);
-  EXPECT_EQ(R(p->GetPixel32(0, 50)), 255);   // view (0, 100) at half resolution
-  EXPECT_EQ(R(p->GetPixel32(2, 134)), 0);    // the second would light view (5, 269) were it drawn
-  EXPECT_EQ(R(p->GetPixel32(2, 96)), 0);     // nothing past its 160 pixels at view (5, 192)
+  EXPECT_EQ(Red(p->GetPixel32(0, 50)), 255);   // view (0, 100) at half resolution
+  EXPECT_EQ(Red(p->GetPixel32(2, 134)), 0);    // the second would light view (5, 269) were it drawn
+  EXPECT_EQ(Red(p->GetPixel32(2, 96)), 0);     // nothing past its 160 pixels at view (5, 192)
 }
 
 TEST_F(LightMap, RaysAreWhiteLinesThatWiden) {

@@ -158,9 +158,9 @@ TEST_F(Generator, LogLinesAndTheDungeonsShape) {
                   u->name == "chekpoint");
     }
     Map::ForEachMapBitInField(
-        [&](const MapBitPtr& t) {
+        [&, room = r](const MapBitPtr& t) {
           const std::string& b = t->bit->name;
-          bool back = r->Tile(int(t->x), int(t->y), 0) != nullptr;
+          bool back = room->Tile(int(t->x), int(t->y), 0) != nullptr;
           if (b == "brk.cave" || b == "lgc.h2o") {
             EXPECT_FALSE(back) << b;
           }

@@ -12,7 +12,7 @@
 #include "amap/Map.h"
 
 namespace {
-BitPtr MakeBit(const std::string& key, int edge_type = 0, bool solid = false, bool logic = false) {
+BitPtr MakeTile(const std::string& key, int edge_type = 0, bool solid = false, bool logic = false) {
   auto b = std::make_shared<Bit>();
   b->name = key;
   b->edge_type = edge_type;
@@ -46,9 +46,9 @@ struct Lcg {
 // one, with removals, replacements, turned and scaled tiles and tiles that already have their objects,
 // leaves behind.
 TEST(TileField, OnePassEdgeCodesEqualThoseOfPlacingOneByOne) {
-  std::vector<BitPtr> bits = {MakeBit("p.full", 15), MakeBit("p.full", 15),  // two objects, one name
-                              MakeBit("p.other", 15), MakeBit("p.v3", 3), MakeBit("p.plain"),
-                              MakeBit("p.wall", 15, true), MakeBit("p.pillar", 3, true)};
+  std::vector<BitPtr> bits = {MakeTile("p.full", 15), MakeTile("p.full", 15),  // two objects, one name
+                              MakeTile("p.other", 15), MakeTile("p.v3", 3), MakeTile("p.plain"),
+                              MakeTile("p.wall", 15, true), MakeTile("p.pillar", 3, true)};
   for (uint32_t seed : {1u, 2u, 3u}) {
     Lcg rnd{seed};
     Map m;
@@ -82,7 +82,7 @@ TEST(TileField, OnePassEdgeCodesEqualThoseOfPlacingOneByOne) {
 }
 
 TEST(TileField, ATileGetsItsObjectOnFirstUseAndTheObjectIsTheTileFromThen) {
-  auto bit = MakeBit("p.full", 15);
+  auto bit = MakeTile("p.full", 15);
   bit->on_load = "map start";
   bit->hp = 7;
   Map m;
@@ -130,7 +130,7 @@ TEST(TileField, ATileGetsItsObjectOnFirstUseAndTheObjectIsTheTileFromThen) {
 }
 
 TEST(TileField, WalksGoByLayerColumnAndRowAndRefuseChangesOnTheWay) {
-  auto bit = MakeBit("p.a");
+  auto bit = MakeTile("p.a");
   TileField f;
   const int cells[][3] = {{5, 3, 1}, {-1000000, 7, 0}, {5, -40, 1}, {2, 1000000, 0}, {5, 3, 0}, {2, -1, 0}};
   for (const auto& c : cells) f.Place(c[0], c[1], c[2], bit, 0, 1, "", "main");
@@ -168,7 +168,7 @@ TEST(TileField, WalksGoByLayerColumnAndRowAndRefuseChangesOnTheWay) {
     OnS* Onsi() const override { return nullptr; }
   };
   Map m;
-  auto edged = MakeBit("p.full", 15);
+  auto edged = MakeTile("p.full", 15);
   m.SwitchMapBit(0, 0, 0, 0, 1, edged);
   auto visual = std::make_shared<Placing>();
   visual->m = &m;
@@ -200,7 +200,7 @@ TEST(TileField, TagGridKeepsWhatIsStoredInColumnAndRowOrder) {
 
 // A walk over a rectangle hands out exactly the tiles of the whole walk that lie in it, in the same order.
 TEST(TileField, ARectangleWalkGivesTheTilesInsideInWalkOrder) {
-  auto bit = MakeBit("p.a");
+  auto bit = MakeTile("p.a");
   TileField f;
   Lcg rnd;
   for (int i = 0; i < 3000; ++i) f.Place(rnd(200) - 100, rnd(200) - 100, rnd(3), bit, 0, 1, "", "main");

@@ -8,7 +8,7 @@
 #include "amap/Room.h"
 
 namespace {
-BitPtr MakeBit(int id, int edge_type, int skins) {
+BitPtr MakeSkinnedBit(int id, int edge_type, int skins) {
   auto b = std::make_shared<Bit>();
   b->id = id;
   b->name = "b" + std::to_string(id);
@@ -30,7 +30,7 @@ TEST(TileLook, PictureKeysFollowTheEdgeAndSkinRules) {
       {3, -1, 0, "7_15_0"},
   };
   for (const Case& c : cases) {
-    MapBit mb(1, 2, 4, MakeBit(7, c.edge_type, 2), 0, 1, "");
+    MapBit mb(1, 2, 4, MakeSkinnedBit(7, c.edge_type, 2), 0, 1, "");
     mb.edge = c.edge;
     mb.skin = c.skin;
     TileLook::Settle(mb, [] { return 0.0; });
@@ -41,7 +41,7 @@ TEST(TileLook, PictureKeysFollowTheEdgeAndSkinRules) {
 TEST(TileLook, DecorationsReadOnlyTheTileAndItsRoom) {
   Room open, covered;
   covered.SetTag(1, 3, 1);  // the cell above the tile
-  BitPtr grass = MakeBit(4, 0, 4);
+  BitPtr grass = MakeSkinnedBit(4, 0, 4);
   grass->tops = 3;
   int draws = 0;
   auto random = [&] {

@@ -66,6 +66,13 @@ inline void Put(const std::string& path, const std::string& bytes) {
 }
 inline std::string App(const std::string& rel) { return Sys::disk->folder_app + rel; }
 
+// The production wiring of the Services slots, for targets that need no folders (a build with asserts on
+// stops at a slot called unset).
+inline void Wired() {
+  static bool done = (Game::WireServices(), true);
+  (void)done;
+}
+
 // The managers made before the player records, in the start-up order.
 inline void Managers() {
   static bool done = [] {

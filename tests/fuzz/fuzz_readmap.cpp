@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "amap/Bit.h"
 #include "amap/Map.h"
 #include "amap/Unit.h"
@@ -33,6 +34,7 @@ void Catalogues() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Wired();
   static bool ready = (Catalogues(), true);
   (void)ready;
   std::string text(reinterpret_cast<const char*>(data), size);

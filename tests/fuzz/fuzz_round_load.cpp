@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "FuzzWorld.h"
 #include "Game.h"
 #include "amap/Bit.h"
 #include "amap/Map.h"
@@ -70,6 +71,7 @@ void StandInEngine(const std::shared_ptr<OnS>& o, const std::string&) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Wired();
   Catalogues();
   static LoadRound* round = new LoadRound();
   Game::g.Enter(round);

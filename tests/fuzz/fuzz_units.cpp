@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "amap/Light.h"
 #include "amap/Map.h"
 #include "amap/RougeWorld.h"
@@ -16,6 +17,7 @@
 #include "sys/floppy/MakeFromSkeleton.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Wired();
   std::string all(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> part;
   size_t from = 0;

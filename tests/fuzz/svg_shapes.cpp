@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "FuzzWorld.h"
 #include "amap/Room.h"
 #include "amap/Unit.h"
 #include "game_core/fzxphys/CompoundProtosIniter.h"
@@ -11,6 +12,7 @@
 #include "game_core/fzxphys/Fzx.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Wired();
   std::string text(reinterpret_cast<const char*>(data), size);
   Fzx fzx;
   CustomShapeIniter(fzx).CreateShape(text, "f");

@@ -14,6 +14,7 @@
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
 #include "playerdata/User.h"
+#include "support/Keys.h"
 #include "support/MapText.h"
 #include "support/RoundRun.h"
 
@@ -41,7 +42,7 @@ std::string Gallery() {
   return m.Text();
 }
 
-constexpr int A = 65, D = 68, SPACE = 32, CTRL = 17, ENTER = 13;
+using vk::A, vk::D, vk::SPACE, vk::CTRL, vk::ENTER;
 
 std::vector<RoundEvent> Recorded(std::vector<std::string>& units) {
   auto hold = [](int key, int from, int to) {

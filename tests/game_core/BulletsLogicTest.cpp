@@ -26,7 +26,7 @@
 #include "support/RoundRun.h"
 
 namespace {
-std::string Floor() {
+std::string BulletFloor() {
   MapText m;
   auto& main = m.Room("main");
   for (int x = -4; x < 30; ++x) main.Tile(4, x, 8, "wls.steel");
@@ -35,7 +35,7 @@ std::string Floor() {
 
 struct ShotRound {
   RoundRun r;
-  ShotRound() { r.Start(Floor()); }
+  ShotRound() { r.Start(BulletFloor()); }
   BulletsLogic& B() { return *r.L().bullets_logic; }
   UnitPtr Hero() { return r.L().player_logic->mainunit; }
   std::shared_ptr<Uman> Uman_() { return Gh::CurrentUman(); }

@@ -21,7 +21,7 @@
 #include "Game.h"
 
 namespace {
-std::string Floor() {
+std::string FxFloor() {
   MapText m;
   auto& main = m.Room("main");
   for (int x = -4; x < 20; ++x) main.Tile(4, x, 8, "wls.steel");
@@ -50,7 +50,7 @@ std::ostream& operator<<(std::ostream& o, const Counted& c) {
 
 TEST(FxLogic, DebrisByMaterialTable) {
   RoundRun r;
-  r.Start(Floor());
+  r.Start(FxFloor());
   struct Case {
     const char* what;
     int material;
@@ -95,7 +95,7 @@ TEST(FxLogic, DebrisByMaterialTable) {
 
 TEST(FxLogic, ChipsFlyWithinHalfATurnAtACappedSpeedAndRoundCallsMakeOneMore) {
   RoundRun r;
-  r.Start(Floor());
+  r.Start(FxFloor());
   FxLogic fx;
   fx.AddChipRound(10, 20, Particle::WOOD, 0, 4);
   EXPECT_EQ(fx.chips.size(), 1u);
@@ -123,7 +123,7 @@ TEST(FxLogic, ChipsFlyWithinHalfATurnAtACappedSpeedAndRoundCallsMakeOneMore) {
 
 TEST(FxLogic, DeathDebrisFollowsTheBodySize) {
   RoundRun r;
-  r.Start(Floor());
+  r.Start(FxFloor());
   struct Case {
     double w, h;
     size_t chips;  // one wood chip per Chipper call of power 1
@@ -153,7 +153,7 @@ constexpr double LIGHT_FALL = 588.0 / 60 * 0.02;
 
 struct ChipRound {
   RoundRun r;
-  ChipRound() { r.Start(Floor()); }
+  ChipRound() { r.Start(FxFloor()); }
   FxLogic& Fx() { return *r.L().fx_logic; }
   std::shared_ptr<Chip> Add(int kind, double x, double y) {
     Fx().AddChip(1, kind, x, y, M_PI / 2, 0);

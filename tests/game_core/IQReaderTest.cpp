@@ -24,7 +24,7 @@
 namespace {
 // A floor (row 8, its top at y 128) from x -64 to 640 with a wall block at column 20 (x 320 to 336) on
 // it, a ledge: the floor ends at x 448 and a lower floor (row 12) goes on from there; a cave.
-std::string Yard() {
+std::string RailYard() {
   MapText m;
   auto& main = m.Room("main");
   for (int x = -4; x < 28; ++x) main.Tile(4, x, 8, "wls.steel");
@@ -38,7 +38,7 @@ class Brains : public ::testing::Test {
  protected:
   RoundRun r;
   void SetUp() override {
-    r.Start(Yard());
+    r.Start(RailYard());
     r.Run(2);
   }
   std::vector<UnitPtr>& List() { return r.Round().map->room->units; }

@@ -26,7 +26,7 @@
 
 namespace {
 // A body of the object's own box, so that the physics questions find it.
-void GiveBody(OnS& o) {
+void GiveOnsBody(OnS& o) {
   o.f_body = PhysBody::Make(BodyKind::DYNAMIC);
   o.f_body->AddBox({-o.width / 2.0, -o.height / 2.0, double(o.width), double(o.height)});
   o.f_body->SetPosition({o.x, o.y});
@@ -100,7 +100,7 @@ TEST(OnFrame, EachCountdownFiresWithinItsPeriod) {
   ASSERT_NE(zombie, nullptr);
   zombie->width = zombie->height = 20;
   zombie->data.Set(Data::BOSS, 1);  // the boss check finds a boss and does not win
-  GiveBody(*zombie);
+  GiveOnsBody(*zombie);
   TriggerPtr area = room.triggers.at(0);
   area->data.Set(Data::TRAP_TIMER, 0.5);
   struct Case {

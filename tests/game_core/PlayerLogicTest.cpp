@@ -29,16 +29,17 @@
 #include "playerdata/Round.h"
 #include "playerdata/RoundStarter.h"
 #include "playerdata/User.h"
+#include "support/Keys.h"
 #include "sys/Display.h"
 #include "sys/SwfStage.h"
 #include "support/MapText.h"
 #include "support/RoundRun.h"
 
 namespace {
-constexpr int D = 68, CTRL = 17, ENTER = 13;
+using vk::D, vk::CTRL, vk::ENTER;
 
 // A floor (row 8) with a jeep at x 200; a garage with room for nothing but its jeep at x 480.
-std::string Yard() {
+std::string CarYard() {
   MapText m;
   auto& main = m.Room("main");
   for (int x = -4; x < 50; ++x) main.Tile(4, x, 8, "wls.steel");
@@ -55,7 +56,7 @@ class Player : public ::testing::Test {
  protected:
   std::unique_ptr<RoundRun> r = std::make_unique<RoundRun>();
   std::vector<std::string> runs;  // "<object> <event>"
-  void Start(std::shared_ptr<RoundStarter> starter = nullptr, const std::string& map = Yard()) {
+  void Start(std::shared_ptr<RoundStarter> starter = nullptr, const std::string& map = CarYard()) {
     // Events run without another party (deaths, hits) are recorded instead of run.
     GrubwickTheGame::services.run_script = [this](const std::shared_ptr<OnS>& o, const std::string& event) {
       runs.push_back(o->name + " " + event);

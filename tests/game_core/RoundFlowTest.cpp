@@ -32,7 +32,7 @@
 
 namespace {
 // Two rooms, no tiles: nothing but the round's own rules acts on the hero.
-std::string TwoRooms() {
+std::string FlowRooms() {
   MapText m;
   m.Room("main");
   m.Room("cave");
@@ -53,7 +53,7 @@ int ContentChildren() { return Sys::screen->swf->content->NumChildren(); }
 
 TEST(RoundFlow, StartsAtTheCheckpointOnTheFixedStepWithItsHooksWired) {
   RoundRun r;
-  r.Start(TwoRooms());
+  r.Start(FlowRooms());
   RoundDigest d = r.Digest();
   EXPECT_EQ(d.room, "main");
   EXPECT_EQ(d.condition, 0);
@@ -79,7 +79,7 @@ TEST(RoundFlow, StartsAtTheCheckpointOnTheFixedStepWithItsHooksWired) {
 
 TEST(RoundFlow, ANewRoomIsBuiltTheCurrentRoomOnlyMovesTheHero) {
   RoundRun r;
-  r.Start(TwoRooms());
+  r.Start(FlowRooms());
   int built = r.Count("Now room is");
   r.Round().SwitchRoom("cave", 40, 50);
   EXPECT_EQ(r.Count("Now room is"), built + 1);
@@ -98,7 +98,7 @@ TEST(RoundFlow, ANewRoomIsBuiltTheCurrentRoomOnlyMovesTheHero) {
 
 TEST(RoundFlow, ADeathReturnsToTheCheckpointAfterSlowMotionAndPauseFreezesTheWait) {
   RoundRun r;
-  r.Start(TwoRooms());
+  r.Start(FlowRooms());
   Game::uman->ch_room = "cave";
   Game::uman->ch_x = 16;
   Game::uman->ch_y = 32;
@@ -132,7 +132,7 @@ TEST(RoundFlow, ADeathReturnsToTheCheckpointAfterSlowMotionAndPauseFreezesTheWai
 
 TEST(RoundFlow, NoHeroLeftEndsTheRoundAndTheEndScreenCannotBeLeftByBack) {
   RoundRun r;
-  r.Start(TwoRooms());
+  r.Start(FlowRooms());
   // What the hero's death leaves: no controlled unit and, here, no hero alive.
   Game::uman->ForEachUman([](Uman& u) { u.UnitKilled(); }, true);
   r.L().player_logic->mainunit.reset();
@@ -153,7 +153,7 @@ TEST(RoundFlow, NoHeroLeftEndsTheRoundAndTheEndScreenCannotBeLeftByBack) {
 
 TEST(RoundFlow, PauseResumeAndDeactivationOverAScriptPopUp) {
   RoundRun r;
-  r.Start(TwoRooms());
+  r.Start(FlowRooms());
   auto trace = r.Run(20, {RoundEvent::Call(5, [&] { r.L().BackButton(); })});
   EXPECT_EQ(trace.back().condition, 1);
   EXPECT_EQ(PopUps<BasicPause>(), 1);
@@ -177,7 +177,7 @@ TEST(RoundFlow, PauseResumeAndDeactivationOverAScriptPopUp) {
 
 TEST(RoundFlow, AVictoryIsCreditedOnceAndCancelsAPendingReturn) {
   RoundRun r;
-  r.Start(TwoRooms(), std::make_shared<RoundStarter>(40));
+  r.Start(FlowRooms(), std::make_shared<RoundStarter>(40));
   Game::coiner->AddToLevelCoins(250);
   int total = Game::coiner->Get();
   int saves = r.Count("Saving User profile");
@@ -219,7 +219,7 @@ TEST(RoundFlow, AVictoryIsCreditedOnceAndCancelsAPendingReturn) {
 
 TEST(RoundFlow, ALossCancelsAPendingReturnAndIgnoresPauses) {
   RoundRun r;
-  r.Start(TwoRooms());
+  r.Start(FlowRooms());
   int built = r.Count("Now room is");
   r.L().UmanDead("fail");
   r.L().EndRound();  // a "lose" script during the slow motion
@@ -305,7 +305,7 @@ TEST(RoundFlow, LeavingTheRoundDropsItsAtlasAndEmptiesBothLayers) {
   RoundRun::Options o;
   o.with_view = true;
   RoundRun r(o);
-  r.Start(TwoRooms());
+  r.Start(FlowRooms());
   ASSERT_NE(Sys::screen->str->atlas, nullptr);
   ASSERT_NE(r.Round().field, nullptr);
   EXPECT_EQ(r.Round().field->Parent(), Sys::screen->str.get());

@@ -12,12 +12,13 @@
 #include "game_core/Logic.h"
 #include "game_core/PlayerLogic.h"
 #include "playerdata/User.h"
+#include "support/Keys.h"
 #include "support/MapText.h"
 #include "support/RoundRun.h"
 
 namespace {
 // A yard with a ladder, a jeep, walkers, a walking robot and a loot box.
-std::string Yard() {
+std::string GoldenYard() {
   MapText m;
   auto& main = m.Room("main");
   for (int x = -4; x < 60; ++x) main.Tile(4, x, 8, "wls.steel");
@@ -28,9 +29,9 @@ std::string Yard() {
   return m.Text();
 }
 
-constexpr int A = 65, D = 68, W = 87, SPACE = 32, CTRL = 17, ENTER = 13, SHIFT = 16;
+using vk::A, vk::D, vk::W, vk::SPACE, vk::CTRL, vk::ENTER, vk::SHIFT;
 
-std::vector<RoundEvent> Recorded() {
+std::vector<RoundEvent> GoldenInput() {
   auto hold = [](int key, int from, int to) { return std::vector<RoundEvent>{RoundEvent::Down(from, key), RoundEvent::Up(to, key)}; };
   std::vector<RoundEvent> e;
   for (auto part : {hold(D, 20, 35), hold(W, 40, 100), hold(SPACE, 100, 104), hold(D, 104, 200), hold(ENTER, 200, 202),
@@ -46,11 +47,11 @@ std::vector<RoundEvent> Recorded() {
   return e;
 }
 
-std::vector<RoundDigest> Play() {
+std::vector<RoundDigest> PlayGolden() {
   RoundRun r;
-  r.Start(Yard());
+  r.Start(GoldenYard());
   Game::user->settings.cold_keyboard = false;
-  auto trace = r.Run(600, Recorded());
+  auto trace = r.Run(600, GoldenInput());
   return trace;
 }
 }  // namespace
@@ -59,7 +60,7 @@ std::vector<RoundDigest> Play() {
 // frame for frame. A change to the motion rules, the bodies or the frame order changes the golden hash;
 // print TraceHash(a) to take the new one after checking the change is meant.
 TEST(UnitsRound, RecordedInputGivesTheSameRoundEveryTime) {
-  std::vector<RoundDigest> a = Play(), b = Play();
+  std::vector<RoundDigest> a = PlayGolden(), b = PlayGolden();
   ASSERT_EQ(a.size(), 600u);
   for (size_t f = 0; f < a.size(); ++f) ASSERT_EQ(a[f], b[f]) << "frame " << f;
   // The run went where the input led it: up the ladder, into the jeep (out of the room's list) and far

@@ -9,7 +9,7 @@
 #include "support/Headless.h"
 
 namespace {
-std::shared_ptr<Shape> Box(double x, double y, bool focusable, std::vector<std::string>& log, const std::string& nm) {
+std::shared_ptr<Shape> FocusBox(double x, double y, bool focusable, std::vector<std::string>& log, const std::string& nm) {
   auto s = std::make_shared<Shape>();
   s->DrawRect(0, 0, 20, 20, 0xFF00FF00);
   s->x = x;
@@ -32,9 +32,9 @@ TEST(Focus, APressMovesTheFocusToTheNearestFocusableObject) {
   field->name = "field";
   field->On(EventType::FOCUS_IN, [&](DisplayEvent&) { log.push_back("in field"); });
   field->On(EventType::FOCUS_OUT, [&](DisplayEvent&) { log.push_back("out field"); });
-  field->AddChild(Box(0, 0, false, log, "inner"));  // a press on a child focuses the field
-  auto other = Box(50, 0, true, log, "other");
-  auto plain = Box(100, 0, false, log, "plain");
+  field->AddChild(FocusBox(0, 0, false, log, "inner"));  // a press on a child focuses the field
+  auto other = FocusBox(50, 0, true, log, "other");
+  auto plain = FocusBox(100, 0, false, log, "plain");
   st.AddChild(field);
   st.AddChild(other);
   st.AddChild(plain);

@@ -169,12 +169,14 @@ TEST_F(SeasonData, EveryPlaceTheHeroMustReachStandsWhereHeCanStand) {
     for (const auto& [name, room] : map.rooms) {
       SCOPED_TRACE("room " + name);
       // Waypoints and the start (the checkpoint of "map start"): the cell centres of their tiles.
+      // Clang 14 cannot capture a structured binding: the lambda takes the room by name.
+      const Room& here = *room;
       room->field.Walk([&](const TileRef& t) {
         for (int i = 0; i < int(OnS::ON_ACTIONS.size()); ++i) {
           const std::string act = ActionOf(t.Event(i));
           if (act != "waypoint" && act != "start") continue;
           start = start || act == "start";
-          EXPECT_FALSE(InSolid(*room, t.x * 16 + 8, t.y * 16 + 8))
+          EXPECT_FALSE(InSolid(here, t.x * 16 + 8, t.y * 16 + 8))
               << "the " << act << " tile at cell " << t.x << ", " << t.y << " stands inside a solid tile";
         }
       });

@@ -81,15 +81,7 @@ bool Play(RoundRun& r, int ep, Played* p, const std::function<void()>& prepare =
   return true;
 }
 
-// The first object of that name under a root, depth first.
-DisplayObject* Find(DisplayObject* root, const std::string& name) {
-  if (!root) return nullptr;
-  if (root->name == name) return root;
-  if (root->IsContainer())
-    for (auto& c : static_cast<DisplayContainer*>(root)->Children())
-      if (DisplayObject* f = Find(c.get(), name)) return f;
-  return nullptr;
-}
+using season::Find;
 DisplayObject* OnStage(const std::string& name) {
   return Sys::screen && Sys::screen->swf ? Find(Sys::screen->swf->content.get(), name) : nullptr;
 }

@@ -34,9 +34,6 @@
 
 namespace season {
 
-namespace {
-std::string N(double v) { return NumText::Of(std::round(v * 10) / 10); }
-
 DisplayObject* Find(DisplayObject* root, const std::string& name) {
   if (!root) return nullptr;
   if (root->name == name) return root;
@@ -45,6 +42,9 @@ DisplayObject* Find(DisplayObject* root, const std::string& name) {
       if (DisplayObject* f = Find(c.get(), name)) return f;
   return nullptr;
 }
+
+namespace {
+std::string N(double v) { return NumText::Of(std::round(v * 10) / 10); }
 
 DisplayObject* Content() { return Sys::screen && Sys::screen->swf ? Sys::screen->swf->content.get() : nullptr; }
 }  // namespace

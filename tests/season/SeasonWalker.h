@@ -33,9 +33,13 @@
 
 #include "season/SeasonRun.h"
 
+class DisplayObject;
 class Unit;
 
 namespace season {
+
+// The first object of that name under a root, depth first.
+DisplayObject* Find(DisplayObject* root, const std::string& name);
 
 class Walker {
  public:

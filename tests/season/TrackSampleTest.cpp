@@ -28,7 +28,7 @@ RoundEvent Press(int frame, const std::string& button) {
 }
 
 // The recorded inputs of an episode up to a frame.
-std::vector<RoundEvent> Until(RoundRun& r, const season::Recording& rec, int last) {
+std::vector<RoundEvent> RecordedUntil(RoundRun& r, const season::Recording& rec, int last) {
   std::vector<RoundEvent> out;
   for (RoundEvent& e : season::Events(r, rec))
     if (e.frame < last) out.push_back(std::move(e));
@@ -62,9 +62,9 @@ TEST(TrackSample, DISABLED_Record) {
     ASSERT_TRUE(season::Read(1, &rec, &why)) << why;
     RoundRun r(season::RunOptions());
     season::Start(r, 1);
-    r.Run(400, Until(r, rec, 400));
+    r.Run(400, RecordedUntil(r, rec, 400));
     r.Run(20, {RoundEvent::Down(0, season::BACK), RoundEvent::Up(1, season::BACK), Press(10, "restart")});
-    r.Run(300, Until(r, rec, 300));
+    r.Run(300, RecordedUntil(r, rec, 300));
     r.Run(20, {RoundEvent::Down(0, season::BACK), RoundEvent::Up(1, season::BACK), Press(10, "to_menu")});
     r.Run(60);
     keep("episode 1 given up");

@@ -13,7 +13,7 @@
 
 namespace {
 
-PicturePtr Pic(int w, int h, uint32_t fill) { return std::make_shared<Picture>(w, h, fill); }
+PicturePtr FilledPic(int w, int h, uint32_t fill) { return std::make_shared<Picture>(w, h, fill); }
 
 struct GlobalAtlas {
   explicit GlobalAtlas(TextureAtlasPtr a) { TextureAtlas::global = std::move(a); }
@@ -26,7 +26,7 @@ TEST(AtlasMaker, DisplayObjectsEnterAsSnapshotsAndBitmaps) {
   box->DrawRect(0, 0, 3, 2, 0xFF00FF00u);
   box->name = "box";
   box->x = 50;  // its own transform plays no part in the snapshot
-  auto bmp = std::make_shared<Bitmap>(Pic(2, 5, 0xFFFF0000u));
+  auto bmp = std::make_shared<Bitmap>(FilledPic(2, 5, 0xFFFF0000u));
   m.DrawFromDisplayObjectsVector({box});
   m.DrawObjects(std::map<std::string, DisplayObjectPtr>{{"bmp", bmp}, {"shape", box}, {"none", nullptr}});
   ASSERT_EQ(m.entries.size(), 2u);  // a shape is no bitmap: skipped
@@ -46,7 +46,7 @@ TEST(Pixmage, ShowsAtlasPicturesByNameOnEveryPageWithoutSmoothing) {
   ASSERT_TRUE(h.Start());
   AtlasMaker m(32, 1, 16);  // pages of at most 16 rows: the second picture goes to page 1
   m.DrawObjects(std::map<std::string, PicturePtr>{
-      {"u07", Pic(20, 10, 0xFFFF0000u)}, {"u12", Pic(20, 10, 0xFF0000FFu)}, {"u", Pic(2, 2, 0xFF00FF00u)}});
+      {"u07", FilledPic(20, 10, 0xFFFF0000u)}, {"u12", FilledPic(20, 10, 0xFF0000FFu)}, {"u", FilledPic(2, 2, 0xFF00FF00u)}});
   GlobalAtlas g(TextureAtlas::FromPacker(m));
   ASSERT_EQ(TextureAtlas::global->textures.size(), 2u);
 
@@ -83,10 +83,10 @@ TEST(Pixmage, FrameNamesCountsAndMissingPictures) {
   EXPECT_EQ(Pixmage::GetFramesCount("u"), 0);  // no atlas at all
 
   AtlasPacker p(64, 1);
-  for (const char* n : {"fx00", "fx01", "fx02", "fy00", "f"}) p.DrawBitmapData(Pic(1, 1, 0xFFFFFFFFu), n);
+  for (const char* n : {"fx00", "fx01", "fx02", "fy00", "f"}) p.DrawBitmapData(FilledPic(1, 1, 0xFFFFFFFFu), n);
   p.BitmapPages();
   auto doc = p.xml();
-  GlobalAtlas g(std::make_shared<TextureAtlas>(std::vector<PicturePtr>{Pic(64, 1, 0)}, *doc));
+  GlobalAtlas g(std::make_shared<TextureAtlas>(std::vector<PicturePtr>{FilledPic(64, 1, 0)}, *doc));
   EXPECT_EQ(Pixmage::GetFramesCount("fx"), 3);
   EXPECT_EQ(Pixmage::GetFramesCount("f"), 5);
   EXPECT_EQ(Pixmage::GetFramesCount("q"), 0);
@@ -105,7 +105,7 @@ TEST(Pixmage, ReadsTheAtlasOfTheRunningGpuStage) {
   run.Start("pc");
   ASSERT_TRUE(Sys::screen && Sys::screen->str);
   AtlasMaker m(64, 1);
-  m.DrawObjects(std::map<std::string, PicturePtr>{{"hero00", Pic(3, 3, 0xFF00FF00u)}, {"hero01", Pic(3, 3, 0)}});
+  m.DrawObjects(std::map<std::string, PicturePtr>{{"hero00", FilledPic(3, 3, 0xFF00FF00u)}, {"hero01", FilledPic(3, 3, 0)}});
   Sys::screen->str->atlas = TextureAtlas::FromPacker(m);
   Pixmage img("hero00");
   EXPECT_TRUE(img.texture);
@@ -121,7 +121,7 @@ TEST(TextureAtlas, RegionsOutsideTheirPageAreLeftOut) {
 <SubTexture name="neg" x="-1" y="0" width="1" height="1"/>
 <SubTexture name="page" x="0" y="0" width="1" height="1" page="3"/>
 </TextureAtlas>)");
-  TextureAtlas a({Pic(4, 4, 0)}, doc);
+  TextureAtlas a({FilledPic(4, 4, 0)}, doc);
   EXPECT_TRUE(a.Find("ok"));
   EXPECT_FALSE(a.Find("wide"));
   EXPECT_FALSE(a.Find("neg"));

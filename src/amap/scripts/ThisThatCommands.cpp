@@ -21,7 +21,7 @@
 #include "sys/RoundRandom.h"
 
 namespace {
-struct Row {
+struct ThisThatRow {
   const char* action;
   int words;
   void (ThisThatCommands::*act)();
@@ -32,7 +32,7 @@ constexpr double PI = 3.14159265358979323846;
 }  // namespace
 
 ThisThatCommands::ThisThatCommands(OnsScript& run) : run_(run), t_(run.target) {
-  static const Row rows[] = {
+  static const ThisThatRow rows[] = {
       {"convert", 1, &ThisThatCommands::ActConvert},  {"elevator", 0, &ThisThatCommands::ActElevator},
       {"kill", 0, &ThisThatCommands::ActKill},        {"transport", 0, &ThisThatCommands::ActTransport},
       {"switch", 0, &ThisThatCommands::ActSwitch},    {"switch_light", 0, &ThisThatCommands::ActSwitchLight},
@@ -41,7 +41,7 @@ ThisThatCommands::ThisThatCommands(OnsScript& run) : run_(run), t_(run.target) {
       {"on", 0, &ThisThatCommands::ActOn},            {"off", 0, &ThisThatCommands::ActOff},
       {"onoff", 0, &ThisThatCommands::ActOnOff},      {"set", 1, &ThisThatCommands::ActSet},
   };
-  for (const Row& r : rows) {
+  for (const ThisThatRow& r : rows) {
     if (run_.action != r.action) continue;
     if (run_.NeedWords(r.words)) (this->*r.act)();
     return;

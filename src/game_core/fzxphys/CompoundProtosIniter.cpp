@@ -17,13 +17,13 @@
 #include "sys/Sys.h"
 
 namespace {
-Fzx& RoundFzx() {
+Fzx& CompoundFzx() {
   if (!Game::g || !Game::g->fzx)
     throw std::logic_error("CompoundProtosIniter: make the round's Fzx first (GameIniter does, before the shape libraries)");
   return *Game::g->fzx;
 }
 
-double Attr(const pugi::xml_node& n, const char* name) {
+double FiniteAttr(const pugi::xml_node& n, const char* name) {
   double v = CustomShapeIniter::Number(n.attribute(name).value());
   return std::isfinite(v) ? v : 0;
 }
@@ -45,7 +45,7 @@ bool PinOf(const pugi::xml_node& path, PhysVec& pin) {
 }
 }  // namespace
 
-CompoundProtosIniter::CompoundProtosIniter() : CompoundProtosIniter(RoundFzx()) {}
+CompoundProtosIniter::CompoundProtosIniter() : CompoundProtosIniter(CompoundFzx()) {}
 
 CompoundProtosIniter::CompoundProtosIniter(Fzx& fzx) : fzx_(fzx) {
   fzx_.compoundprotos = std::make_unique<CompoundLibrary>();
@@ -83,9 +83,9 @@ void CompoundProtosIniter::CreateCompound(const std::string& text, const std::st
         body->AddPolygon(piece);
     } else if (el == "circle") {
       body = PhysBody::Make(BodyKind::DYNAMIC);
-      double r = Attr(kids[i], "r");
+      double r = FiniteAttr(kids[i], "r");
       if (r > 0) body->AddCircle(r);
-      body->SetPosition({Attr(kids[i], "cx"), Attr(kids[i], "cy")});
+      body->SetPosition({FiniteAttr(kids[i], "cx"), FiniteAttr(kids[i], "cy")});
     } else {
       continue;
     }

@@ -13,7 +13,7 @@
 #include "sys/dev/DevKit.h"
 
 namespace {
-constexpr const char* kSender = "MakeBitColorsPalette";
+constexpr const char* kPaletteSender = "MakeBitColorsPalette";
 
 PicturePtr BitPicture(const Bit& bit, const char* edge_skin) {
   auto it = Bit::BitsBitmaps.find(std::to_string(bit.id) + edge_skin);
@@ -51,7 +51,7 @@ void MakeBitColorsPalette::Enter(uint32_t colour, const std::string& bit) {
 }
 
 MakeBitColorsPalette::MakeBitColorsPalette() {
-  if (!DevKit::On(kSender) || !Sys::disk) return;
+  if (!DevKit::On(kPaletteSender) || !Sys::disk) return;
   std::vector<std::pair<uint32_t, std::string>> entries;
   BitColorsDictionary::Read(Sys::disk->OpenStringFile(Sys::disk->folder_app + BitColorsDictionary::FILE), &entries);
   for (const auto& [colour, bit] : entries) Enter(colour, bit);
@@ -95,7 +95,7 @@ MakeBitColorsPalette::MakeBitColorsPalette() {
   }
   p.Close();
   Sys::disk->SaveStringFile(p.Take(), DevKit::Folder() + OUT);
-  Sys::Out("Palette of " + std::to_string(written) + " bits, " + std::to_string(added) + " new", kSender);
+  Sys::Out("Palette of " + std::to_string(written) + " bits, " + std::to_string(added) + " new", kPaletteSender);
   if (sheet.empty()) return;
   auto grid = std::make_shared<GridSprite>(sheet, SHEET_COLUMNS, 1);
   BitmapDataFromDo shot(*grid);

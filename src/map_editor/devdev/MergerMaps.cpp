@@ -12,11 +12,11 @@
 #include "sys/dev/DevKit.h"
 
 namespace {
-constexpr const char* kSender = "MergerMaps";
+constexpr const char* kMergeSender = "MergerMaps";
 }
 
 MergerMaps::MergerMaps() {
-  if (!DevKit::On(kSender)) return;
+  if (!DevKit::On(kMergeSender)) return;
   PathPopUp::Open("Chose map", PathPopUp::OPEN, [](const std::vector<std::string>& paths) { Merge(paths.front()); });
 }
 
@@ -74,12 +74,12 @@ int MergerMaps::Merge(const std::string& path) {
   Map other;
   const bool read = other.ReadMap(Sys::disk->OpenStringFile(path));
   if (!read || other.IsEmpty()) {
-    Sys::Out("Nothing merged: " + path + " holds no map", kSender);
+    Sys::Out("Nothing merged: " + path + " holds no map", kMergeSender);
     return 0;
   }
   std::map<std::string, std::string> names = Into(*ed->map, other);
   std::string list;
   for (const auto& [from, to] : names) list += (list.empty() ? "" : ", ") + from + " as " + to;
-  Sys::Out("Merged " + std::to_string(names.size()) + " rooms of " + path + ": " + list, kSender);
+  Sys::Out("Merged " + std::to_string(names.size()) + " rooms of " + path + ": " + list, kMergeSender);
   return int(names.size());
 }

@@ -14,7 +14,7 @@
 #include "sys/Sys.h"
 
 namespace {
-constexpr const char* kSender = "OpenAnalytics";
+constexpr const char* kTrackSender = "OpenAnalytics";
 
 uint32_t Argb(uint32_t rgb, double alpha) {
   return uint32_t(std::floor(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5)) << 24 | (rgb & 0xFFFFFF);
@@ -63,12 +63,12 @@ void OpenAnalytics::Load(const std::vector<std::string>& files) {
     if (FileSystem::IsDir(f) || !Sys::disk) continue;
     const auto size = FileSystem::Size(f);
     if (size && *size > MAX_FILE_BYTES) {
-      Sys::Out("Track file too large, left out: " + f, kSender);
+      Sys::Out("Track file too large, left out: " + f, kTrackSender);
       continue;
     }
     for (PlayerTrack& t : Records(Sys::disk->OpenStringFile(f))) rooms.push_back(std::move(t));
   }
-  Sys::Out("Tracks loaded: " + std::to_string(rooms.size()), kSender);
+  Sys::Out("Tracks loaded: " + std::to_string(rooms.size()), kTrackSender);
   if (Game::editor && Game::editor->gui) Game::editor->gui->GoTo(0, 0, true);
 }
 

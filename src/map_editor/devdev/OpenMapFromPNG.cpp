@@ -10,11 +10,11 @@
 #include "sys/dev/DevKit.h"
 
 namespace {
-constexpr const char* kSender = "OpenMapFromPNG";
+constexpr const char* kImportSender = "OpenMapFromPNG";
 }
 
 OpenMapFromPNG::OpenMapFromPNG() {
-  if (!DevKit::On(kSender)) return;
+  if (!DevKit::On(kImportSender)) return;
   PathPopUp::Open("Chose map", PathPopUp::OPEN, [](const std::vector<std::string>& paths) { Read(paths.front()); },
                   {"image", "png"});
 }
@@ -25,14 +25,14 @@ bool OpenMapFromPNG::Read(const std::string& path) {
   BitColorsDictionary palette;
   PicturePtr pic = Sys::disk->OpenPng(path);
   if (!pic || pic->Empty()) {
-    Sys::Out("Not a picture: " + path, kSender);
+    Sys::Out("Not a picture: " + path, kImportSender);
     return false;
   }
   if (pic->width > MAX_SIDE || pic->height > MAX_SIDE) {
     Sys::Out("Not read: the picture is " + std::to_string(pic->width) + " x " + std::to_string(pic->height) +
                  " and a room holds at most " + std::to_string(MAX_SIDE) + " x " + std::to_string(MAX_SIDE) + " tiles: " +
                  path,
-             kSender);
+             kImportSender);
     return false;
   }
   Map& map = *ed->map;
@@ -44,6 +44,6 @@ bool OpenMapFromPNG::Read(const std::string& path) {
       map.SwitchMapBit(x, y, bit->solid ? Map::LAYER_MB_SOLID : Map::LAYER_MB_DECO_0, 0, 1, bit);
       ++placed;
     }
-  Sys::Out("Tiles read from " + path + ": " + std::to_string(placed), kSender);
+  Sys::Out("Tiles read from " + path + ": " + std::to_string(placed), kImportSender);
   return true;
 }

@@ -13,11 +13,11 @@
 #include "sys/dev/DevKit.h"
 
 namespace {
-constexpr const char* kSender = "SaveToPngDesti";
+constexpr const char* kExportSender = "SaveToPngDesti";
 }
 
 SaveToPngDesti::SaveToPngDesti() {
-  if (!DevKit::On(kSender)) return;
+  if (!DevKit::On(kExportSender)) return;
   PathPopUp::Open("Save map to...", PathPopUp::SAVE, [](const std::vector<std::string>& paths) { Write(paths.front()); },
                   {}, "map.png");
 }
@@ -56,7 +56,7 @@ bool SaveToPngDesti::Write(const std::string& path) {
   if (!ed || !ed->map || !ed->map->room) return false;
   PicturePtr pic = PictureOf(*ed->map->room);
   if (!pic) {
-    Sys::Out("Not saved: the room's tiles span more than " + std::to_string(MAX_SIDE) + " cells a side", kSender);
+    Sys::Out("Not saved: the room's tiles span more than " + std::to_string(MAX_SIDE) + " cells a side", kExportSender);
     return false;
   }
   SavePng(path, *pic);

@@ -24,7 +24,7 @@ constexpr uint32_t kRing = 0xD21E1E;
 constexpr uint32_t kTrack = 0x597DA3;
 constexpr double kFullTurn = 2 * M_PI;
 
-double EditorScale() { return Game::screen ? Game::screen->editor_scale : 1; }
+double PlacingScale() { return Game::screen ? Game::screen->editor_scale : 1; }
 
 // An editor picture of "gui/editor/", named.
 std::shared_ptr<Image> Handle(const std::string& picture, const std::string& name) {
@@ -117,7 +117,7 @@ void PlaceAndSet::Shake() {
   now_scroll.clear();
   std::shared_ptr<OnS> o = Selected();
   if (!o) return;
-  const double es = EditorScale(), zoom = Zoom();
+  const double es = PlacingScale(), zoom = Zoom();
   x = o->x;
   y = o->y;
   off_x = o->width;
@@ -196,7 +196,7 @@ void PlaceAndSet::Move() {
   MapEditor* ed = Game::editor;
   std::shared_ptr<OnS> o = Selected();
   if (now_scroll.empty() || !ed || !o) return;
-  const double es = EditorScale(), zoom = Zoom();
+  const double es = PlacingScale(), zoom = Zoom();
   if (now_scroll == "mover") {
     o->x = x;
     o->y = y;

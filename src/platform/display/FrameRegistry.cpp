@@ -13,12 +13,12 @@ struct Reg {
   size_t serial = 0;
   bool dirty = false;  // `order` holds removed entries
 };
-Reg& R() {
+Reg& Frames() {
   static Reg& r = *new Reg;  // never destroyed: objects may die after static destruction began
   return r;
 }
 void Compact() {
-  Reg& r = R();
+  Reg& r = Frames();
   if (!r.dirty) return;
   r.order.erase(std::remove_if(r.order.begin(), r.order.end(), [&](DisplayObject* o) { return !r.index.count(o); }),
                 r.order.end());
@@ -27,7 +27,7 @@ void Compact() {
 }  // namespace
 
 void FrameRegistry::Add(DisplayObject* o) {
-  Reg& r = R();
+  Reg& r = Frames();
   if (r.index.count(o)) return;
   Compact();
   r.index[o] = ++r.serial;
@@ -35,17 +35,17 @@ void FrameRegistry::Add(DisplayObject* o) {
 }
 
 void FrameRegistry::Remove(DisplayObject* o) {
-  Reg& r = R();
+  Reg& r = Frames();
   if (r.index.erase(o)) r.dirty = true;
 }
 
-bool FrameRegistry::Contains(const DisplayObject* o) { return R().index.count(o) != 0; }
+bool FrameRegistry::Contains(const DisplayObject* o) { return Frames().index.count(o) != 0; }
 
-size_t FrameRegistry::Count() { return R().index.size(); }
+size_t FrameRegistry::Count() { return Frames().index.size(); }
 
 void FrameRegistry::EnterFrame() {
   Compact();
-  Reg& r = R();
+  Reg& r = Frames();
   std::vector<std::pair<DisplayObject*, size_t>> snap;
   snap.reserve(r.order.size());
   for (DisplayObject* o : r.order) snap.push_back({o, r.index[o]});

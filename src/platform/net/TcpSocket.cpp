@@ -14,21 +14,21 @@
 #include <vector>
 
 namespace {
-std::vector<TcpSocket*>& Live() {
+std::vector<TcpSocket*>& LiveSockets() {
   static std::vector<TcpSocket*> live;
   return live;
 }
-bool Alive(TcpSocket* s) {
-  auto& l = Live();
+bool SocketAlive(TcpSocket* s) {
+  auto& l = LiveSockets();
   return std::find(l.begin(), l.end(), s) != l.end();
 }
 void NonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL, 0) | O_NONBLOCK); }
 }  // namespace
 
-TcpSocket::TcpSocket() { Live().push_back(this); }
+TcpSocket::TcpSocket() { LiveSockets().push_back(this); }
 
 TcpSocket::TcpSocket(int fd) : fd_(fd) {
-  Live().push_back(this);
+  LiveSockets().push_back(this);
   if (fd_ >= 0) {
     NonBlocking(fd_);
     state_ = CONNECTED;
@@ -37,7 +37,7 @@ TcpSocket::TcpSocket(int fd) : fd_(fd) {
 
 TcpSocket::~TcpSocket() {
   Close();
-  auto& l = Live();
+  auto& l = LiveSockets();
   l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
 
@@ -127,7 +127,7 @@ void TcpSocket::Poll() {
     }
     state_ = CONNECTED;
     if (on_connect) on_connect();
-    if (!Alive(this) || state_ != CONNECTED) return;
+    if (!SocketAlive(this) || state_ != CONNECTED) return;
   }
   Flush();
   if (state_ != CONNECTED) return;
@@ -156,7 +156,7 @@ void TcpSocket::Poll() {
   if ((got || BytesAvailable() >= 4) && on_data) {
     size_t before = BytesAvailable();
     on_data();
-    if (!Alive(this)) return;
+    if (!SocketAlive(this)) return;
     progress = BytesAvailable() < before;
   }
   if (peer_closed_ && state_ == CONNECTED && (BytesAvailable() < 4 || !progress)) {
@@ -168,7 +168,7 @@ void TcpSocket::Poll() {
 }
 
 void TcpSocket::PollAll() {
-  std::vector<TcpSocket*> now = Live();
+  std::vector<TcpSocket*> now = LiveSockets();
   for (TcpSocket* s : now)
-    if (Alive(s)) s->Poll();
+    if (SocketAlive(s)) s->Poll();
 }

@@ -33,7 +33,7 @@ struct PhysSpace::ListenerEntry {
 };
 
 namespace {
-bool Finite(PhysVec v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool FiniteVec(PhysVec v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 PhysShape* ShapeOf(const cpShape* s) { return static_cast<PhysShape*>(cpShapeGetUserData(s)); }
 
@@ -63,7 +63,7 @@ void WorldPolygon(const PhysShape& s, std::vector<PhysVec>& out) {
   }
 }
 
-double Cross(PhysVec a, PhysVec b) { return a.x * b.y - a.y * b.x; }
+double CrossVec(PhysVec a, PhysVec b) { return a.x * b.y - a.y * b.x; }
 
 // Sutherland-Hodgman: the part of `subject` inside the convex `clip`.
 void ClipConvex(const std::vector<PhysVec>& subject, const std::vector<PhysVec>& clip, std::vector<PhysVec>& out) {
@@ -76,7 +76,7 @@ void ClipConvex(const std::vector<PhysVec>& subject, const std::vector<PhysVec>&
     out.clear();
     for (size_t j = 0; j < in.size(); ++j) {
       PhysVec p = in[j], q = in[(j + 1) % in.size()];
-      double dp = Cross(e, p - c1), dq = Cross(e, q - c1);
+      double dp = CrossVec(e, p - c1), dq = CrossVec(e, q - c1);
       if (dp >= 0) out.push_back(p);
       if ((dp >= 0) != (dq >= 0)) out.push_back(p + (q - p) * (dp / (dp - dq)));
     }
@@ -87,7 +87,7 @@ double AreaCentroid(const std::vector<PhysVec>& poly, PhysVec* centroid) {
   double a2 = 0, cx = 0, cy = 0;
   for (size_t i = 0; i < poly.size(); ++i) {
     PhysVec p = poly[i], q = poly[(i + 1) % poly.size()];
-    double k = Cross(p, q);
+    double k = CrossVec(p, q);
     a2 += k;
     cx += (p.x + q.x) * k;
     cy += (p.y + q.y) * k;
@@ -558,7 +558,7 @@ BodyList PhysSpace::BodiesUnderPoint(PhysVec p, const InteractionFilter& filter)
 
 BodyList PhysSpace::BodiesInCircle(PhysVec c, double radius, const InteractionFilter& filter) const {
   BodyList out;
-  if (!Finite(c) || std::isnan(radius)) return out;
+  if (!FiniteVec(c) || std::isnan(radius)) return out;
   TidyTrees();
   QueryCtx ctx{&filter, &out};
   // Chipmunk counts shapes strictly nearer than the distance; the small margin takes boundaries in.
@@ -600,7 +600,7 @@ cpShape* PhysSpace::QueryBox(const PhysRect& box, const InteractionFilter& filte
 
 BodyList PhysSpace::BodiesInBox(const PhysRect& box, const InteractionFilter& filter, bool containment) const {
   BodyList out;
-  if (!Finite({box.x, box.y}) || !Finite({box.width, box.height})) return out;
+  if (!FiniteVec({box.x, box.y}) || !FiniteVec({box.width, box.height})) return out;
   TidyTrees();
   double l = std::min(box.x, box.Right()), r = std::max(box.x, box.Right());
   double t = std::min(box.y, box.Bottom()), b = std::max(box.y, box.Bottom());
@@ -650,7 +650,7 @@ void CountOne(cpShape* s, CountCtx& c) {
 }  // namespace
 
 size_t PhysSpace::CountBodiesInBox(const PhysRect& box, const InteractionFilter& filter) const {
-  if (!Finite({box.x, box.y}) || !Finite({box.width, box.height})) return 0;
+  if (!FiniteVec({box.x, box.y}) || !FiniteVec({box.width, box.height})) return 0;
   // Inside a step Chipmunk's trees are locked and the bounds half updated; a space that sleeps keeps
   // sleeping shapes in its static tree. Both take Chipmunk's own query.
   if (stepping_ || space_->sleepTimeThreshold != INFINITY) return BodiesInBox(box, filter).size();
@@ -678,7 +678,7 @@ std::vector<RayHit> PhysSpace::RayCastAll(PhysVec from, PhysVec to, const Intera
     PhysVec from;
     double length;
   } ctx{&filter, {}, {}, from, std::hypot(to.x - from.x, to.y - from.y)};
-  if (!Finite(from) || !Finite(to)) return {};
+  if (!FiniteVec(from) || !FiniteVec(to)) return {};
   TidyTrees();
   cpShapeFilter qf = QueryFilter(filter);
   cpSpacePointQuery(
@@ -718,7 +718,7 @@ bool PhysSpace::RayCast(PhysVec from, PhysVec to, const InteractionFilter& filte
     PhysVec from;
     double length;
   } ctx{&filter, {}, false, from, std::hypot(to.x - from.x, to.y - from.y)};
-  if (!Finite(from) || !Finite(to)) return false;
+  if (!FiniteVec(from) || !FiniteVec(to)) return false;
   TidyTrees();
   cpShapeFilter qf = QueryFilter(filter);
   cpSpacePointQuery(

@@ -17,7 +17,7 @@ double Num(const std::string& t) {
 double Attr(const pugi::xml_node& n, const char* a) { return Num(n.attribute(a).value()); }
 double Child(const pugi::xml_node& n, const char* c) { return Num(n.child(c).text().get()); }
 // Limb rectangles and frame sizes are whole pixels, rounded from fractional data.
-int Whole(double v) {
+int WholePx(double v) {
   if (!(v > -1e7 && v < 1e7)) return 0;
   return int(std::floor(v + 0.5));
 }
@@ -28,12 +28,12 @@ double Snap(double v) { return std::fabs(v) < 1e-9 ? 0 : (std::fabs(v - 1) < 1e-
 
 MakeFromSkeleton::MakeFromSkeleton(Unit& u, const Picture& skin, const pugi::xml_node& skeleton, bool light) {
   pugi::xml_node set = skeleton.child("settings");
-  bm_width = Whole(Child(set, "bm_width"));
-  bm_height = Whole(Child(set, "bm_height"));
+  bm_width = WholePx(Child(set, "bm_width"));
+  bm_height = WholePx(Child(set, "bm_height"));
   u.pivot_x = Child(set, "pivot_x");
   u.pivot_y = Child(set, "pivot_y");
-  u.width = Whole(Child(set, "body_width"));
-  u.height = Whole(Child(set, "body_height"));
+  u.width = WholePx(Child(set, "body_width"));
+  u.height = WholePx(Child(set, "body_height"));
   const bool first = u.skins == 0;
   const std::string skin_key = u.name + "_" + std::to_string(u.skins);
 
@@ -41,8 +41,8 @@ MakeFromSkeleton::MakeFromSkeleton(Unit& u, const Picture& skin, const pugi::xml
   for (pugi::xml_node part : skeleton.child("cut").children()) {
     if (part.type() != pugi::node_element) continue;
     std::string lname = part.attribute("name").value();
-    int x = Whole(Attr(part, "x")), y = Whole(Attr(part, "y"));
-    int w = Whole(Attr(part, "width")), h = Whole(Attr(part, "height"));
+    int x = WholePx(Attr(part, "x")), y = WholePx(Attr(part, "y"));
+    int w = WholePx(Attr(part, "width")), h = WholePx(Attr(part, "height"));
     if (w <= 0 || h <= 0 || long(w) * h > kMaxPixels) continue;
     auto p = std::make_shared<Picture>(w, h, 0);
     p->CopyPixels(skin, IntRect{x, y, w, h}, 0, 0, false);

@@ -26,7 +26,7 @@ void Merge(const std::map<std::string, PicturePtr>& pics) {
   for (const auto& [k, p] : pics) Unit::Bitmaps[k] = p;
 }
 
-constexpr long kMaxCells = 4096;
+constexpr long kMaxUnitCells = 4096;
 }  // namespace
 
 XmlTable UnitsBitmaps::ReadXmlFolder(const std::string& folder) {
@@ -87,7 +87,7 @@ void UnitsBitmaps::LoadUnit(Unit& u, const XmlTable& patterns, const XmlTable& s
   if (u.width > 0 && u.height > 0) {
     if (PicturePtr wide = Skin(stem + "_w.png")) {
       long cols = wide->width / u.width, rows = wide->height / u.height;
-      if (cols * rows <= kMaxCells) {
+      if (cols * rows <= kMaxUnitCells) {
         const int cw = u.width, ch = u.height;  // a cut may change the size; the cells keep the first
         for (long c = 0; c < cols; ++c)
           for (long r = 0; r < rows; ++r) {

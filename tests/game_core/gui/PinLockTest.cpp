@@ -11,12 +11,13 @@
 #include "game_core/gui/swf_pops/lockers/PinLock.h"
 #include "menu/elements/ButtonBD.h"
 #include "playerdata/User.h"
+#include "support/Keys.h"
 #include "sys/Display.h"
 #include "sys/SwfStage.h"
 #include "game_core/gui/GuiRound.h"
 
 namespace {
-constexpr int ENTER = 13, ESCAPE = 27;
+using vk::ENTER, vk::ESCAPE;
 
 // The hero stands in an area whose action line is locked behind the code 1907 of the pad "pin_1".
 std::string Door() {

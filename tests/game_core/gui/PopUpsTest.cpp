@@ -26,6 +26,7 @@
 #include "playerdata/RoundStarter.h"
 #include "playerdata/Season.h"
 #include "playerdata/User.h"
+#include "support/Keys.h"
 #include "sys/Display.h"
 #include "sys/HardInput.h"
 #include "sys/ScreenGame.h"
@@ -35,9 +36,9 @@
 #include "game_core/gui/GuiRound.h"
 
 namespace {
-constexpr int ESCAPE = 27;
+using vk::ESCAPE;
 
-std::string Yard() {
+std::string PopUpYard() {
   MapText m;
   gui_test::Floor(m);
   return m.Text();
@@ -75,7 +76,7 @@ class RoundPops : public ::testing::Test {
     StandIns(false);
     run.reset();
     run = std::make_unique<RoundRun>(RoundRun::Options{true});
-    gui_test::Start(*run, Yard());
+    gui_test::Start(*run, PopUpYard());
     StandIns(true);
   }
   void StandIns(bool on) {

@@ -24,7 +24,7 @@
 
 namespace {
 // A floor with an area around the hero's place whose action leaves a mark.
-std::string Yard() {
+std::string PadYard() {
   MapText m;
   gui_test::Floor(m).Trigger("on_action=map rv acted yes", 80, 80, 48, 48);
   return m.Text();
@@ -39,7 +39,7 @@ class Pad : public ::testing::Test {
  protected:
   RoundRun r{RoundRun::Options{true}};
   void Start(bool touch) {
-    gui_test::Start(r, Yard(), [touch](Settings& s) { s.touch_input = touch; });
+    gui_test::Start(r, PadYard(), [touch](Settings& s) { s.touch_input = touch; });
   }
   TouchInputs& Controls() { return *r.Round().gui->Controls(); }
   PlayerLogic& P() { return *r.L().player_logic; }

@@ -4,7 +4,7 @@
 #include "microgames/MicroWorld.h"
 
 namespace {
-using Log = std::vector<std::string>;
+using Handed = std::vector<std::string>;
 
 struct Cars : MicroWorld {
   std::shared_ptr<MgCarsOne> game;
@@ -91,7 +91,7 @@ TEST_F(Cars, TheBackKeyAndThePadsBackLeaveTheGame) {
   EXPECT_EQ(game->keep->Parent(), nullptr);  // its picture goes with it
   EXPECT_EQ(Game::mainMenu->now, 2);
   EXPECT_GT(Flat().content->NumChildren(), 0);  // the main page is back in its place
-  EXPECT_EQ(handed, (Log{"input 4", "cursor on"}));
+  EXPECT_EQ(handed, (Handed{"input 4", "cursor on"}));
   const int time = game->time;
   Frames(3);
   EXPECT_EQ(game->time, time);  // its timer is gone
@@ -102,5 +102,5 @@ TEST_F(Cars, TheBackKeyAndThePadsBackLeaveTheGame) {
   Frames(1900);  // a finished race can be left too
   Pad("button_2", 1);
   EXPECT_EQ(Game::microgame, nullptr);
-  EXPECT_EQ(handed, (Log{"input 4", "cursor on"}));
+  EXPECT_EQ(handed, (Handed{"input 4", "cursor on"}));
 }

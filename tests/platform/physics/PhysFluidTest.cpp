@@ -6,7 +6,7 @@
 #include "platform/physics/PhysSpace.h"
 
 namespace {
-constexpr double DT = 1.0 / 60;
+constexpr double FLUID_DT = 1.0 / 60;
 
 // A pool whose surface is at y = 100, 300 pixels deep, with a floor under it.
 struct Pool {
@@ -36,7 +36,7 @@ struct Pool {
     return b;
   }
   void Run(double seconds) {
-    for (int i = 0; i < std::lround(seconds / DT); ++i) space.Step(DT);
+    for (int i = 0; i < std::lround(seconds / FLUID_DT); ++i) space.Step(FLUID_DT);
   }
 };
 }  // namespace

@@ -9,7 +9,7 @@
 #include "platform/physics/PhysSpace.h"
 
 namespace {
-constexpr double DT = 1.0 / 60;
+constexpr double CONTACT_DT = 1.0 / 60;
 
 InteractionFilter Filter(uint32_t cg, uint32_t cm, uint32_t sg, uint32_t sm, uint32_t fg = 1,
                          uint32_t fm = InteractionFilter::ALL) {
@@ -94,8 +94,8 @@ TEST(PhysInteraction, FilterTableSaysWhoTouchesSensesOrFloats) {
                          }});
     space.AddBody(MakeBody(c.a, {0, 0}, ta));
     space.AddBody(MakeBody(c.b, {4, 4}, tb));
-    space.Step(DT);
-    space.Step(DT);
+    space.Step(CONTACT_DT);
+    space.Step(CONTACT_DT);
     EXPECT_EQ(seen, c.expect) << c.a.name << " with " << c.b.name;
   }
 }
@@ -126,7 +126,7 @@ TEST(PhysInteraction, FallRaisesBeginThenOngoingThenEndWithContacts) {
                        }});
   int first_touch = -1;
   for (int i = 0; i < 120; ++i) {
-    space.Step(DT);
+    space.Step(CONTACT_DT);
     if (first_touch < 0 && !log.empty()) first_touch = i;
   }
   // Falling 32 pixels at 588 px/s^2 takes about a third of a second.
@@ -150,8 +150,8 @@ TEST(PhysInteraction, FallRaisesBeginThenOngoingThenEndWithContacts) {
   // Lifted away: one END, nothing after it.
   box->SetPosition({0, -200});
   box->SetVelocity({0, 0});
-  space.Step(DT);
-  space.Step(DT);
+  space.Step(CONTACT_DT);
+  space.Step(CONTACT_DT);
   EXPECT_EQ(log.back(), 'E');
   EXPECT_EQ(std::count(log.begin(), log.end(), 'E'), 1);
 }
@@ -172,7 +172,7 @@ TEST(PhysInteraction, OngoingGivesPenetrationDepth) {
   space.AddListener({InteractionPhase::ONGOING, InteractionKind::COLLISION, a, b, [&](const InteractionEvent& e) {
                        for (auto& c : e.contacts) deepest = std::max(deepest, c.depth);
                      }});
-  space.Step(DT);
+  space.Step(CONTACT_DT);
   EXPECT_NEAR(deepest, 6, 0.05);
 }
 
@@ -211,7 +211,7 @@ TEST(PhysInteraction, KinematicSensorMovedEveryStepSeesStaticBodiesComeAndGo) {
   // The view slides right 3 pixels a step, positioned before every step as the camera moves it.
   for (step = 1; step <= 150; ++step) {
     view->SetPosition({step * 3.0, -5});
-    space.Step(DT);
+    space.Step(CONTACT_DT);
   }
   for (size_t i = 0; i < tiles.size(); ++i) {
     double left = 100.5 + i * 16, right = left + 16;
@@ -256,7 +256,7 @@ TEST(PhysInteraction, ListenersMayRemoveAndDropBodies) {
                      }});
   space.AddListener({InteractionPhase::END, InteractionKind::COLLISION, box_t, ground_t,
                      [&](const InteractionEvent&) { log += "E"; }});
-  for (int i = 0; i < 30; ++i) space.Step(DT);
+  for (int i = 0; i < 30; ++i) space.Step(CONTACT_DT);
   EXPECT_EQ(log, "BEBE");  // each removal ends its contact, delivered right after the handler returns
   EXPECT_TRUE(watch.expired());  // the space's hold was the last; the events' holds have gone too
   EXPECT_EQ(second->Space(), &space);
@@ -266,7 +266,7 @@ TEST(PhysInteraction, ListenersMayRemoveAndDropBodies) {
   space.AddBody(ground);
   second->SetPosition({0, -30});
   second->SetVelocity({0, 0});
-  for (int i = 0; i < 60; ++i) space.Step(DT);
+  for (int i = 0; i < 60; ++i) space.Step(CONTACT_DT);
   EXPECT_EQ(log, "BEBEBE");
 }
 
@@ -295,7 +295,7 @@ TEST(PhysInteraction, ListenerMayDestroyTheSpace) {
                         ++calls;
                         space.reset();  // the round switches rooms from inside a contact script
                       }});
-  space->Step(DT);
+  space->Step(CONTACT_DT);
   EXPECT_EQ(calls, 1);  // three boxes touched, but the space went with the first event
   EXPECT_EQ(space, nullptr);
   for (auto& b : boxes) EXPECT_EQ(b->Space(), nullptr);
@@ -305,7 +305,7 @@ TEST(PhysInteraction, ListenerMayDestroyTheSpace) {
   PhysSpace next;
   next.AddBody(ground);
   for (auto& b : boxes) next.AddBody(b);
-  next.Step(DT);
+  next.Step(CONTACT_DT);
   EXPECT_EQ(boxes[1]->Space(), &next);
 }
 
@@ -328,12 +328,12 @@ TEST(PhysInteraction, ClearInsideListenerStopsDeliveryAndKeepsHandles) {
                        ++calls;
                        space.Clear();
                      }});
-  space.Step(DT);
+  space.Step(CONTACT_DT);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(space.Bodies().size(), 1u);
   EXPECT_EQ(s->Space(), nullptr);
   space.AddBody(s);
-  space.Step(DT);
+  space.Step(CONTACT_DT);
   EXPECT_EQ(calls, 1);  // its listeners went with the clear
 }
 

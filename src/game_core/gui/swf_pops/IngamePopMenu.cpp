@@ -23,10 +23,10 @@
 namespace {
 SwfStage* Flat() { return Sys::screen ? Sys::screen->swf.get() : nullptr; }
 
-Logic* RoundLogic() { return Game::g ? Game::g->logic.get() : nullptr; }
+Logic* PopMenuLogic() { return Game::g ? Game::g->logic.get() : nullptr; }
 
 void Track(int event) {
-  Logic* l = RoundLogic();
+  Logic* l = PopMenuLogic();
   if (l && l->pathTracker) l->pathTracker->ForceEvent(event);
 }
 }  // namespace
@@ -55,7 +55,7 @@ void IngamePopMenu::Init() {
   inited_ = true;
   // Over a won or lost round only the end pop-ups (which cannot be closed) may show: a script's or the
   // pause's pop-up would take the victory or the defeat away.
-  Logic* l = RoundLogic();
+  Logic* l = PopMenuLogic();
   if (closeable && l && l->Ending()) {
     refused_ = true;
     Sys::Out("No pop-up over a round that has ended", "IngamePopMenu");
@@ -71,7 +71,7 @@ void IngamePopMenu::Init() {
   if (Sys::hardInput) {
     Sys::hardInput->SetInputObject(std::make_shared<MainMenuKB>());
     Sys::hardInput->SetBackFunction([] {
-      if (Logic* lg = RoundLogic()) lg->BackButton();
+      if (Logic* lg = PopMenuLogic()) lg->BackButton();
     });
   }
   Build();
@@ -99,7 +99,7 @@ void IngamePopMenu::Clean() {
   if (cleaned_) return;
   cleaned_ = true;
   Sys::Out("Cleaning pop up", "IngamePopMenu");
-  Logic* l = RoundLogic();
+  Logic* l = PopMenuLogic();
   if (l && l->player_logic)
     l->player_logic->SetPlayerControl();  // the round's input object, with its key-layout chooser
   else if (Sys::hardInput)
@@ -136,7 +136,7 @@ void IngamePopMenu::OnClick(const std::string& n) {
   GrubwickTheGame* g = Game::g;
   const RoundStarter* rs = g ? g->roundStarter.get() : nullptr;
   if (n == "back") {
-    if (Logic* l = RoundLogic()) l->BackButton();
+    if (Logic* l = PopMenuLogic()) l->BackButton();
   } else if (n == "restart") {
     Track(PlayerTrack::EVENT_RESTART_GAME);
     if (g) g->RunRound();

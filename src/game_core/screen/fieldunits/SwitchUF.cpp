@@ -4,13 +4,13 @@
 #include "game_core/screen/fieldunits/UnitLook.h"
 
 namespace {
-std::string MainPicture(Unit& unit) {
+std::string SwitchPicture(Unit& unit) {
   if (unit.skin < 0) unit.skin = 0;
   return UnitLook::Main(unit);
 }
 }  // namespace
 
-SwitchUF::SwitchUF(Unit& unit) : Pixmage(MainPicture(unit), unit.pivot_x, unit.pivot_y), UnitVisual(unit) {
+SwitchUF::SwitchUF(Unit& unit) : Pixmage(SwitchPicture(unit), unit.pivot_x, unit.pivot_y), UnitVisual(unit) {
   skin = unit.skin;
   scale_x = scale_y = unit.scale;
   UnitLook::Follow(*this, unit, true);

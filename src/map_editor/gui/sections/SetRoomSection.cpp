@@ -8,7 +8,7 @@
 #include "sys/fonts/RastTextField.h"
 
 namespace {
-constexpr const char* kCreate = "ed_crt";
+constexpr const char* kCreateRoom = "ed_crt";
 }
 
 void SetRoomSection::Build() {
@@ -18,7 +18,7 @@ void SetRoomSection::Build() {
   map.FilterRooms();
   const ButtonEdF::Function fn = [this](const std::string& n) { OnRoom(n); };
   // A room may be named like the button that creates one: that button has its own function.
-  Add(std::make_shared<ButtonText>(kCreate, "", [this] { OnRoom(""); }, 60, 16));
+  Add(std::make_shared<ButtonText>(kCreateRoom, "", [this] { OnRoom(""); }, 60, 16));
   for (const auto& [name, room] : map.rooms) {
     // A room's name comes from the map file: it is shown as it stands, never looked up as a phrase or
     // as a picture path.

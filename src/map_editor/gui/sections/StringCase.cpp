@@ -10,7 +10,7 @@ namespace {
 constexpr uint32_t kCurrent = 0x1A1A1A;
 constexpr uint32_t kOther = 0x404040;
 constexpr uint32_t kOver = 0x808080;
-constexpr uint32_t kPlate = 0x333333;
+constexpr uint32_t kCasePlate = 0x333333;
 }  // namespace
 
 int StringCase::Rows(double hight, int bh) { return bh + 1 > 0 ? int(std::floor(hight / (bh + 1))) : 0; }
@@ -32,5 +32,5 @@ StringCase::StringCase(std::vector<std::string>& array, const std::string& now_v
     AddChild(b);
   }
   // 2 units wider and higher than the buttons, which start 1 unit in.
-  AddChildAt(std::make_shared<FilledCornersRect>(kPlate, right + 1, bottom + 1), 0);
+  AddChildAt(std::make_shared<FilledCornersRect>(kCasePlate, right + 1, bottom + 1), 0);
 }

@@ -4,7 +4,6 @@
 #include "amap/MapServices.h"
 #include "amap/scripts/NotYetBuilt.h"
 #include "amap/scripts/OnsScript.h"
-#include "amap/scripts/ScriptLog.h"
 #include "game_core/Behaviour.h"
 #include "game_core/Bonus.h"
 #include "game_core/BulletsLogic.h"
@@ -332,14 +331,15 @@ void Game::Clean(bool total) {
 }
 
 void Game::ResetForTests() {
+// What a round leaves in the statics goes when the next round begins (GrubwickTheGame::BeginRound), what a
+// manager renumbered goes with the manager; what stays for the whole run ends here.
   FakeMouse::ResetForTests();
   ScreenGame::ResetForTests();
   NotYetBuilt::ops = {};
-  ScriptLog::Forget();
   Clean(false);
   microgame.reset();
-  Gh::ResetForTests();
-  Uman::ForgetFaces();  // read from the application folder of the run
+  GrubwickTheGame::BeginRound();
+  Gh::IGC.clear();
   Unit::Params = Unit::BASIC_PARAMS;  // grows with the field names of the unit files a run reads
   DropManagers();
   UnwireServices();

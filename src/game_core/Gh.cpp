@@ -25,9 +25,8 @@ int Gh::CurrentUmanSkill() {
   return u ? u->skill : -1;
 }
 
-void Gh::ResetForTests() {
+void Gh::BeginRound() {
   TIME = MULT = DELTA = 0;
   ACTIVE_LIGHT = LIGHT = false;
   WATER = 0;
-  IGC.clear();
 }

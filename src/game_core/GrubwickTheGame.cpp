@@ -4,6 +4,8 @@
 
 #include "Game.h"
 #include "amap/Map.h"
+#include "amap/scripts/OnsScript.h"
+#include "amap/scripts/ScriptLog.h"
 #include "game_core/Camera.h"
 #include "game_core/GameIniter.h"
 #include "game_core/Gh.h"
@@ -15,10 +17,12 @@
 #include "game_core/TriggersLogic.h"
 #include "game_core/fzxphys/Fzx.h"
 #include "game_core/gui/DaddyGui.h"
+#include "game_core/gui/swf_pops/HeaderPopPop.h"
 #include "game_core/screen/Field.h"
 #include "parts/fx/FxMachine.h"
 #include "parts/skills/Skills.h"
 #include "parts/uman/Umanity.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/text/NumText.h"
 #include "playerdata/RoundStarter.h"
 #include "playerdata/User.h"
@@ -45,8 +49,20 @@ double Fps() {
 }
 }  // namespace
 
+void GrubwickTheGame::BeginRound() {
+  Gh::BeginRound();
+  Skills::COUNTER = 0;
+  Skills::REBORN_USED = false;
+  OnsScript::ForgetRuns();
+  ScriptLog::Forget();
+  HeaderPopPop::CleanCurrent();
+  if (Field::BIG_BACK_TEXTURE) Field::BIG_BACK_TEXTURE->Dispose();
+  Field::BIG_BACK_TEXTURE.reset();
+}
+
 GrubwickTheGame::GrubwickTheGame(const std::string& map_text, std::shared_ptr<RoundStarter> starter, bool with_view)
     : with_view_(with_view) {
+  BeginRound();
   if (Game::sound && Game::sound->music) Game::sound->music->Play();
   roundStarter = starter ? std::move(starter) : std::make_shared<RoundStarter>(20);
   Sys::Out("Starting game", "Game.G", true);
@@ -58,7 +74,7 @@ GrubwickTheGame::GrubwickTheGame(const std::string& map_text, std::shared_ptr<Ro
   RunRound();
 }
 
-GrubwickTheGame::GrubwickTheGame() = default;
+GrubwickTheGame::GrubwickTheGame() { BeginRound(); }
 
 GrubwickTheGame::~GrubwickTheGame() {
   UnhookFrame();

@@ -54,6 +54,11 @@ class GrubwickTheGame {
   // Ends the round for good (Game::Clean only).
   void Clean();
   bool WithView() const { return with_view_; }
+  // What one round reads of the process-wide statics back to the values before the first round: the clock
+  // and flags of Gh (IGC stays for the run), the skill counters, the script runs' nesting and log, the
+  // baked back picture and the death header. Every round object begins with it, so a round starts the
+  // same whichever round, editor play-test or test ran before it.
+  static void BeginRound();
 
  protected:
   // A round object with nothing loaded and no descriptor: what tests of the parts that only read the

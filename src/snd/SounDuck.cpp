@@ -5,6 +5,7 @@
 #include <random>
 
 #include "Game.h"
+#include "amap/Materials.h"
 #include "platform/device/Device.h"
 #include "playerdata/User.h"
 #include "parts/PartsServices.h"
@@ -58,6 +59,7 @@ SounDuck::SounDuck() {
 
 SounDuck::~SounDuck() {
   music.reset();
+  Materials::LoadValues();  // the numbers were this manager's sound sets
   Game::sound.Leave(this);
 }
 

@@ -64,6 +64,17 @@ void RoundRun::StartWith(const Maker& make) {
   run_.Start(opt_.platform);
   for (int f = 0; f < 120 && !Game::mainMenu; ++f) run_.h.StepFrames(1);
   ASSERT_NE(Game::mainMenu, nullptr) << "the main menu never came up";
+  Switch(make);
+}
+
+void RoundRun::Next(const std::string& map_text, std::shared_ptr<RoundStarter> starter) {
+  Switch([&](std::string* map, std::shared_ptr<RoundStarter>* s) {
+    *map = map_text;
+    *s = std::move(starter);
+  });
+}
+
+void RoundRun::Switch(const Maker& make) {
   // What the screen switch does once its sheet is opaque, with the view as asked.
   Sys::Clean();
   Game::Clean(false);

@@ -16,10 +16,12 @@ int OnsScript::chain_ = 0;
 namespace {
 const std::string kNone;
 
+// The nesting of the runs on the stack: a run leaves it as it found it.
 struct Depth {
   int& d;
-  explicit Depth(int& depth) : d(depth) { ++d; }
-  ~Depth() { --d; }
+  int was;
+  explicit Depth(int& depth) : d(depth), was(depth) { ++d; }
+  ~Depth() { d = was; }
 };
 }  // namespace
 
@@ -98,6 +100,11 @@ void OnsScript::Excute() {
     ThisThatCommands commands(*this);
   }
   if (dae && target && !failed_) DeleteAfterExecution step(*this);
+}
+
+void OnsScript::ForgetRuns() {
+  depth_ = 0;
+  chain_ = 0;
 }
 
 const std::string& OnsScript::Word(int i) const {

@@ -56,6 +56,8 @@ class OnsScript {
   const std::string& LockCodeWord() const { return Word(lock_at_ + 3); }
   // Where the line came from, for log lines.
   std::string Holder() const;
+  // No run is nested any more (a new round begins).
+  static void ForgetRuns();
 
  private:
   std::shared_ptr<OnS> me_;

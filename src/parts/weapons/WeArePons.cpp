@@ -7,6 +7,7 @@
 #include "amap/Unit.h"
 #include "parts/uman/Uman.h"
 #include "parts/uman/Umanity.h"
+#include "parts/weapons/Bullet.h"
 #include "parts/weapons/FieldWeapon.h"
 #include "parts/weapons/InitBullets.h"
 #include "parts/weapons/InitWeapons.h"
@@ -21,7 +22,10 @@ WeArePons::WeArePons() {
   Sys::Out("Guns are ready!", "WeArePons", true);
 }
 
-WeArePons::~WeArePons() { Game::wp.Leave(this); }
+WeArePons::~WeArePons() {
+  Bullet::ForgetIds();
+  Game::wp.Leave(this);
+}
 
 std::shared_ptr<FieldWeapon> WeArePons::FieldWeaponOf(const std::string& name) {
   try {

@@ -122,7 +122,7 @@ struct RoomScene {
     Sys::Clean();
     Game::Clean(false);
     Game::screen->SetSizes();
-    Game::g.Make(Read(std::string(GW_SOURCE_DATA_DIR) + "maps/zomtober/1.xml"), nullptr, true);
+    GrubwickTheGame::Start(Read(std::string(GW_SOURCE_DATA_DIR) + "maps/zomtober/1.xml"), nullptr, true);
     GrubwickTheGame& g = *Game::g;
     g.SwitchRoom(room, hx, hy);
     g.logic->camera->SetTarget(hx, hy);  // what the player logic asks of the camera every frame

@@ -52,7 +52,7 @@ std::string BusyRoom() {
 GrubwickTheGame& Round() {
   static bool made = [] {
     BenchParts("/tmp/gw_bench_units/", true);
-    Game::g.Make(BusyRoom(), std::make_shared<RoundStarter>(20), false);
+    GrubwickTheGame::Start(BusyRoom(), std::make_shared<RoundStarter>(20), false);
     Gh::DELTA = 1.0 / 60;
     // Everyone on the move: walkers and cars both ways, robots now and then on their jets.
     int k = 0;

@@ -150,7 +150,7 @@ void Game::WireServices() {
     mainMenu->GoToPage(page);
   });
   Fill(s.make_round, [](const std::string& map, std::shared_ptr<RoundStarter> starter) {
-    g.Make(map, std::move(starter));
+    GrubwickTheGame::Start(map, std::move(starter));
   });
   Fill(s.player_setting, [](const std::string& field) -> double* {
     return user ? user->settings.NumberField(field) : nullptr;
@@ -163,7 +163,7 @@ void Game::WireServices() {
   Fill(s.dev_on_load, [] { DevOnLoad(); });
   // A running or paused round pauses and shows its pause pop-up; a won or lost one stays as it is.
   Fill(s.deactivated, [] {
-    if (g && g->logic) g->logic->BackButton(true);
+    if (Logic* logic = Logic::Now()) logic->BackButton(true);
   });
   Fill(s.context_created, [] {
     if (g && g->field) g->field->CallBigMapMaker();
@@ -192,7 +192,8 @@ void Game::WireServices() {
   PartsServices& p = PartsServices::services;
   // Positional sound hears from the centre of the round's view (the origin while there is none).
   Fill(p.listener, [] {
-    const Camera* cam = g && g->logic ? g->logic->camera.get() : nullptr;
+    const Logic* logic = Logic::Now();
+    const Camera* cam = logic ? logic->camera.get() : nullptr;
     return cam ? std::pair<double, double>{cam->mic_x, cam->mic_y} : std::pair<double, double>{0, 0};
   });
   Fill(p.release_controllers, [] {
@@ -201,7 +202,7 @@ void Game::WireServices() {
   Fill(p.native_round, [] { return g && g->roundStarter && g->roundStarter->native_round; });
   Fill(p.hero_skill, [] { return Gh::CurrentUmanSkill(); });
   Fill(p.coin_fx, [](int amount, double x, double y) {
-    if (g && g->logic && g->logic->gui_logic) g->logic->gui_logic->AddCoindAdd(x, y, "p" + std::to_string(amount));
+    if (FieldGuiLogic* sub = Logic::Of<FieldGuiLogic>()) sub->AddCoindAdd(x, y, "p" + std::to_string(amount));
   });
   Fill(p.menu_page, [] { return mainMenu ? mainMenu->now : -1; });
   Fill(p.menu_console, [](const std::string& line) {
@@ -227,10 +228,10 @@ void Game::WireServices() {
   // The round's parts that script commands call (the slots of parts still being built stay empty).
   NotYetBuilt::Ops& ops = NotYetBuilt::ops;
   Fill(ops.KillMapBit, [](const std::shared_ptr<MapBit>& tile, bool bridge_check) {
-    if (g && g->logic && g->logic->map_logic) g->logic->map_logic->KillMapBit(tile, bridge_check);
+    if (MapLogic* sub = Logic::Of<MapLogic>()) sub->KillMapBit(tile, bridge_check);
   });
   Fill(ops.AddMapBit, [](int x, int y, int layer, double rotation, double scale, const std::string& bit, bool pixels) {
-    if (g && g->logic && g->logic->map_logic) g->logic->map_logic->AddMapBit(x, y, layer, rotation, scale, bit, pixels);
+    if (MapLogic* sub = Logic::Of<MapLogic>()) sub->AddMapBit(x, y, layer, rotation, scale, bit, pixels);
   });
   Fill(ops.OnsCleanPop, [](const std::shared_ptr<OnS>& o) {
     if (o) OnFrame::OnsCleanPop(*o);
@@ -238,19 +239,19 @@ void Game::WireServices() {
   Fill(ops.SetOnframe, [](OnS& o) { OnFrame::SetOnframe(o); });
   if (!ops.KillUnit)
     ops.KillUnit = [](const std::shared_ptr<Unit>& u) {
-      if (g && g->logic && g->logic->units_logic) g->logic->units_logic->KillUnit(u);
+      if (UnitsLogic* sub = Logic::Of<UnitsLogic>()) sub->KillUnit(u);
     };
   if (!ops.SetUnit)
     ops.SetUnit = [](const std::shared_ptr<Unit>& u) {
-      if (g && g->logic && g->logic->units_logic) g->logic->units_logic->SetUnit(u);
+      if (UnitsLogic* sub = Logic::Of<UnitsLogic>()) sub->SetUnit(u);
     };
   if (!ops.AddUnitLIST)
     ops.AddUnitLIST = [](const std::string& name, double x, double y, double rotation) {
-      if (g && g->logic && g->logic->units_logic) g->logic->units_logic->AddUnitLIST(name, x, y, rotation);
+      if (UnitsLogic* sub = Logic::Of<UnitsLogic>()) sub->AddUnitLIST(name, x, y, rotation);
     };
   if (!ops.ToTransport)
     ops.ToTransport = [](const std::shared_ptr<Unit>& vehicle) {
-      if (g && g->logic && g->logic->player_logic) g->logic->player_logic->ToTransport(vehicle);
+      if (PlayerLogic* sub = Logic::Of<PlayerLogic>()) sub->ToTransport(vehicle);
     };
   if (!ops.MoveKinToNextPoint)
     ops.MoveKinToNextPoint = [](const std::shared_ptr<Unit>& u) {
@@ -258,26 +259,26 @@ void Game::WireServices() {
     };
   if (!ops.Switch)
     ops.Switch = [](const std::shared_ptr<Unit>& u) {
-      if (u && g && g->logic && g->logic->units_logic && g->logic->units_logic->iq)
-        g->logic->units_logic->iq->Switch(*u);
+      UnitsLogic* units = Logic::Of<UnitsLogic>();
+      if (u && units && units->iq) units->iq->Switch(*u);
     };
   if (!ops.Bonus)
     ops.Bonus = [](int kind, std::optional<MapPoint> at, const std::shared_ptr<Uman>& hero) { Bonus(kind, at, hero); };
   // The bullets and effects logic of the running round.
   Fill(ops.Blow, [](int power, int x, int y) {
-    if (g && g->logic && g->logic->bullets_logic) g->logic->bullets_logic->Blow(power, x, y);
+    if (BulletsLogic* sub = Logic::Of<BulletsLogic>()) sub->Blow(power, x, y);
   });
   Fill(ops.ApearBullet, [](double x, double y, int bullet_id, double direction) {
-    if (g && g->logic && g->logic->bullets_logic) g->logic->bullets_logic->ApearBullet(x, y, bullet_id, direction);
+    if (BulletsLogic* sub = Logic::Of<BulletsLogic>()) sub->ApearBullet(x, y, bullet_id, direction);
   });
   Fill(ops.AddChip, [](int count, int kind, double x, double y, double angle, double length) {
-    if (g && g->logic && g->logic->fx_logic) g->logic->fx_logic->AddChip(count, kind, x, y, angle, length);
+    if (FxLogic* sub = Logic::Of<FxLogic>()) sub->AddChip(count, kind, x, y, angle, length);
   });
   Fill(ops.AddChipRound, [](double x, double y, int kind, int count, double max_length) {
-    if (g && g->logic && g->logic->fx_logic) g->logic->fx_logic->AddChipRound(x, y, kind, count, max_length);
+    if (FxLogic* sub = Logic::Of<FxLogic>()) sub->AddChipRound(x, y, kind, count, max_length);
   });
   Fill(ops.PlaceFx, [](double x, double y, double rotation, int fx_id) {
-    if (g && g->logic && g->logic->fx_logic) g->logic->fx_logic->PlaceFx(x, y, rotation, fx_id);
+    if (FxLogic* sub = Logic::Of<FxLogic>()) sub->PlaceFx(x, y, rotation, fx_id);
   });
 
   // Hooks of the screens among themselves and test seams, kept on their classes.
@@ -285,7 +286,7 @@ void Game::WireServices() {
   // A micro-game over a paused round hands the input back to the round when it ends.
   if (!MicroGame::resume_round)
     MicroGame::resume_round = [] {
-      if (g && g->logic) g->logic->Pause(false);
+      if (Logic* logic = Logic::Now()) logic->Pause(false);
     };
 }
 
@@ -330,6 +331,8 @@ void Game::Clean(bool total) {
   Sys::Clean();
 }
 
+// What a round leaves in the statics goes when the next round begins (GrubwickTheGame::BeginRound), what a
+// manager renumbered goes with the manager; what stays for the whole run ends here.
 void Game::ResetForTests() {
 // What a round leaves in the statics goes when the next round begins (GrubwickTheGame::BeginRound), what a
 // manager renumbered goes with the manager; what stays for the whole run ends here.

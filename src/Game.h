@@ -24,9 +24,9 @@ class MicroGame;
 //
 // Each entry is an `Owned<T>`: it reads as a plain pointer (`Game::user->settings`, `if (Game::g)`). The
 // managers are built by `InitGame` in one written order (`slot.Make()`) and freed in reverse by
-// `DropManagers`, which `Clean(true)` and the test reset go through. A screen object enters its slot
-// from its own constructor (`Game::g.Enter(this)`) and is owned by the registry once made through
-// `Game::g.Make(...)` (or handed over with `Game::g.Adopt(new ...)`); `Clean` frees it. The running
+// `DropManagers`, which `Clean(true)` and the test reset go through. A screen object stands in its slot
+// once made through `Game::editor.Make(...)` (or handed over with `Adopt(new ...)`), owned by the registry;
+// the round is published so only once it stands (GrubwickTheGame::Start); `Clean` frees it. The running
 // micro-game is the one shared entry (MicroGame::Start registers it).
 class Game {
  public:

@@ -37,7 +37,7 @@
 #include "sys/RoundRandom.h"
 
 namespace {
-Logic* L() { return Game::g ? Game::g->logic.get() : nullptr; }
+Logic* L() { return Logic::Now(); }
 
 FxLogic* Effects() {
   Logic* l = L();

@@ -28,8 +28,8 @@ constexpr double FLIGHT = 40;  // px/s across while jumping
 constexpr int PARTICLE_SPARK = 0;
 
 const Unit* Controlled() {
-  const GrubwickTheGame* g = Game::g;
-  return g && g->logic && g->logic->player_logic ? g->logic->player_logic->mainunit.get() : nullptr;
+  const PlayerLogic* player = Logic::Of<PlayerLogic>();
+  return player ? player->mainunit.get() : nullptr;
 }
 double StepGravity() { return Game::g && Game::g->fzx ? Game::g->fzx->frame_gravy.y : 0; }
 }  // namespace
@@ -77,7 +77,7 @@ void GorvatIQ::JumpJump(Unit& u) {
   if (me && std::fabs(old - IQReader::BodyAt(*me).x) > 16) {
     tarx = IQReader::BodyAt(*me).x;
   } else {
-    const Logic* logic = Game::g ? Game::g->logic.get() : nullptr;
+    const Logic* logic = Logic::Now();
     if (logic && logic->HasExtent())
       tarx = logic->min_x + 32 + RoundRandom::Num() * (logic->max_x - logic->min_x - 32);
     else
@@ -114,8 +114,7 @@ void GorvatIQ::VisualMaster(Unit& u) {
   const double arms = 9.5 + std::sin(2 * Gh::TIME) * 0.5;
   if (look->arm_l) look->arm_l->y = arms;
   if (look->arm_r) look->arm_r->y = arms;
-  const GrubwickTheGame* g = Game::g;
-  FxLogic* fx = g && g->logic ? g->logic->fx_logic.get() : nullptr;
+  FxLogic* fx = Logic::Of<FxLogic>();
   const int smoke = Fxs::IdOf("smoke");
   const PhysVec at = IQReader::BodyAt(u);
   if (share < 0.3) {

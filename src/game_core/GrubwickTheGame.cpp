@@ -66,12 +66,17 @@ GrubwickTheGame::GrubwickTheGame(const std::string& map_text, std::shared_ptr<Ro
   if (Game::sound && Game::sound->music) Game::sound->music->Play();
   roundStarter = starter ? std::move(starter) : std::make_shared<RoundStarter>(20);
   Sys::Out("Starting game", "Game.G", true);
-  Game::g.Enter(this);
   if (Game::uman) Game::uman->ShakeForRound();
   map_string = map_text;
-  GameIniter();
+  GameIniter{*this};
   if (field && Sys::screen && Sys::screen->str) Sys::screen->str->AddChild(field);
-  RunRound();
+}
+
+GrubwickTheGame* GrubwickTheGame::Start(const std::string& map_text, std::shared_ptr<RoundStarter> starter,
+                                        bool with_view) {
+  GrubwickTheGame* g = Game::g.Make(map_text, std::move(starter), with_view);
+  g->RunRound();
+  return g;
 }
 
 GrubwickTheGame::GrubwickTheGame() { BeginRound(); }

@@ -19,6 +19,9 @@ class OnS;
 // once, starts and restarts the round from the map text, moves the player between rooms and tears
 // everything down. A round made without a view (headless tests, simulation benches) has no field and
 // no GUI: the logic reaches the view only through `field` and `gui`, and skips them when they are null.
+//
+// The constructor loads; the round is published in Game::g only once it stands, and then runs
+// (`Start`): whatever reaches the round through Game::g finds a whole one, or none.
 class GrubwickTheGame {
  public:
   std::shared_ptr<RoundStarter> roundStarter;  // how the round was started (a type 20 one when none given)
@@ -42,6 +45,11 @@ class GrubwickTheGame {
   };
   static Services services;
 
+  // Builds the round (the screen switch's make_round does this), publishes it in Game::g, which then owns
+  // it, and runs it up to its first room.
+  static GrubwickTheGame* Start(const std::string& map_text, std::shared_ptr<RoundStarter> starter,
+                                bool with_view = true);
+  // Loads what the map needs; nothing is published or run yet.
   GrubwickTheGame(const std::string& map_text, std::shared_ptr<RoundStarter> starter, bool with_view = true);
   virtual ~GrubwickTheGame();
   GrubwickTheGame(const GrubwickTheGame&) = delete;

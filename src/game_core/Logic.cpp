@@ -56,6 +56,8 @@ void AddPopUp(const DisplayObjectPtr& pop) {
 }
 }  // namespace
 
+Logic* Logic::Now() { return Game::g ? Game::g->logic.get() : nullptr; }
+
 Logic::Logic() = default;
 Logic::~Logic() = default;
 
@@ -81,7 +83,7 @@ void Logic::Init() {
   Renew(light_logic);
   if (Sys::screen) Sys::screen->SetFPS(Fps());
   Gh::ACTIVE_LIGHT = Game::user ? Game::user->settings.light_fx : true;
-  condition = 0;
+  condition = Condition::REGULAR;
   Renew(triggers_logic);
   Renew(player_logic);
   Renew(map_logic);
@@ -93,7 +95,7 @@ void Logic::Init() {
 
 void Logic::Frame() {
   retired_.clear();
-  if (condition == 1 || condition == 3) return;
+  if (condition == Condition::PAUSE || condition == Condition::GAME_DONE) return;
   GrubwickTheGame* g = Game::g;
   if (wait_for_function) {
     sleep -= Gh::DELTA;
@@ -134,7 +136,7 @@ void Logic::Pause(bool force) {
   GrubwickTheGame* g = Game::g;
   DaddyGui* gui = g ? g->gui.get() : nullptr;
   if (force) {
-    condition = 1;
+    condition = Condition::PAUSE;
     if (gui) {
       gui->SwitchControllers(false);
       if (gui->dataBoard) {
@@ -145,7 +147,7 @@ void Logic::Pause(bool force) {
     if (g && g->field) g->field->TimeShaker(0);
   } else {
     if (Sys::hardInput) Sys::hardInput->SetInputObject(std::make_shared<MainGameKB>());
-    condition = 0;
+    condition = Condition::REGULAR;
     if (gui) {
       gui->SwitchControllers(true);
       if (gui->dataBoard) gui->dataBoard->alpha = 1;
@@ -158,13 +160,13 @@ void Logic::Pause(bool force) {
 
 void Logic::BackButton(bool force_pause) {
   int c = condition;
-  if (force_pause && c == 1) c = 0;
-  if (c == 0) {
-    condition = 0;
+  if (force_pause && c == Condition::PAUSE) c = Condition::REGULAR;
+  if (c == Condition::REGULAR) {
+    condition = Condition::REGULAR;
     Pause(true);
     Music(false);
     AddPopUp(std::make_shared<BasicPause>());
-  } else if (c == 1) {
+  } else if (c == Condition::PAUSE) {
     Pause(false);
     if (Sys::screen && Sys::screen->swf) Sys::screen->swf->Clean();
   }
@@ -182,7 +184,7 @@ void Logic::UmanDead(const std::string& header) {
 void Logic::StartFromChekPoint() {
   if (Ending()) return;
   HeaderPopPop::CleanCurrent();
-  condition = 0;
+  condition = Condition::REGULAR;
   SetNewSpeed(1);
   Skills::COUNTER = 0;
   if (Game::g && Game::uman) Game::g->SwitchRoom(Game::uman->ch_room, Game::uman->ch_x, Game::uman->ch_y);
@@ -200,7 +202,7 @@ void Logic::HideControls() {
 
 void Logic::WinGame() {
   if (Ending()) return;  // won once, or already lost
-  condition = 2;
+  condition = Condition::DEATH_OR_WIN;
   SetNewSpeed(MIN_SPEED);
   HideControls();
   HeaderPopPop::CleanCurrent();
@@ -209,7 +211,7 @@ void Logic::WinGame() {
 
 void Logic::EndRound() {
   if (Ending()) return;
-  condition = 2;
+  condition = Condition::DEATH_OR_WIN;
   SetNewSpeed(MIN_SPEED);
   HideControls();
   HeaderPopPop::CleanCurrent();

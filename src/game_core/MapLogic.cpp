@@ -25,7 +25,7 @@
 namespace {
 constexpr double PI = 3.14159265358979323846;
 
-Logic* L() { return Game::g ? Game::g->logic.get() : nullptr; }
+Logic* L() { return Logic::Now(); }
 
 FxLogic* Fx() {
   Logic* l = L();

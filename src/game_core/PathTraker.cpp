@@ -10,7 +10,7 @@
 
 namespace {
 bool Controlled() {
-  const Logic* l = Game::g ? Game::g->logic.get() : nullptr;
+  const Logic* l = Logic::Now();
   return l && l->player_logic && l->player_logic->mainunit;
 }
 }  // namespace

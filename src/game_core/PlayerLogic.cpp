@@ -43,7 +43,7 @@
 
 namespace {
 GrubwickTheGame* G() { return Game::g; }
-Logic* L() { return Game::g ? Game::g->logic.get() : nullptr; }
+Logic* L() { return Logic::Now(); }
 UnitsLogic* Units() { return L() ? L()->units_logic.get() : nullptr; }
 
 void Track(int event) {

@@ -57,7 +57,7 @@ PlayerTrack::PlayerTrack(const std::string& reader) {
 }
 
 void PlayerTrack::Frame() {
-  const Logic* l = Game::g ? Game::g->logic.get() : nullptr;
+  const Logic* l = Logic::Now();
   const Unit* u = l && l->player_logic ? l->player_logic->mainunit.get() : nullptr;
   points.emplace_back(true, u && u->fire ? EVENT_FIRE : 0);
 }

@@ -26,7 +26,7 @@
 
 RayShot::RayShot(const Weapon& gun, double x, double y, double direction, int team, const std::shared_ptr<Uman>& hero) {
   GrubwickTheGame* g = Game::g;
-  if (!g || !g->logic || !g->map || !g->map->room || !gun.bullets) return;
+  if (!g || !Logic::Now() || !g->map || !g->map->room || !gun.bullets) return;
   const Bullet& proto = *gun.bullets;
   if (gun.scatter != 0) direction += RoundRandom::Num() * gun.scatter - gun.scatter / 2;
   double length = gun.speed_add + proto.speed_or_range + (proto.speed_var != 0 ? RoundRandom::Num() * proto.speed_var : 0);
@@ -50,7 +50,7 @@ RayShot::RayShot(const Weapon& gun, double x, double y, double direction, int te
     std::shared_ptr<FieldBullet> hit = gun.GetRayBuller(x + end.x, y + end.y, end);
     hit->team = team;
     hit->umn = hero;
-    Logic& logic = *g->logic;
+    Logic& logic = *Logic::Now();
     if (target->on_type == OnS::UNIT && logic.units_logic)
       logic.units_logic->BulletHitUnit(*hit, static_cast<Unit&>(*target));
     else if (target->on_type == OnS::MB && logic.map_logic)
@@ -66,5 +66,5 @@ RayShot::RayShot(const Weapon& gun, double x, double y, double direction, int te
     room->lights.push_back(light);
   }
   FieldRay::Make("bl_" + proto.sprite, x, y, direction, length, proto.pivot_y);
-  if (g->logic->fx_logic) g->logic->fx_logic->PlaceFx(x + end.x, y + end.y, 0, Fxs::BLINK_SMALL_ID);
+  if (FxLogic* fx = Logic::Of<FxLogic>()) fx->PlaceFx(x + end.x, y + end.y, 0, Fxs::BLINK_SMALL_ID);
 }

@@ -19,7 +19,7 @@ int TrackPoint::WholeOf(const std::string& text) {
 
 TrackPoint::TrackPoint(bool live, int e) : event(e) {
   if (!live) return;
-  const Logic* l = Game::g ? Game::g->logic.get() : nullptr;
+  const Logic* l = Logic::Now();
   const Unit* u = l && l->player_logic ? l->player_logic->mainunit.get() : nullptr;
   if (!u) return;
   hp = Whole(u->hp);

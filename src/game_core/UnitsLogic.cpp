@@ -111,7 +111,7 @@ void UnitsLogic::Water(Unit& u) {
   if (!u.visual || !u.f_body) return;
   PhysVec v = u.f_body->Velocity();
   if (std::hypot(v.x, v.y) > 6 && RoundRandom::Num() < 0.2 * Gh::MULT) {
-    FxLogic* fx = Game::g->logic->fx_logic.get();
+    FxLogic* fx = Logic::Of<FxLogic>();
     double bx = u.x - u.pivot_x + RoundRandom::Num() * u.width;
     double by = u.y + RoundRandom::Num() * u.pivot_y;
     if (fx) fx->AddChip(1, PARTICLE_BUBBLE, bx, by, -M_PI / 2, 3);
@@ -121,7 +121,7 @@ void UnitsLogic::Water(Unit& u) {
 void UnitsLogic::Weapon(Unit& u) {
   if (!u.w) return;
   u.w->hold_fire = std::max(0.0, u.w->hold_fire - Gh::DELTA);
-  BulletsLogic* bullets = Game::g->logic->bullets_logic.get();
+  BulletsLogic* bullets = Logic::Of<BulletsLogic>();
   if (!bullets) return;
   if (u.fire) bullets->Shot(u);
   if (u.reload) bullets->ReloadWeapon(u);
@@ -130,7 +130,7 @@ void UnitsLogic::Weapon(Unit& u) {
 void UnitsLogic::Bounds(Unit& u) {
   if (!u.f_body) return;
   GrubwickTheGame* g = Game::g;
-  const Logic& logic = *g->logic;
+  const Logic& logic = *Logic::Now();
   PhysBody& body = *u.f_body;
   if (logic.HasExtent()) {
     PhysVec p = body.Position();
@@ -150,7 +150,7 @@ void UnitsLogic::Burning(Unit& u) {
   if (u.fireproof || !(u.infire > 0)) return;
   u.infire -= Gh::DELTA;
   if (u.hp_basic > 0) u.hp -= Gh::MULT * 0.2;
-  if (FxLogic* fx = Game::g->logic->fx_logic.get()) fx->OnsInsFire(u);
+  if (FxLogic* fx = Logic::Of<FxLogic>()) fx->OnsInsFire(u);
 }
 
 void UnitsLogic::OwnLight(Unit& u) {
@@ -205,8 +205,8 @@ void UnitsLogic::UnsetUnit(const std::shared_ptr<Unit>& u) {
   GrubwickTheGame* g = Game::g;
   if (!u || !g) return;
   ChekLights(*u);
-  if (u->data.Has(Data::FG) && g->logic && g->logic->gui_logic)
-    g->logic->gui_logic->RemoveFg(u->data.Get(Data::FG).FgRef());
+  if (FieldGuiLogic* gui = Logic::Of<FieldGuiLogic>(); gui && u->data.Has(Data::FG))
+    gui->RemoveFg(u->data.Get(Data::FG).FgRef());
   if (g->fzx && u->f_body) g->fzx->DrawUnit(*u, false);
   if (g->field && u->visual) g->field->UnitField(*u, false);
   if (g->map && g->map->room) g->map->RemoveUnit(u);
@@ -226,7 +226,7 @@ void UnitsLogic::KillUnit(const std::shared_ptr<Unit>& u) {
     list.erase(std::remove(list.begin(), list.end(), u), list.end());
     return;
   }
-  if (FxLogic* fx = at.g->logic->fx_logic.get()) fx->OnsDeath(*u, u->material_id);
+  if (FxLogic* fx = Logic::Of<FxLogic>()) fx->OnsDeath(*u, u->material_id);
   if (u->total_body_parts > 0 && u->body_parts) MakeBodyParts{*u};
   if (u->data.Num(Data::LOOTBOX) == 23) {
     PhysVec p = u->f_body ? u->f_body->Position() : PhysVec{u->x, u->y};
@@ -252,11 +252,10 @@ void UnitsLogic::ChekLights(Unit& u) {
 }
 
 void UnitsLogic::BulletHitUnit(FieldBullet& b, Unit& u) {
-  GrubwickTheGame* g = Game::g;
-  if (!g || !g->logic) return;
+  if (!Logic::Now()) return;
   const Place at;
   const double step = std::hypot(b.vec.x, b.vec.y);
-  if (FxLogic* fx = g->logic->fx_logic.get())
+  if (FxLogic* fx = Logic::Of<FxLogic>())
     fx->Chipper(std::atan2(b.vec.y, b.vec.x) - M_PI, step, b.x, b.y, std::trunc(b.damage / 10.0), u.material_id);
   if (!u.on_hit.empty()) {
     RunScript(u.shared_from_this(), "on_hit");

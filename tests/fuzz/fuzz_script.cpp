@@ -106,7 +106,7 @@ bool Start() {
   Sys::Clean();
   Game::Clean(false);
   if (Game::screen) Game::screen->SetSizes();
-  Game::g.Make(kMap, nullptr, false);
+  GrubwickTheGame::Start(kMap, nullptr, false);
   StandIns();
   // The app's own static would shut it down after the audio statics are gone: shut it down first.
   std::atexit([] { App::Get().Shutdown(); });

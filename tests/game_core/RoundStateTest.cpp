@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Game.h"
+#include "amap/MapServices.h"
 #include "amap/Unit.h"
+#include "amap/scripts/OnsScript.h"
+#include "game_core/Behaviour.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
@@ -87,4 +92,33 @@ TEST(RoundState, TheNextRoundStartsAsIfAlone) {
   const std::vector<RoundDigest> after = PlayFloor(r);
   EXPECT_EQ(FirstDifference(alone, after), "");
   EXPECT_EQ(TraceHash(alone), TraceHash(after));
+}
+
+// The round is published in Game::g once it stands: while it loads (the catalogues are read before its
+// first run), whatever looks it up finds none; its first run's load scripts find the whole round.
+TEST(RoundState, PublishedOnlyOnceItStands) {
+  RoundRun r;
+  std::vector<std::string> seen;
+  r.StartWith([&](std::string* map, std::shared_ptr<RoundStarter>*) {
+    MapText m;
+    m.Room("main").Tile(4, 0, 8, "wls.brick").Unit("zombie", 40, 100).Trigger("on_load=map rv loaded yes", 0, 0, 16, 16);
+    *map = m.Text();
+    MapServices::services.SetUnitBehaviour = [&seen](Unit& u) {
+      seen.push_back(std::string("catalogue: ") + (Game::g ? "a round" : "no round"));
+      Behaviour::SetUnitBehaviour(u);
+    };
+    GrubwickTheGame::services.run_script = [&seen](const std::shared_ptr<OnS>& o, const std::string& event) {
+      GrubwickTheGame* g = Game::g;
+      seen.push_back(std::string("load pass: ") + (g && g->map && g->fzx && Logic::Now() ? "the whole round" : "a part"));
+      OnsScript run(o, nullptr, event, true, true);
+    };
+  });
+  // Loading first, with no round to find; then the run (its map read again, its load pass).
+  const auto published = std::find_if(seen.begin(), seen.end(), [](const std::string& s) { return s != "catalogue: no round"; });
+  EXPECT_NE(published, seen.begin()) << "the catalogue is read while the round loads";
+  EXPECT_EQ(std::count(published, seen.end(), "catalogue: no round"), 0);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "load pass: a part"), 0);
+  EXPECT_GT(std::count(seen.begin(), seen.end(), "load pass: the whole round"), 0);
+  EXPECT_EQ(r.L().round_vars.at("loaded"), "yes");
+  EXPECT_EQ(Game::g.get(), &r.Round());
 }

@@ -83,7 +83,7 @@ void RoundRun::Switch(const Maker& make) {
   std::shared_ptr<RoundStarter> starter;
   make(&map_text, &starter);
   RoundRandom::Seed(opt_.seed);
-  Game::g.Make(map_text, std::move(starter), opt_.with_view);
+  GrubwickTheGame::Start(map_text, std::move(starter), opt_.with_view);
 }
 
 std::vector<RoundDigest> RoundRun::Run(int frames, const std::vector<RoundEvent>& events) {

@@ -16,7 +16,7 @@
 namespace {
 TriggersLogic* Triggers() {
   GrubwickTheGame* g = Game::g;
-  return g && g->map && g->logic ? g->logic->triggers_logic.get() : nullptr;
+  return g && g->map ? Logic::Of<TriggersLogic>() : nullptr;
 }
 
 const std::vector<TriggerPtr>* RoomTriggers() {

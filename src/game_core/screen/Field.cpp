@@ -265,7 +265,7 @@ void Field::DrawWater() {
   water_rect_ = {};
   Room* room = CurrentRoom();
   if (!room || room->water_level == 0) return;
-  const Logic* logic = Game::g ? Game::g->logic.get() : nullptr;
+  const Logic* logic = Logic::Now();
   water_rect_ = logic && logic->HasExtent() ? WaterRect(room->water_level, logic->min_x, logic->max_x, logic->max_y)
                                             : WaterRectOf(*room);
   if (water_rect_.width <= 0 || water_rect_.height <= 0) {

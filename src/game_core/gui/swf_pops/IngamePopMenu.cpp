@@ -23,7 +23,7 @@
 namespace {
 SwfStage* Flat() { return Sys::screen ? Sys::screen->swf.get() : nullptr; }
 
-Logic* RoundLogic() { return Game::g ? Game::g->logic.get() : nullptr; }
+Logic* RoundLogic() { return Logic::Now(); }
 
 void Track(int event) {
   Logic* l = RoundLogic();

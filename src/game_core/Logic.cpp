@@ -13,6 +13,7 @@
 #include "game_core/MapLogic.h"
 #include "game_core/PathTraker.h"
 #include "game_core/PlayerLogic.h"
+#include "game_core/RoomChanges.h"
 #include "game_core/TriggersLogic.h"
 #include "game_core/UnitsLogic.h"
 #include "game_core/WinGameFunction.h"
@@ -73,7 +74,7 @@ void Logic::Renew(std::unique_ptr<T>& p) {
 }
 
 void Logic::Init() {
-  ++run_;
+  RoomChanges::Count();
   round_vars.clear();
   Renew(pathTracker);
   if (Game::coiner) Game::coiner->ResetLovelCoins();
@@ -219,6 +220,7 @@ void Logic::EndRound() {
 }
 
 void Logic::RoomClean() {
+  RoomChanges::Count();
   if (Sys::screen) Sys::screen->color_stage();
   if (player_logic) player_logic->RoomClean();
   if (bullets_logic) bullets_logic->Clean();
@@ -230,6 +232,7 @@ void Logic::RoomClean() {
 }
 
 void Logic::Clean() {
+  RoomChanges::Count();
   Gh::TIME = 0;
   wait_for_function = false;
   waiter_function = nullptr;

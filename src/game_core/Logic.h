@@ -91,8 +91,6 @@ class Logic {
   // Whether the current room's extent is known (a room with no solid and no canvas tiles has none, and
   // then nothing is clamped to it).
   bool HasExtent() const { return min_x <= max_x && max_y > NO_RIGHT; }
-  // Counts round runs (Init): a step that ran a restart can tell the rest of its frame is a new run.
-  int Run() const { return run_; }
 
  private:
   // Sub-logics replaced while one of them may still be on the call stack (a script that restarts the
@@ -103,5 +101,4 @@ class Logic {
   template <class T>
   void Renew(std::unique_ptr<T>& p);  // retired, then a new one
   void HideControls();
-  int run_ = 0;
 };

@@ -18,6 +18,7 @@
 #include "game_core/Logic.h"
 #include "game_core/PathTraker.h"
 #include "game_core/PlayerTrack.h"
+#include "game_core/RoomChanges.h"
 #include "game_core/UnitsLogic.h"
 #include "game_core/fzxphys/Fzx.h"
 #include "game_core/gui/DaddyGui.h"
@@ -278,12 +279,13 @@ void PlayerLogic::action(bool down) {
   const PhysVec at = Where(*mainunit);
   g->fzx->GetActors(at.x, at.y, 16, actors);
   const std::shared_ptr<Unit> that = mainunit;
+  const RoomChanges stamp;
   for (const std::shared_ptr<OnS>& o : actors) {
     const std::string line = o->on_action;  // the run may clear it ("kss")
     OnsScript run(o, that, "on_action", /*run=*/true, /*force_unlock=*/false);
     // One press enters at most one vehicle or door.
     if (line == "this transport" || line.rfind("map goto", 0) == 0) break;
-    if (Game::g != g || !mainunit) break;
+    if (stamp.Changed() || !mainunit) break;  // the actors were the old room's
   }
 }
 

@@ -16,6 +16,7 @@
 #include "game_core/LightLogic.h"
 #include "game_core/Logic.h"
 #include "game_core/MapLogic.h"
+#include "game_core/RoomChanges.h"
 #include "game_core/UnitsLogic.h"
 #include "game_core/fzxphys/Fzx.h"
 #include "parts/fx/Fxs.h"
@@ -51,12 +52,13 @@ RayShot::RayShot(const Weapon& gun, double x, double y, double direction, int te
     hit->team = team;
     hit->umn = hero;
     Logic& logic = *Logic::Now();
+    const RoomChanges stamp;
     if (target->on_type == OnS::UNIT && logic.units_logic)
       logic.units_logic->BulletHitUnit(*hit, static_cast<Unit&>(*target));
     else if (target->on_type == OnS::MB && logic.map_logic)
       logic.map_logic->BulletHitMapBit(*hit, std::static_pointer_cast<MapBit>(target));
     // A script of the target may have left the room or ended the round: the beam is not drawn there.
-    if (Game::g != g || !g->map || g->map->room != room || !g->logic) return;
+    if (stamp.Changed()) return;
   }
   if (Gh::ACTIVE_LIGHT) {
     auto light = std::make_shared<Light>(Light::ray_lt, x, y, direction, 0xFFFFFF, "", 0.5, 0, 1, 1,

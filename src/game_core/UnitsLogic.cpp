@@ -22,6 +22,7 @@
 #include "game_core/Logic.h"
 #include "game_core/MakeBodyParts.h"
 #include "game_core/OnFrame.h"
+#include "game_core/RoomChanges.h"
 #include "game_core/SnapshotWalk.h"
 #include "game_core/UnitMoveController.h"
 #include "game_core/fzxphys/Fzx.h"
@@ -45,11 +46,8 @@ struct Place {
   GrubwickTheGame* g = Game::g;
   Map* map = g ? g->map.get() : nullptr;
   Room* room = map && map->room ? map->room.get() : nullptr;
-  int run = g && g->logic ? g->logic->Run() : 0;
-  bool Still() const {
-    return g && Game::g == g && g->map.get() == map && map && map->room.get() == room && room && g->logic &&
-           g->logic->Run() == run;
-  }
+  RoomChanges stamp;
+  bool Still() const { return !stamp.Changed(); }
 };
 
 void RunScript(const std::shared_ptr<OnS>& o, const std::string& event) {
@@ -67,7 +65,7 @@ void UnitsLogic::Frame() {
   std::shared_ptr<Room> keep = at.map->room;
   SnapshotWalk<Unit>(
       [&]() -> const std::vector<UnitPtr>* {
-        if (!at.Still() || at.g->logic->units_logic.get() != this) return nullptr;
+        if (!at.Still() || Logic::Of<UnitsLogic>() != this) return nullptr;
         return &at.room->units;
       },
       [&](const UnitPtr& u) {

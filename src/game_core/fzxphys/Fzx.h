@@ -107,15 +107,12 @@ class Fzx {
   static InteractionFilter WallFilter();
 
   OnsBodyBuilder* Builder() const { return builder_.get(); }
-  // Counts room builds and cleans: a caller that ran a script can tell the room went under it.
-  uint64_t Builds() const { return builds_; }
 
  private:
   std::unique_ptr<OnsBodyBuilder> builder_;
   std::shared_ptr<Shape> debug_draw_;
   Rect2 scope_rect_;
   Room* room_ = nullptr;  // the room the space was built for, while it stands
-  uint64_t builds_ = 0;
   void DropDebugDraw();
   void PlaceDebugDraw(double vx, double vy);
   static bool InSpace(const PhysBody* b, const PhysSpace* s) { return b && s && b->Space() == s; }

@@ -35,6 +35,7 @@
 #include "platform/physics/PhysBody.h"
 #include "snd/SounDuck.h"
 #include "sys/Pixmage.h"
+#include "sys/GuiRandom.h"
 #include "sys/RoundRandom.h"
 
 namespace {
@@ -156,7 +157,7 @@ bool BulletsLogic::HitTest(FieldBullet& b) {
       if (l->units_logic) l->units_logic->BulletHitUnit(b, u);
       if (u.material_id >= 0 && u.visual && Game::sound) {
         const PhysVec at = BodyAt(u);
-        Game::sound->MaterialSound(u.material_id, at.x, at.y, "hit");
+        Game::sound->MaterialSound(u.material_id, at.x, at.y, "hit", GuiRandom::Num());  // only on screen
       }
     } else if (o.on_type == OnS::MB) {
       hit = true;

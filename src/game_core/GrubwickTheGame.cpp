@@ -19,6 +19,7 @@
 #include "game_core/gui/DaddyGui.h"
 #include "game_core/gui/swf_pops/HeaderPopPop.h"
 #include "game_core/screen/Field.h"
+#include "game_core/screen/mapbits/FieldBacker.h"
 #include "parts/fx/FxMachine.h"
 #include "parts/skills/Skills.h"
 #include "parts/uman/Umanity.h"
@@ -134,7 +135,10 @@ void GrubwickTheGame::SwitchRoom(const std::string& name, int x, int y) {
     map->SwitchRoom(name);
     Sys::Out("Now room is " + name, "G");
     logic->RoomClean();
-    if (field) field->InitRoom(*map->room);
+    if (field)
+      field->InitRoom(*map->room);
+    else
+      BodilessLikeTheView(*map->room);
     const ScreenGame* sg = Game::screen;
     if (fzx) fzx->SwitchRoom(*map->room, (sg ? sg->game_width : 0) + 5, (sg ? sg->game_hight : 0) + 5, x, y);
     if (Sys::screen) Sys::screen->SetFPS(Fps());
@@ -152,6 +156,12 @@ void GrubwickTheGame::SwitchRoom(const std::string& name, int x, int y) {
   if (gui) gui->InitRound();
   if (logic->map_logic) logic->map_logic->RoomSwitch();
   if (logic->player_logic) logic->player_logic->PlayerAppera(x, y);
+}
+
+void GrubwickTheGame::BodilessLikeTheView(Room& room) {
+  if (room.big_back == Room::DONT_TRY) return;
+  const FieldBacker choice(false);
+  room.big_back = choice.fits ? Room::IT_POSSIBLE : Room::DONT_TRY;
 }
 
 void GrubwickTheGame::RoundClean() {

@@ -14,6 +14,7 @@ class Field;
 class DaddyGui;
 class Logic;
 class OnS;
+class Room;
 
 // The running round (Game::g): its map, physics, effects, view and logic. Loads what the map needs
 // once, starts and restarts the round from the map text, moves the player between rooms and tears
@@ -78,4 +79,6 @@ class GrubwickTheGame {
   int frame_listener_ = 0;  // the flat layer's frame listener running Logic::Frame, 0 when unhooked
   void HookFrame();
   void UnhookFrame();
+  // Without a view, the room's decorative bits get no bodies just as the view's bake would take them.
+  static void BodilessLikeTheView(Room& room);
 };

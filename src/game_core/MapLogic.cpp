@@ -21,6 +21,7 @@
 #include "parts/weapons/Bullet.h"
 #include "platform/physics/PhysBody.h"
 #include "snd/SounDuck.h"
+#include "sys/GuiRandom.h"
 
 namespace {
 constexpr double PI = 3.14159265358979323846;
@@ -179,13 +180,15 @@ void MapLogic::BulletHitMapBit(const FieldBullet& b, const std::shared_ptr<MapBi
   if (!tile || !tile->bit) return;
   MapBitPtr hold = tile;
   const Bit& bit = *hold->bit;
-  if (hold->visual) {  // only a tile on screen shows the hit
-    if (FxLogic* fx = Fx())
+  if (hold->visual) {  // only a tile on screen shows the hit: its chips and sound are looks
+    if (FxLogic* fx = Fx()) {
+      const FxLogic::Looks looks(fx);
       fx->Chipper(std::atan2(b.vec.y, b.vec.x) - PI, std::hypot(b.vec.x, b.vec.y), b.x, b.y, b.damage / 10.0,
                   bit.material_id, bit.custom_material_id);
+    }
     if (bit.material_id >= 0 && Game::sound) {
       PhysVec at = hold->f_body ? hold->f_body->Position() : PhysVec{hold->x * 16 + 8, hold->y * 16 + 8};
-      Game::sound->MaterialSound(bit.material_id, at.x, at.y, "hit");
+      Game::sound->MaterialSound(bit.material_id, at.x, at.y, "hit", GuiRandom::Num());
     }
   }
   if (bit.fire && b.bullet && b.bullet->add_fire > 0) {

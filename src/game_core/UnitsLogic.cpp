@@ -34,6 +34,7 @@
 #include "platform/physics/PhysBody.h"
 #include "platform/text/NumText.h"
 #include "playerdata/User.h"
+#include "sys/GuiRandom.h"
 #include "sys/RoundRandom.h"
 #include "sys/Sys.h"
 
@@ -108,10 +109,12 @@ void UnitsLogic::Water(Unit& u) {
   u.infire = 0;
   if (!u.visual || !u.f_body) return;
   PhysVec v = u.f_body->Velocity();
-  if (std::hypot(v.x, v.y) > 6 && RoundRandom::Num() < 0.2 * Gh::MULT) {
+  // Bubbles only on screen: looks, drawn from the view's numbers.
+  if (std::hypot(v.x, v.y) > 6 && GuiRandom::Num() < 0.2 * Gh::MULT) {
     FxLogic* fx = Logic::Of<FxLogic>();
-    double bx = u.x - u.pivot_x + RoundRandom::Num() * u.width;
-    double by = u.y + RoundRandom::Num() * u.pivot_y;
+    double bx = u.x - u.pivot_x + GuiRandom::Num() * u.width;
+    double by = u.y + GuiRandom::Num() * u.pivot_y;
+    const FxLogic::Looks looks(fx);
     if (fx) fx->AddChip(1, PARTICLE_BUBBLE, bx, by, -M_PI / 2, 3);
   }
 }

@@ -79,11 +79,12 @@ int SounDuck::SoundSetIndex(const std::string& sound_model) const {
   return -1;
 }
 
-ChannelPtr SounDuck::MaterialSound(int material_id, double x, double y, const std::string& kind) {
+ChannelPtr SounDuck::MaterialSound(int material_id, double x, double y, const std::string& kind, double pick) {
   if (material_id < 0 || material_id >= int(material.size())) return nullptr;
   const MaterialDuck& m = material[size_t(material_id)];
-  if (kind == "hit") return FieldSound(m.hit(Rnd()), x, y);
-  if (kind == "step") return FieldSound(m.step(Rnd()), x, y);
+  if (!(pick >= 0 && pick < 1)) pick = Rnd();
+  if (kind == "hit") return FieldSound(m.hit(pick), x, y);
+  if (kind == "step") return FieldSound(m.step(pick), x, y);
   return nullptr;
 }
 

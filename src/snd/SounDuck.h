@@ -47,7 +47,8 @@ class SounDuck {
   int SoundSetIndex(const std::string& sound_model) const;  // -1 when no set has that name
 
   // Each returns the channel it started (nullptr when nothing plays); callers may ignore it.
-  ChannelPtr MaterialSound(int material_id, double x, double y, const std::string& kind);
+  // `pick` (0 to 1) chooses the variant; without one it is drawn from the play's numbers.
+  ChannelPtr MaterialSound(int material_id, double x, double y, const std::string& kind, double pick = -1);
   ChannelPtr WeaponSound(int sound_id, double x, double y, bool shot);
   ChannelPtr GameSound(const std::string& name, double x, double y, double factor = 1);
   ChannelPtr FieldSound(const SoundPtr& sound, double x, double y, double factor = 1);

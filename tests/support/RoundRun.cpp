@@ -13,6 +13,7 @@
 #include "parts/uman/Umanity.h"
 #include "platform/physics/PhysBody.h"
 #include "platform/text/NumText.h"
+#include "sys/GuiRandom.h"
 #include "sys/RoundRandom.h"
 #include "sys/ScreenGame.h"
 
@@ -83,6 +84,7 @@ void RoundRun::Switch(const Maker& make) {
   std::shared_ptr<RoundStarter> starter;
   make(&map_text, &starter);
   RoundRandom::Seed(opt_.seed);
+  GuiRandom::Seed(opt_.seed);
   GrubwickTheGame::Start(map_text, std::move(starter), opt_.with_view);
 }
 

@@ -350,12 +350,13 @@ void Fzx::SolidChek(Unit& u) const {
   u.solid_ground = space->BodiesInBox(box, SolidFilter()).size() > 1;
 }
 
-PhysVec Fzx::GetRandPointInBody(const PhysBody& b) const {
+PhysVec Fzx::GetRandPointInBody(const PhysBody& b, double (*draw)()) const {
+  if (!draw) draw = &RoundRandom::Num;
   PhysRect r = b.Bounds();
   if (r.width > 0 && r.height > 0)
     for (int i = 0; i < RANDOM_POINT_TRIES; ++i) {
-      double px = r.x + RoundRandom::Num() * r.width;
-      double py = r.y + RoundRandom::Num() * r.height;
+      double px = r.x + draw() * r.width;
+      double py = r.y + draw() * r.height;
       if (b.Contains({px, py})) return {px, py};
     }
   return b.Position();

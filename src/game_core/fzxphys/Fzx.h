@@ -93,7 +93,8 @@ class Fzx {
   void HangChek(Unit& u) const;
   void SolidChek(Unit& u) const;
   // A random point inside the body; its position when none is found in a bounded number of draws.
-  PhysVec GetRandPointInBody(const PhysBody& b) const;
+  // `draw` gives the numbers (0 to 1): the play's own unless a look asks with the view's.
+  PhysVec GetRandPointInBody(const PhysBody& b, double (*draw)() = nullptr) const;
 
   // Where a unit's body is (false without one) and its velocity: what rail ways steer by.
   static bool BodyPosition(const Unit& u, double& x, double& y);

@@ -22,7 +22,7 @@
 #include "sys/Display.h"
 #include "sys/GpuStage.h"
 #include "sys/Pixmage.h"
-#include "sys/RoundRandom.h"
+#include "sys/GuiRandom.h"
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
 #include "sys/TextureAtlas.h"
@@ -137,7 +137,7 @@ void Field::SetWeather(const std::string& weather) {
   if (weather_type == 0) return;
   weather_back = std::make_shared<TiledPixmage>(picture, GameWidth(), GameHight());
   weather_top = std::make_shared<TiledPixmage>(picture, GameWidth(), GameHight());
-  weather_top->offset_x = RoundOf(weather_top->region.width * (0.2 + 0.8 * RoundRandom::Num()));
+  weather_top->offset_x = RoundOf(weather_top->region.width * (0.2 + 0.8 * GuiRandom::Num()));
   AddChildAt(weather_back, 0);
   if (light_map && light_map->Parent() == this)
     AddChildAt(weather_top, GetChildIndex(light_map.get()));

@@ -22,7 +22,12 @@ class FieldBacker {
   std::shared_ptr<RenderTexture> atlas;  // none when nothing was baked
   double min_x = 0, min_y = 0;
 
+  bool fits = false;  // the bits fitted, and were marked bodiless
+
   FieldBacker();
+  // A round without a view makes the bake's choice all the same, so that a room has the same bodies with
+  // or without a view: the same bits are marked bodiless, nothing is drawn and no picture is kept.
+  explicit FieldBacker(bool draw);
   // Whether a placed bit goes into the bake: a bit that has a body of its own is drawn by the scope.
   static bool ChekForDraw(const MapBit& mb);
 

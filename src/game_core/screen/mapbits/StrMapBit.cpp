@@ -7,7 +7,7 @@
 #include "amap/MapBit.h"
 #include "game_core/GrubwickTheGame.h"
 #include "platform/physics/PhysBody.h"
-#include "sys/RoundRandom.h"
+#include "sys/GuiRandom.h"
 
 namespace {
 int RoundOf(double v) { return int(std::floor(v + 0.5)); }
@@ -22,12 +22,12 @@ MapBit& Settle(MapBit& mb) {
   if (!mb.bit) return mb;
   const Bit& b = *mb.bit;
   if (mb.edge == -1 && b.edge_type == 0) mb.edge = 15;
-  if (mb.skin < 0) mb.skin = mb.edge == 15 && b.skins > 0 ? RoundOf(RoundRandom::Num() * b.skins) : 0;
+  if (mb.skin < 0) mb.skin = mb.edge == 15 && b.skins > 0 ? RoundOf(GuiRandom::Num() * b.skins) : 0;
   if (mb.first_add) {
     int cx = int(mb.x), cy = int(mb.y);
-    if (b.tops > 0 && mb.top < 0 && TagAt(cx, cy - 1) == 0) mb.top = RoundOf(RoundRandom::Num() * (b.tops - 1));
+    if (b.tops > 0 && mb.top < 0 && TagAt(cx, cy - 1) == 0) mb.top = RoundOf(GuiRandom::Num() * (b.tops - 1));
     if (b.bottoms > 0 && mb.bottom < 0 && TagAt(cx, cy + 1) == 0)
-      mb.bottom = RoundOf(RoundRandom::Num() * (b.bottoms - 1));
+      mb.bottom = RoundOf(GuiRandom::Num() * (b.bottoms - 1));
   }
   return mb;
 }

@@ -52,10 +52,15 @@ class Game {
   static std::shared_ptr<MicroGame> microgame;
 
   static void InitGame();
-  // Installs every slot of SysServices, MapServices and PartsServices that is still empty (a stand-in that a
-  // test set is kept). Main::Start and InitGame call it.
+  // Installs every slot of the Services structs that is still empty (a stand-in that a test set is kept),
+  // through one function a subsystem. Main::Start and InitGame call it.
   static void WireServices();
-  // Empties every slot of the three Services structs.
+  static void WireSystem();  // SysServices
+  static void WireMap();     // MapServices, and ScriptServices of the map scripts
+  static void WireParts();   // PartsServices
+  static void WireRound();   // the round's own Services (its scripts, its view)
+  static void WireMenus();   // the micro-games' Services
+  // Empties every slot of the Services structs.
   static void UnwireServices();
   static void Clean(bool total = false);
   // Frees the managers, last built first.

@@ -39,8 +39,8 @@
 GrubwickTheGame::Services GrubwickTheGame::services;
 
 std::vector<const char*> GrubwickTheGame::Services::Unset() const {
-  static_assert(sizeof(Services) == 2 * sizeof(Hook<void()>), "list every slot of the round's Services in Unset()");
-  return HookList::Unset(run_script, run_script_with);
+  static_assert(sizeof(Services) == 4 * sizeof(Hook<void()>), "list every slot of the round's Services in Unset()");
+  return HookList::Unset(run_script, run_script_with, map_bit_field, unit_field);
 }
 
 namespace {

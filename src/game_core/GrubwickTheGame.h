@@ -15,6 +15,8 @@ class DaddyGui;
 class Logic;
 class OnS;
 class Room;
+class MapBit;
+class Unit;
 
 // The running round (Game::g): its map, physics, effects, view and logic. Loads what the map needs
 // once, starts and restarts the round from the map text, moves the player between rooms and tears
@@ -42,6 +44,10 @@ class GrubwickTheGame {
     // contact or the player's unit.
     Hook<void(const std::shared_ptr<OnS>& ons, const std::string& event, const std::shared_ptr<OnS>& other)>
         run_script_with{"run_script_with"};
+    // CbB: the physics view sensor began or stopped touching a placed tile or a unit; its picture is made or
+    // dropped (the round's field; nothing in a round without one).
+    Hook<void(MapBit& tile, bool add)> map_bit_field{"map_bit_field"};
+    Hook<void(Unit& unit, bool add)> unit_field{"unit_field"};
     std::vector<const char*> Unset() const;
   };
   static Services services;

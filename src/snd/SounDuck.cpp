@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "Game.h"
 #include "amap/Materials.h"
@@ -11,23 +10,12 @@
 #include "parts/PartsServices.h"
 #include "snd/DucksReaders.h"
 #include "sys/Disk.h"
+#include "sys/RoundRandom.h"
 #include "sys/Sys.h"
 
-SounDuck::VolumeSettings SounDuck::volumes;
-std::function<double()> SounDuck::random;
-
 namespace {
-double DefaultRandom() {
-  static std::mt19937 gen{std::random_device{}()};
-  return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
-}
-double Rnd() { return SounDuck::random ? SounDuck::random() : DefaultRandom(); }
+double Rnd() { return RoundRandom::Num(); }
 }  // namespace
-
-void SounDuck::ResetHooks() {
-  volumes = {};
-  random = nullptr;
-}
 
 std::string SounDuck::SoundFolder() {
   return (Sys::disk ? Sys::disk->folder_app : Device::Facts().folder_app) + "sound/";
@@ -35,15 +23,14 @@ std::string SounDuck::SoundFolder() {
 
 double SounDuck::Round2(double v) { return std::floor(v * 100 + 0.5) / 100; }
 
-// The player's settings record holds the volumes; before it exists (or when a test hooks them) the
-// hook or an own default stands in.
+// The player's settings record holds the volumes; before it exists an own default stands in.
 int& SounDuck::SoundSetting() {
-  if (volumes.sound) return volumes.sound();
-  return Game::user ? Game::user->settings.sound : own_sound_;
+  int* v = PartsServices::services.volume(false);
+  return v ? *v : own_sound_;
 }
 int& SounDuck::MusicSetting() {
-  if (volumes.music) return volumes.music();
-  return Game::user ? Game::user->settings.music : own_music_;
+  int* v = PartsServices::services.volume(true);
+  return v ? *v : own_music_;
 }
 
 SounDuck::SounDuck() {

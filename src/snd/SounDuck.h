@@ -17,16 +17,9 @@ class SounDuck {
  public:
   static constexpr double HEARING = 192;  // field pixels
 
-  // The player's volume settings in percent: these hooks when set (tests), else the settings record of
-  // Game::user, else (no user yet) the defaults sound 100, music 70.
-  struct VolumeSettings {
-    std::function<int&()> sound;
-    std::function<int&()> music;
-  };
-  static VolumeSettings volumes;
-  // The listening point of the running round is PartsServices::listener.
-  // Random double from 0 to 1 that picks the variants.
-  static std::function<double()> random;
+  // The player's volume settings in percent come through PartsServices::volume (the settings record; no
+  // record yet: the defaults sound 100, music 70); the listening point of the running round through
+  // PartsServices::listener. The variants of a sound set are picked with the play's numbers (RoundRandom).
 
   double music_mult = 0.7;
   double sound_mult = 1;
@@ -58,7 +51,6 @@ class SounDuck {
   int& MusicSetting();
   static std::string SoundFolder();  // the application folder's "sound/"
   static double Round2(double v);    // two decimals, halves up
-  static void ResetHooks();          // back to the unhooked defaults (tests)
 
  private:
   int own_sound_ = 100;

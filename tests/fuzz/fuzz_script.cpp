@@ -12,7 +12,7 @@
 #include "Game.h"
 #include "Main.h"
 #include "amap/Map.h"
-#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/ScriptServices.h"
 #include "amap/scripts/OnsScript.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
@@ -48,7 +48,7 @@ const char* kMap =
 Room* Current() { return Game::g && Game::g->map ? Game::g->map->room.get() : nullptr; }
 
 void StandIns() {
-  NotYetBuilt::Ops& o = NotYetBuilt::ops;
+  ScriptServices& o = ScriptServices::services;
   o.KillUnit = [](const UnitPtr& u) {
     if (Current()) Game::g->map->RemoveUnit(u);
   };

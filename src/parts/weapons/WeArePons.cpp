@@ -11,6 +11,7 @@
 #include "parts/weapons/FieldWeapon.h"
 #include "parts/weapons/InitBullets.h"
 #include "parts/weapons/InitWeapons.h"
+#include "sys/Check.h"
 #include "sys/Sys.h"
 #include "sys/RoundRandom.h"
 
@@ -57,6 +58,12 @@ void WeArePons::ShakeBullets() {
 WeaponPtr WeArePons::Gun(const std::string& name) const {
   auto it = weapons.find(name);
   return it == weapons.end() ? nullptr : it->second;
+}
+
+BulletPtr WeArePons::Prototype(int id) const {
+  BulletPtr proto = GetBullet(id);
+  GW_CHECK(proto, "a gun asked for a bullet prototype the catalogue has not numbered");
+  return proto;
 }
 
 BulletPtr WeArePons::GetBullet(int id) const {

@@ -367,20 +367,17 @@ TEST(RoomPhysics, TheViewSensorMakesAndDropsVisualsAsTheCameraMoves) {
   map.room->units.push_back(far);
   std::set<OnS*> drawn;
   int calls = 0;
-  CbB::view.map_bit_field = [&](MapBit& mb, bool add) {
+  GrubwickTheGame::services.map_bit_field = [&](MapBit& mb, bool add) {
     ++calls;
     if (add)
       EXPECT_TRUE(drawn.insert(&mb).second) << "drawn twice: " << mb.name;
     else
       EXPECT_EQ(drawn.erase(&mb), 1u) << "dropped unseen: " << mb.name;
   };
-  CbB::view.unit_field = [&](Unit& u, bool add) {
+  GrubwickTheGame::services.unit_field = [&](Unit& u, bool add) {
     if (add) drawn.insert(&u);
     else drawn.erase(&u);
   };
-  struct Reset {
-    ~Reset() { CbB::view = {}; }
-  } reset;
   Fzx fzx;
   const double W = 335, H = 205;
   fzx.SwitchRoom(*map.room, W, H, 7, 0);

@@ -6,7 +6,6 @@
 #include "Game.h"
 #include "amap/Materials.h"
 #include "platform/device/Device.h"
-#include "playerdata/User.h"
 #include "parts/PartsServices.h"
 #include "snd/DucksReaders.h"
 #include "sys/Disk.h"

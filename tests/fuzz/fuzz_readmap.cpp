@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "Game.h"
 #include "amap/Bit.h"
 #include "amap/Map.h"
 #include "amap/Unit.h"
 
 namespace {
 void Catalogues() {
+  Game::WireServices();  // the units read call up through their slots, as in the game
   struct Def {
     const char* key;
     int edge;

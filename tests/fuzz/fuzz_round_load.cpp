@@ -70,6 +70,8 @@ void StandInEngine(const std::shared_ptr<OnS>& o, const std::string&) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool wired = (Game::WireServices(), true);  // the round calls up through its slots, as in the game
+  (void)wired;
   Catalogues();
   static LoadRound* round = new LoadRound();
   Game::g.Enter(round);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Game.h"
 #include "amap/Light.h"
 #include "amap/Map.h"
 #include "amap/RougeWorld.h"
@@ -16,6 +17,8 @@
 #include "sys/floppy/MakeFromSkeleton.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool wired = (Game::WireServices(), true);  // the catalogue calls up through its slots, as in the game
+  (void)wired;
   std::string all(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> part;
   size_t from = 0;

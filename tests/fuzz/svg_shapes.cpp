@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Game.h"
 #include "amap/Room.h"
 #include "amap/Unit.h"
 #include "game_core/fzxphys/CompoundProtosIniter.h"
@@ -11,6 +12,8 @@
 #include "game_core/fzxphys/Fzx.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool wired = (Game::WireServices(), true);  // the units and bodies call up through their slots
+  (void)wired;
   std::string text(reinterpret_cast<const char*>(data), size);
   Fzx fzx;
   CustomShapeIniter(fzx).CreateShape(text, "f");

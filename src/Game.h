@@ -60,6 +60,7 @@ class Game {
   static void WireParts();   // PartsServices
   static void WireRound();   // the round's own Services (its scripts, its view)
   static void WireMenus();   // the micro-games' Services
+  static void WireEditor();  // the editor's screen, its input object, the light map's editor room and icons
   // Empties every slot of the Services structs.
   static void UnwireServices();
   static void Clean(bool total = false);

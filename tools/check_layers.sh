@@ -155,7 +155,7 @@ for rel in files:
             continue  # one of them lies in the parent folder itself
         fa, fb = "/".join(a[: i + 1]) + "/", "/".join(b[: i + 1]) + "/"
         edges[(me[0], "/".join(a[:i]))][fa].add(fb)
-        why_edge.setdefault((fa, fb), f"src/{rel}:{n} includes {target}")
+        why_edge.setdefault((me[0], fa, fb), f"src/{rel}:{n} includes {target}")
 
 
 def circles(graph):
@@ -211,7 +211,7 @@ for (layer, parent), graph in sorted(edges.items()):
         found.add((layer, comp))
         if (layer, comp) in known:
             continue
-        links = [why_edge[(a, b)] for a in sorted(comp) for b in sorted(graph.get(a, ())) if b in comp]
+        links = [why_edge[(layer, a, b)] for a in sorted(comp) for b in sorted(graph.get(a, ())) if b in comp]
         new.append(f"layer {layer}: " + ", ".join(f"`{c}`" for c in sorted(comp)) + "\n"
                    + "\n".join("    " + l for l in links))
 if new:

@@ -23,6 +23,7 @@
 #include "parts/fx/FxMachine.h"
 #include "parts/skills/Skills.h"
 #include "parts/uman/Umanity.h"
+#include "platform/app/App.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/text/NumText.h"
 #include "playerdata/RoundStarter.h"
@@ -77,6 +78,9 @@ GrubwickTheGame* GrubwickTheGame::Start(const std::string& map_text, std::shared
                                         bool with_view) {
   GrubwickTheGame* g = Game::g.Make(map_text, std::move(starter), with_view);
   g->RunRound();
+  // Built behind the loading sheet: the pictures reach the renderer now rather than in the first frame.
+  if (with_view && App::Get().Started())
+    App::Get().PreloadTextures(TextureAtlas::Current() ? TextureAtlas::Current()->textures : std::vector<TexturePtr>{});
   return g;
 }
 
@@ -160,7 +164,7 @@ void GrubwickTheGame::SwitchRoom(const std::string& name, int x, int y) {
 
 void GrubwickTheGame::BodilessLikeTheView(Room& room) {
   if (room.big_back == Room::DONT_TRY) return;
-  const FieldBacker choice(false);
+  const FieldBacker choice(room, false);
   room.big_back = choice.fits ? Room::IT_POSSIBLE : Room::DONT_TRY;
 }
 

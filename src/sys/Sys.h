@@ -46,6 +46,8 @@ class Sys {
   static void InitOnScreenDone();
 
   static void Out(const std::string& line, const std::string& sender = "*", bool console = false);
+  // A block of text to the debug log as it stands, without a sender.
+  static void Print(const std::string& text);
   static void ErrorCatcher(const SysError& error, const std::string& line, const std::string& from);
   static void Clean();
   // Frees the system parts, last built first.

@@ -8,7 +8,6 @@ int Bullet::BR_RIFFLE = NO_ID, Bullet::BR_BIG = NO_ID, Bullet::BR_HUGE = NO_ID, 
     Bullet::BL_BIG = NO_ID, Bullet::BL_BIGPINK = NO_ID, Bullet::SP_HAMMER = NO_ID, Bullet::SP_DIG = NO_ID,
     Bullet::BT_BLOWPART = NO_ID, Bullet::RAY_RED5 = NO_ID, Bullet::RAY_VLT9 = NO_ID, Bullet::RK_AIRSTRIKER = NO_ID,
     Bullet::RK_ARTGUN = NO_ID, Bullet::TCH_REDPING = NO_ID;
-int Bullet::OND_PING = 2, Bullet::OND_BLOW_BIG = 3, Bullet::OND_CALLAIRSTRIKE = 4;
 
 namespace {
 const std::map<std::string, int*>& IdTable() {

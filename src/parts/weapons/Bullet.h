@@ -36,7 +36,9 @@ class Bullet {
       SP_HAMMER, SP_DIG, BT_BLOWPART, RAY_RED5, RAY_VLT9, RK_AIRSTRIKER, RK_ARTGUN, TCH_REDPING;
 
   // Hit kinds.
-  static int OND_PING, OND_BLOW_BIG, OND_CALLAIRSTRIKE;
+  static constexpr int OND_PING = 2;
+  static constexpr int OND_BLOW_BIG = 3;
+  static constexpr int OND_CALLAIRSTRIKE = 4;
   // Flight kinds.
   static constexpr int OFL_GRAVY = 2;
   static constexpr int OFL_BREAKER = 3;

@@ -3,29 +3,25 @@
 #include <cmath>
 #include <vector>
 
-#include "Game.h"
 #include "amap/Map.h"
 #include "amap/MapBit.h"
-#include "game_core/GrubwickTheGame.h"
 #include "game_core/screen/mapbits/StrMapBit.h"
 
 bool FieldBacker::ChekForDraw(const MapBit& mb) {
   return mb.bit && !mb.bit->solid && mb.z >= 0 && mb.z <= LAST_LAYER && mb.z != Map::LAYER_LOGIC && !mb.f_body;
 }
 
-FieldBacker::FieldBacker() : FieldBacker(true) {}
-
-FieldBacker::FieldBacker(bool draw) {
+FieldBacker::FieldBacker(const Room& room, bool draw) {
   keep = std::make_shared<Sprite>();
-  const GrubwickTheGame* g = Game::g;
-  if (!g || !g->map || !g->map->room) return;
   std::vector<MapBitPtr> baked;
-  g->map->ForEachMapBit([&](const MapBitPtr& mb) {
-    if (mb && ChekForDraw(*mb)) {
-      place(*mb);
-      baked.push_back(mb);
-    }
-  });
+  Map::ForEachMapBitInField(
+      [&](const MapBitPtr& mb) {
+        if (mb && ChekForDraw(*mb)) {
+          place(*mb, room);
+          baked.push_back(mb);
+        }
+      },
+      room.field);
   Rect2 b = keep->LocalBounds();
   fits = keep->NumChildren() > 0 && b.width < MAX_SIDE && b.height < MAX_SIDE;
   if (fits) {
@@ -39,8 +35,8 @@ FieldBacker::FieldBacker(bool draw) {
   keep.reset();
 }
 
-void FieldBacker::place(MapBit& mb) {
-  auto pic = StrMapBit::Make(mb);
+void FieldBacker::place(MapBit& mb, const Room& room) {
+  auto pic = StrMapBit::Make(mb, room);
   if (!x_do || pic->x < x_do->x) x_do = pic;
   if (!y_do || pic->y < y_do->y) y_do = pic;
   keep->AddChild(pic);

@@ -1,4 +1,5 @@
-// The map editor: a full redraw of the field view (`FieldSWF::View`) of the heaviest shipped room at the
+// The map editor: painting a rectangle of tiles beside placing them through the map model alone; a full
+// redraw of the field view (`FieldSWF::View`) of the heaviest shipped room at the
 // developer editor's widest zoom (60 tiles down a 1920 x 1080 screen, zoom 1: a view of 120 x 68 tiles),
 // beside adding the same number of plain images of one texture to a sprite, the floor a redraw competes
 // with; the pair benchmark times both in turn in one loop. Then the editor's start behind the loading
@@ -15,7 +16,10 @@
 #include "BenchWorld.h"
 #include "Main.h"
 #include "amap/Map.h"
+#include "amap/Bit.h"
 #include "map_editor/MapEditor.h"
+#include "map_editor/clicks/MapClick.h"
+#include "playerdata/EditorSettings.h"
 #include "map_editor/gui/EditorGUI.h"
 #include "map_editor/gui/field/FieldSWF.h"
 #include "platform/display/Stage.h"
@@ -202,6 +206,85 @@ void BM_RedrawOverRawPair(benchmark::State& state) {
   state.counters["ratio"] = raw > 0 ? redraw / raw : 0;
 }
 BENCHMARK(BM_RedrawOverRawPair)->Unit(benchmark::kMillisecond);
+
+// Painting: a 20 x 20 rectangle of an auto-tiled solid bit dragged over the middle of the view of the
+// heaviest room, as the click field hands it over (the map click: every cell placed, its edge check with
+// the redraw of the neighbours whose code changed, and the touched cell's tiles drawn afresh), beside the
+// same 400 tiles placed through the map model alone (SwitchMapBit, which runs the same edge checks): the
+// floor the editor competes with. Each round paints the other of two auto-tiled bits, so every round
+// replaces every tile and changes the codes along the rectangle's edge.
+constexpr int kPaint = 20;
+struct PaintJob {
+  Rect2 pixels, tiles;
+  int x0 = 0, y0 = 0;  // the map cell of the rectangle's top-left
+  BitPtr bits[2];
+  int round = 0;
+  const BitPtr& Next() { return bits[round++ & 1]; }
+};
+PaintJob& Paint() {
+  static PaintJob job;
+  MapEditor& ed = *Game::editor;
+  const Rect2& rm = ed.rec_map;
+  const double cell = 16 * ed.map->room->scale;
+  const int tx = int(rm.width) / 2 - kPaint / 2, ty = int(rm.height) / 2 - kPaint / 2;
+  job.tiles = Rect2{double(tx), double(ty), kPaint, kPaint};
+  job.pixels = Rect2{tx * cell + 1, ty * cell + 1, (kPaint - 1) * cell, (kPaint - 1) * cell};
+  job.x0 = int(rm.x) + tx;
+  job.y0 = int(rm.y) + ty;
+  job.bits[0] = Bit::Find("wls.brick");
+  job.bits[1] = Bit::Find("wls.steel");
+  EditorSettings& rec = MapEditor::Record();
+  rec.section = "bits";
+  rec.cursor = "add";
+  return job;
+}
+void PaintInEditor(PaintJob& job) {
+  MapEditor::Record().bit = job.Next()->name;
+  MapClick(job.pixels, job.tiles);
+  benchmark::ClobberMemory();
+}
+void PaintInModel(PaintJob& job) {
+  Map& map = *Game::editor->map;
+  const BitPtr& bit = job.Next();
+  for (int x = job.x0; x < job.x0 + kPaint; ++x)
+    for (int y = job.y0; y < job.y0 + kPaint; ++y) map.SwitchMapBit(x, y, Map::LAYER_MB_SOLID, 0, 1, bit);
+  benchmark::ClobberMemory();
+}
+
+void BM_EditorPaintRect(benchmark::State& state) {
+  EditorRun& w = World();
+  PaintJob& job = Paint();
+  for (auto _ : state) PaintInEditor(job);
+  state.counters["tiles"] = kPaint * kPaint;
+  state.SetLabel(w.room.room);
+}
+BENCHMARK(BM_EditorPaintRect)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_ModelPaintRect(benchmark::State& state) {
+  World();
+  PaintJob& job = Paint();
+  for (auto _ : state) PaintInModel(job);
+  state.counters["tiles"] = kPaint * kPaint;
+}
+BENCHMARK(BM_ModelPaintRect)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_PaintOverModelPair(benchmark::State& state) {
+  World();
+  PaintJob& job = Paint();
+  double editor = 0, model = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    PaintInEditor(job);
+    auto t1 = std::chrono::steady_clock::now();
+    PaintInModel(job);
+    auto t2 = std::chrono::steady_clock::now();
+    editor += std::chrono::duration<double>(t1 - t0).count();
+    model += std::chrono::duration<double>(t2 - t1).count();
+  }
+  state.counters["ratio"] = model > 0 ? editor / model : 0;
+  state.counters["editor_ms"] = editor * 1000 / double(state.iterations());
+}
+BENCHMARK(BM_PaintOverModelPair)->Unit(benchmark::kMillisecond);
 
 // From the switch to the standing editor, the editor to the editor (as "update" restarts it): wall time
 // of every frame it takes (the sheet's fade-in, the build, the sheet's removal), each drawn whole at

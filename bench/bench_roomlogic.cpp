@@ -16,7 +16,7 @@
 #include "game_core/Logic.h"
 #include "game_core/MapLogic.h"
 #include "game_core/OnFrame.h"
-#include "game_core/PlayerTrack.h"
+#include "playerdata/PlayerTrack.h"
 #include "game_core/TriggersLogic.h"
 #include "netco/UploadTrack.h"
 #include "platform/app/App.h"

@@ -9,7 +9,10 @@ input (tests copy it into a temporary developer folder). Nothing here is shipped
 - _sys/fonts/<font>/glyphs.clip/: the glyphs of the ready fonts of data/textures/fonts/ as labelled clip
   frames, with css.txt, so that baking gives the fonts the game ships.
 - resources/bits/: a pack "smp" with listed and unlisted sprites, "_groups" and "lgc"; a platform whose
-  debug build has a bits folder and one without.
+  debug build has a bits folder and one without. Beside them the shipped packs of data/bits/ (a developer
+  build draws the bits from here), and in "lgc" the shipped logic sprites too.
+- resources/maps/: the built-in seasons' episode files of data/maps/ (the developer editor edits these).
+- tracks/: kept as it is (the sample track file, made by tools/record_track_sample.sh).
 - resources/textures/backgrounds/: backgrounds of several sizes for the previews.
 - _sys/build.txt, _sys/headers.txt, platforms/<platform>/src/Main-app.xml.
 
@@ -178,6 +181,18 @@ def bits():
     tile(os.path.join(res, "lgc", "sprites", "unlisted.png"), colours["logic"])
     write(os.path.join(res, "_groups", "groups.xml"), '<bits>\n  <bit name="walls"/>\n</bits>\n')
     tile(os.path.join(res, "_groups", "sprites", "grp.png"), colours["grp"])
+    # The shipped packs: their bit files and sprites; of "lgc" (the sample's own) only the sprites.
+    src = os.path.join(DATA, "bits")
+    for pack in sorted(os.listdir(src)):
+        if pack.startswith("_") or not os.path.isdir(os.path.join(src, pack)):
+            continue
+        for root, _, files in os.walk(os.path.join(src, pack)):
+            for f in sorted(files):
+                rel = os.path.relpath(os.path.join(root, f), src)
+                if pack == "lgc" and not rel.startswith(os.path.join("lgc", "sprites")):
+                    continue
+                os.makedirs(os.path.dirname(os.path.join(res, rel)), exist_ok=True)
+                shutil.copyfile(os.path.join(root, f), os.path.join(res, rel))
     # The pc debug build has a bits folder (it is replaced); the android one has none (it gets none).
     write(os.path.join(OUT, "platforms", "pc", "bin-debug", "bits", "stale.xml"), "<bits/>\n")
     os.makedirs(os.path.join(OUT, "platforms", "android", "bin-debug"), exist_ok=True)
@@ -201,6 +216,18 @@ def backgrounds():
     write(os.path.join(out, "preview", "gone.png"), "a preview of a background that was removed\n")
 
 
+def maps():
+    """The built-in seasons' episodes, as the developer editor edits them."""
+    src = os.path.join(DATA, "maps")
+    for season in sorted(os.listdir(src)):
+        folder = os.path.join(src, season)
+        episodes = sorted(f for f in os.listdir(folder) if f.endswith(".xml")) if os.path.isdir(folder) else []
+        for f in episodes:
+            out = os.path.join(OUT, "resources", "maps", season, f)
+            os.makedirs(os.path.dirname(out), exist_ok=True)
+            shutil.copyfile(os.path.join(folder, f), out)
+
+
 def build_files():
     write(os.path.join(OUT, "_sys", "build.txt"), "122")
     write(os.path.join(OUT, "_sys", "headers.txt"), "Episode one\r\nThe cellar\r\nKadrom\r\n", newline="")
@@ -215,13 +242,21 @@ def build_files():
               "</application>\n" % p)
 
 
+KEEP = ("tracks",)  # made by other tools
+
+
 def main():
     if os.path.isdir(OUT):
-        shutil.rmtree(OUT)
+        for entry in os.listdir(OUT):
+            if entry in KEEP:
+                continue
+            path = os.path.join(OUT, entry)
+            shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
     skeleton_clip()
     pattern_clips()
     font_clips()
     bits()
+    maps()
     backgrounds()
     build_files()
 

@@ -1256,20 +1256,10 @@ PHRASES = [
 def write_phrases():
     """Puts the season's phrases into data/strings/big.xml, each in place of its old line or at the end; the
     file's other lines stay as they are."""
-    path = os.path.join(DATA, "strings", "big.xml")
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    for key, en, ru in PHRASES:
-        line = ('  <line frase="%s">\n    <en>%s</en>\n    <ru>%s</ru>\n    <fr></fr>\n  </line>\n'
-                % (key, esc(en), esc(ru)))
-        old = re.search(r'  <line frase="%s">.*?</line>\n' % re.escape(key), text, re.S)
-        if old:
-            text = text[:old.start()] + line + text[old.end():]
-        else:
-            end = text.rindex("</langos>")
-            text = text[:end] + line + text[end:]
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+    import sys
+    sys.path.insert(0, HERE)
+    from phrase_lines import put_lines
+    put_lines(os.path.join(DATA, "strings", "big.xml"), PHRASES)
 
 
 # The info pictures the episodes' boards open ("map info zt_..."): textures/infos/zt_*.png, 64 x 48 cards

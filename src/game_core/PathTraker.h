@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "playerdata/TrackPoint.h"
+
 class PlayerTrack;
 
 // The recorder of the hero's path in rounds of a built-in season: a sample every 15 logic frames and at
@@ -22,6 +24,10 @@ class PathTraker {
   void SaveTrack();
   bool On() const { return on_; }
   const PlayerTrack* Open() const { return track_.get(); }
+  // A sample of the controlled unit now (zeros while there is none).
+  static TrackPoint Sample(int event);
+  // The periodic sample: event 1 while the controlled unit fires, else 0.
+  static TrackPoint Periodic();
 
  private:
   bool on_ = false;

@@ -8,8 +8,13 @@
 #include "amap/IFieldChild.h"
 #include "amap/Map.h"
 #include "map_editor/DataKeep.h"
+#include "map_editor/DrawMapToPng.h"
+#include "map_editor/clicks/MapClick.h"
+#include "map_editor/devdev/OpenAnalytics.h"
+#include "map_editor/gui/PlaceAndSet.h"
 #include "map_editor/gui/EditorGUI.h"
 #include "map_editor/gui/TopBar.h"
+#include "map_editor/gui/UniOnsSet.h"
 #include "map_editor/gui/assets/TextAndButtonsWindow.h"
 #include "map_editor/gui/field/FieldSWF.h"
 #include "playerdata/EditorSettings.h"
@@ -60,10 +65,18 @@ MapEditor::MapEditor(bool debug) {
   data = std::make_unique<DataKeep>();
   rec_map = rec_pixels = Rect2{};
   DEBUG = debug && Sys::DEBUG;
+  if (DEBUG) {
+    analytics = std::make_shared<OpenAnalytics>();
+    joints.draw_tracks = [this](Sprite& trig) { analytics->Draw(trig); };
+  }
   Sys::Out(std::string("Starting editor.") + (DEBUG ? " DEBUGER" : ""), "Game.MapEditro > ME");
   if (Sys::screen) Sys::screen->color_stage(kEditorStage);
   Record().section = Top::BITS;
   Record().cursor = Cursor::ADD;
+  joints.map_click = [](const Rect2& pixels, const Rect2& tiles) { MapClick(pixels, tiles); };
+  joints.overlay = [] { return std::make_shared<PlaceAndSet>(); };
+  joints.set_bar = [] { return std::make_shared<UniOnsSet>(); };
+  joints.map_picture = [] { DrawMapToPng(); };
   gui = EditorGUI::Make();
   OpenMap();
 }

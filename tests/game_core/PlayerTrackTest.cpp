@@ -14,8 +14,8 @@
 #include "game_core/Logic.h"
 #include "game_core/PathTraker.h"
 #include "game_core/PlayerLogic.h"
-#include "game_core/PlayerTrack.h"
-#include "game_core/TrackPoint.h"
+#include "playerdata/PlayerTrack.h"
+#include "playerdata/TrackPoint.h"
 #include "netco/UploadTrack.h"
 #include "platform/files/FileSystem.h"
 #include "playerdata/RoundStarter.h"
@@ -73,7 +73,7 @@ TEST(PlayerTrack, ARecordReadsBackAsItWasWritten) {
     t.points.push_back(p);
   }
   EXPECT_EQ(t.ToString(), "");  // 16 samples are not enough
-  t.points.push_back(TrackPoint(false, PlayerTrack::EVENT_DEAD));
+  t.points.push_back(TrackPoint(PlayerTrack::EVENT_DEAD));
   std::string text = t.ToString();
   ASSERT_EQ(text.substr(0, 19), "#zomtober:3:cave_2:");
   EXPECT_NE(text.find(":0.100.-40.-20,1.99.-33.-17,"), std::string::npos);

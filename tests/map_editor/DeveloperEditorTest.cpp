@@ -7,19 +7,7 @@
 #include "sys/Executer.h"
 
 namespace {
-// The game in developer mode (a debugger runtime with the marker folder), its editor opened with the
-// developer flag as the developer bar opens it.
-struct DeveloperEditor : EditorWorld {
-  void Configure(HeadlessOptions& o) override {
-    o.debugger_runtime = true;
-    FileSystem::MakeDirs(o.dev_marker_folder);
-  }
-  void SetUp() override {
-    MenuWorld::SetUp();
-    ASSERT_TRUE(Sys::DEBUG);
-    Executer().RunEditor(true);
-    ASSERT_TRUE(WaitFor([] { return Game::editor != nullptr; }));
-  }
+struct DeveloperEditor : DeveloperEditorWorld {
   std::string DevMap(const std::string& season, int ep) const {
     return Sys::disk->folder_dev + "resources/maps/" + season + "/" + std::to_string(ep) + ".xml";
   }
@@ -44,16 +32,17 @@ TEST_F(DeveloperEditor, EditsTheBuiltInSeasonInTheDeveloperFolderAndRestartsOnUp
   EXPECT_EQ(M().version, 1);
 
   // A restart reads the map file again: while saving fails, "update" keeps the editor and its edits.
-  const MapEditor* before = Game::editor;
+  // A new editor may stand where the old one stood in memory: starts are counted in the log.
+  const int starts = run->Count("Starting editor. DEBUGER");
   R().weather = "wthr_fog";
   FileSystem::fail_writes_for_tests = true;
   ClickEd("update");
   Steps(20);
-  EXPECT_EQ(Game::editor, before);
+  EXPECT_EQ(run->Count("Starting editor. DEBUGER"), starts);
   EXPECT_EQ(R().weather, "wthr_fog");
   FileSystem::fail_writes_for_tests = false;
   ClickEd("update");
-  ASSERT_TRUE(WaitFor([&] { return Game::editor && Game::editor != before; }));
+  ASSERT_TRUE(WaitFor([&] { return Game::editor && run->Count("Starting editor. DEBUGER") > starts; }));
   EXPECT_TRUE(Ed().DEBUG);
   EXPECT_EQ(M().version, 2);  // saved before the restart, read again after it
   EXPECT_EQ(R().weather, "wthr_fog");

@@ -15,6 +15,7 @@
 #include "platform/files/FileSystem.h"
 #include "playerdata/EditorSettings.h"
 #include "playerdata/User.h"
+#include "sys/Executer.h"
 #include "sys/ScreenGame.h"
 #include "sys/fonts/RastTextField.h"
 
@@ -29,6 +30,17 @@ struct EditorWorld : MenuWorld {
     if (Menu().now != 2) Go(2);
     ClickOn("editor");
     ASSERT_TRUE(WaitFor([] { return Game::editor != nullptr; })) << "the editor did not open";
+  }
+
+  // Developer mode for Configure, and the developer editor opened as the developer bar opens it.
+  static void DeveloperMode(HeadlessOptions& o) {
+    o.debugger_runtime = true;
+    FileSystem::MakeDirs(o.dev_marker_folder);
+  }
+  void OpenDeveloperEditor() {
+    ASSERT_TRUE(Sys::DEBUG);
+    Executer().RunEditor(true);
+    ASSERT_TRUE(WaitFor([] { return Game::editor != nullptr; }));
   }
 
   template <class F>
@@ -73,5 +85,15 @@ struct EditorWorld : MenuWorld {
     Steps();
     run->h.PointerUp(x1, y1);
     Steps();
+  }
+};
+
+// The game in developer mode (a debugger runtime with the marker folder), its editor opened with the
+// developer flag as the developer bar opens it.
+struct DeveloperEditorWorld : EditorWorld {
+  void Configure(HeadlessOptions& o) override { DeveloperMode(o); }
+  void SetUp() override {
+    MenuWorld::SetUp();
+    OpenDeveloperEditor();
   }
 };

@@ -6,6 +6,7 @@
 #include "menu/elements/MySmartInput.h"
 #include "platform/input/Input.h"
 #include "playerdata/User.h"
+#include "sys/fonts/RastTextField.h"
 
 namespace {
 struct TextField : MenuWorld {
@@ -22,8 +23,10 @@ struct TextField : MenuWorld {
     Steps(1);
   }
   void Type(const std::string& t) {
-    run->h.TypeText(t);
-    Steps(1);
+    for (size_t i = 0; i < t.size(); i += 16) {  // a text event holds a few characters only
+      run->h.TypeText(t.substr(i, 16));
+      Steps(1);
+    }
   }
   void Key(int code, bool ctrl = false, bool shift = false) {
     run->h.KeyDown(code, shift, ctrl);
@@ -151,4 +154,88 @@ TEST_F(TextField, LeavingTheStageWithTheFocusGivesTheKeysBack) {
   EXPECT_FALSE(field->HasFocus());
   Type("x");
   EXPECT_EQ(field->Text(), "");
+}
+
+TEST_F(TextField, WrappedTextBreaksAtBlanksAndTheCaretWalksItsLines) {
+  Place(94, 50);  // the script box
+  field->Wrap(true);
+  ClickOn(field.get());
+  const std::string text = "on_call=map win, on_action=map goto room_0 40 80";
+  Type(text);
+  EXPECT_EQ(field->Text(), text);
+  const std::vector<std::string> lines = field->Lines();
+  ASSERT_GE(lines.size(), 3u);
+  std::string joined;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    joined += lines[i];
+    if (i + 1 < lines.size()) {
+      EXPECT_EQ(lines[i].back(), ' ') << "line " << i << " breaks after a blank";
+    }
+    EXPECT_NE(lines[i].front(), ' ') << i;
+  }
+  EXPECT_EQ(joined, text);
+  // The caret stands at the end of the last line, inside the box.
+  const int last = int(lines.size()) - 1;
+  EXPECT_EQ(field->CaretLine(), last);
+  EXPECT_LE(field->CaretX(), 94 - MySmartInput::PAD);
+  EXPECT_GT(field->CaretY(), 0);
+  // Up goes to the line above near the same x, Down comes back to the same place; Up from the first line
+  // goes to the start, Down from the last to the end.
+  const int end = field->Caret();
+  const double end_x = field->CaretX();
+  Key(38);
+  EXPECT_EQ(field->CaretLine(), last - 1);
+  EXPECT_NEAR(field->CaretX(), end_x, 4);
+  Key(40);
+  EXPECT_EQ(field->Caret(), end);
+  Key(36);  // Home: the start of the caret's line
+  EXPECT_EQ(field->Caret(), int(text.size() - lines.back().size()));
+  Key(35);  // End
+  EXPECT_EQ(field->Caret(), end);
+  for (int i = 0; i <= last; ++i) Key(38);
+  EXPECT_EQ(field->Caret(), 0);
+  EXPECT_EQ(field->CaretLine(), 0);
+  Key(40);
+  EXPECT_EQ(field->CaretLine(), 1);
+  // Typing on a line goes in at the caret there.
+  Key(36);
+  Type("X");
+  EXPECT_EQ(field->Text().substr(lines[0].size(), 1), "X");
+  // The keys never left the field.
+  EXPECT_FALSE(Sys::hardInput->infocus());
+}
+
+TEST_F(TextField, WrappedLinesBelowTheBoxScrollToTheCaret) {
+  Place(40, 20);  // room for about two lines
+  field->Wrap(true);
+  ClickOn(field.get());
+  Type("a b c d e f g h i j k l m n o p q r s t u v w x y z");
+  ASSERT_GT(field->Lines().size(), 2u);
+  std::string shown = field->Shown();
+  const std::vector<std::string> lines = field->Lines();
+  EXPECT_NE(shown.find(lines.back()), std::string::npos);  // the caret's (last) line is in view
+  EXPECT_EQ(shown.find(lines.front()), std::string::npos);
+  EXPECT_LT(field->CaretY() + 7, 20);
+  for (size_t i = 0; i < lines.size(); ++i) Key(38);
+  shown = field->Shown();
+  EXPECT_EQ(shown.find(lines.front()), 0u);  // now the first line
+  EXPECT_EQ(field->CaretY(), MySmartInput::PAD);
+  // A word wider than the box breaks at any character, and no line is wider than the box.
+  field->SetText("abcdefghijklmnopqrstuvwxyz0123456789");
+  ASSERT_GT(field->Lines().size(), 1u);
+  std::string joined;
+  for (const std::string& l : field->Lines()) joined += l;
+  EXPECT_EQ(joined, field->Text());
+  Steps(1);
+  const Rect2 box = field->GetBounds();
+  std::function<void(DisplayObject*)> inside = [&](DisplayObject* o) {
+    if (auto* t = dynamic_cast<RastTextField*>(o)) {
+      if (!t->visible || !t->Parent()->visible) return;
+      const Rect2 b = t->GetBounds();
+      EXPECT_LE(b.x + b.width, box.x + box.width + 0.01) << t->GetText();
+    }
+    if (o->IsContainer())
+      for (auto& c : static_cast<DisplayContainer*>(o)->Children()) inside(c.get());
+  };
+  inside(field.get());
 }

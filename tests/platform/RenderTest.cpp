@@ -207,6 +207,54 @@ TEST(Render, ShapesRasterisedOnTheCpu) {
   EXPECT_EQ(h.ReadPixel(6, 5), 0xFF000000u);
 }
 
+// A hairline stays one screen pixel wide at every scale, beside a line of width 1 that grows with it;
+// the screen and draw-to-picture give the same pixels, and a line far longer than the screen walks only
+// what the screen shows.
+TEST(Render, HairlinesAreOneScreenPixelWideAtAnyScale) {
+  Headless h(HeadlessOptions{120, 90});
+  ASSERT_TRUE(h.Start());
+  Stage& st = h.GetStage();
+  auto s = std::make_shared<Shape>();
+  s->DrawLine(2, 2.5, 30, 2.5, 0xFFFF0000, 1);      // scales with the shape
+  s->DrawHairline(2, 10, 30, 10, 0xFF00FF00);       // level
+  s->DrawHairline(5, 12, 5, 25, 0xFF0000FF);        // upright
+  s->DrawHairline(10, 12, 20, 17, 0x8000FFFF);      // shallow, half opaque
+  s->DrawHairline(-1e6, 28, 1e6, 28, 0xFFFFFFFF);   // far beyond the screen on both sides
+  st.AddChild(s);
+  auto column = [&](int x, uint32_t colour) {
+    int n = 0;
+    for (int y = 0; y < 90; ++y) n += h.ReadPixel(x, y) == colour;
+    return n;
+  };
+  for (double scale : {1.0, 3.0}) {
+    s->scale_x = s->scale_y = scale;
+    h.StepFrames(1);
+    EXPECT_EQ(column(int(15 * scale), 0xFFFF0000u), int(scale)) << scale;  // width 1 grows
+    EXPECT_EQ(column(int(15 * scale), 0xFF00FF00u), 1) << scale;           // the hairline does not
+    EXPECT_EQ(h.ReadPixel(int(15 * scale), int(10 * scale)), 0xFF00FF00u) << scale;
+    int blue = 0;
+    for (int x = 0; x < 120; ++x) blue += h.ReadPixel(x, int(18 * scale)) == 0xFF0000FFu;
+    EXPECT_EQ(blue, 1) << scale;
+    int white = 0;
+    for (int x = 0; x < 120; ++x) white += h.ReadPixel(x, int(28 * scale)) == 0xFFFFFFFFu;
+    EXPECT_EQ(white, 120) << scale;
+    // The shallow line: one half-blended pixel in each column it crosses.
+    const uint32_t half = h.ReadPixel(int(15 * scale), int(14.5 * scale));
+    EXPECT_NEAR(double((half >> 8) & 255), 128, 2) << scale;
+    EXPECT_LE(FrameVsCpu(h), 2) << scale;
+  }
+  // No picture is made for hairlines: a shape of hairlines alone has none.
+  auto only = std::make_shared<Shape>();
+  only->DrawHairline(0, 0, 5000, 5000, 0xFFFFFFFF);
+  int ox = 0, oy = 0;
+  TexturePtr t = only->CachedTexture(&ox, &oy);
+  EXPECT_TRUE(!t || !t->picture || t->picture->Empty());
+  // The opacity of the shape and its parents reaches them, as it reaches pictures.
+  s->alpha = 0.5;
+  h.StepFrames(1);
+  EXPECT_LE(MaxDiff(h.ReadPixel(45, 30), 0xFF008000u), 1);
+}
+
 TEST(Render, PlainRectanglesAreFilledAsTheirPicturesWouldBe) {
   Headless h(HeadlessOptions{96, 64});
   ASSERT_TRUE(h.Start());

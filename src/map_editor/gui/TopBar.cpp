@@ -29,6 +29,9 @@ constexpr const char* kSeparator = "|";
 constexpr double kInfoHeight = 6;
 
 int EditorWidth() { return Game::screen ? Game::screen->editor_width : 0; }
+
+// The bar whose Build runs: its section panel is built before the GUI root holds the bar.
+std::weak_ptr<TopBar> g_building;
 int EditorHight() { return Game::screen ? Game::screen->editor_hight : 0; }
 
 // A function of the bar's buttons: the bar on screen at the time of the click, kept through the call.
@@ -47,6 +50,7 @@ std::shared_ptr<TopBar> TopBar::Make() {
 }
 
 std::shared_ptr<TopBar> TopBar::Current() {
+  if (std::shared_ptr<TopBar> building = g_building.lock()) return building;
   MapEditor* ed = Game::editor;
   return ed && ed->gui ? ed->gui->topBar : nullptr;
 }
@@ -67,6 +71,10 @@ std::vector<std::string> TopBar::RightGroup(bool developer_editor) {
 }
 
 void TopBar::Build() {
+  struct Building {
+    explicit Building(TopBar* bar) { g_building = std::static_pointer_cast<TopBar>(bar->weak_from_this().lock()); }
+    ~Building() { g_building.reset(); }
+  } building(this);
   RemoveChildren();
   top_keeper = std::make_shared<Sprite>();
   AddChild(top_keeper);

@@ -15,7 +15,7 @@ class TopBar : public Sprite {
  public:
   // Made and built; its buttons reach the bar that stands in the editor at the time of their click.
   static std::shared_ptr<TopBar> Make();
-  // The top bar of the editor on screen, or null.
+  // The top bar of the editor on screen (while a bar builds, that bar), or null.
   static std::shared_ptr<TopBar> Current();
 
   int vertical_space = 0;  // the editor's height below the top row

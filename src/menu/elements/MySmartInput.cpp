@@ -1,6 +1,7 @@
 #include "menu/elements/MySmartInput.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "menu/elements/FilledRect.h"
@@ -39,6 +40,7 @@ MySmartInput::MySmartInput(int width, int height) : w_(std::max(width, 4)), h_(s
   const Font* f = DefaultFont();
   const Picture* g = f ? f->Glyph(u'A') : nullptr;
   const int line_h = g ? g->height : Font::MISSING_H;
+  line_h_ = line_h;
   caret_shape_ = std::make_shared<Shape>();
   caret_shape_->DrawRect(0, 0, 1, line_h, 0xFF000000u | TEXT_COLOUR);
   caret_shape_->visible = false;
@@ -67,6 +69,13 @@ void MySmartInput::SetText(const std::string& text) {
   caret_ = 0;
   first_ = 0;
   Insert(text);
+}
+
+void MySmartInput::SetCaret(int at) {
+  caret_ = std::clamp(at, 0, int(text_.size()));
+  if (caret_ > 0 && caret_ < int(text_.size()) && Low(text_[size_t(caret_)])) --caret_;
+  goal_x_ = -1;
+  Redraw();
 }
 
 bool MySmartInput::HasFocus() const {
@@ -154,6 +163,7 @@ void MySmartInput::Changed() {
 
 void MySmartInput::KeyDown(const KeyEvent& e) {
   const int n = int(text_.size());
+  if (e.key_code != 38 && e.key_code != 40) goal_x_ = -1;
   auto step_back = [&](int at) { return at >= 2 && Low(text_[size_t(at - 1)]) && High(text_[size_t(at - 2)]) ? 2 : 1; };
   auto step_on = [&](int at) { return at + 1 < n && High(text_[size_t(at)]) && Low(text_[size_t(at + 1)]) ? 2 : 1; };
   switch (e.key_code) {
@@ -183,11 +193,25 @@ void MySmartInput::KeyDown(const KeyEvent& e) {
       if (caret_ < n) caret_ += step_on(caret_);
       break;
     case 36:
-      caret_ = 0;
+      caret_ = wrapped_ ? int(LineStarts()[LineOf(LineStarts(), size_t(caret_))]) : 0;
       break;
     case 35:
-      caret_ = n;
+      if (wrapped_) {
+        const std::vector<size_t> starts = LineStarts();
+        const size_t k = LineOf(starts, size_t(caret_));
+        caret_ = k + 1 < starts.size() ? int(starts[k + 1]) - 1 : n;
+        if (caret_ > 0 && caret_ < n && Low(text_[size_t(caret_)])) --caret_;
+      } else {
+        caret_ = n;
+      }
       break;
+    case 38:
+    case 40:
+      if (!wrapped_) return;
+      MoveLine(e.key_code == 38 ? -1 : 1);
+      caret_shape_->visible = HasFocus();
+      Redraw();
+      return;
     case 86:
       if (e.ctrl) Paste();
       return;
@@ -210,6 +234,7 @@ int MySmartInput::Advance(char16_t unit) const {
 }
 
 void MySmartInput::Redraw() {
+  if (wrapped_) return RedrawWrapped();
   // x of the caret before each unit, from the text's start.
   std::vector<int> pos(text_.size() + 1, 0);
   for (size_t i = 0; i < text_.size(); ++i) pos[i + 1] = pos[i] + Advance(text_[i]);
@@ -226,4 +251,131 @@ void MySmartInput::Redraw() {
   caret_shape_->x = std::min(PAD + pos[caret] - pos[first_], w_ - PAD);
 }
 
-std::string MySmartInput::Shown() const { return field_->GetText(); }
+std::string MySmartInput::Shown() const {
+  if (!wrapped_) return field_->GetText();
+  std::string out;
+  for (const DisplayObjectPtr& row : rows_->Children()) {
+    if (!out.empty()) out += "\n";
+    out += static_cast<RastTextField*>(row.get())->GetText();
+  }
+  return out;
+}
+
+void MySmartInput::Wrap(bool on) {
+  if (on == wrapped_) return;
+  wrapped_ = on;
+  if (on && !rows_) {
+    rows_ = std::make_shared<Sprite>();
+    rows_->touchable = false;
+    rows_->x = PAD;
+    rows_->y = PAD;
+    AddChildAt(rows_, GetChildIndex(field_.get()));
+  }
+  field_->visible = !on;
+  rows_->visible = on;
+  first_ = first_line_ = 0;
+  Redraw();
+}
+
+int MySmartInput::XIn(size_t from, size_t to) const {
+  int x = 0;
+  for (size_t i = from; i < to && i < text_.size(); ++i) x += Advance(text_[i]);
+  return x;
+}
+
+std::vector<size_t> MySmartInput::LineStarts() const {
+  std::vector<size_t> starts{0};
+  const int inner = w_ - 2 * PAD;
+  int x = 0;
+  size_t blank = std::u16string::npos;  // the last blank of the line
+  for (size_t i = 0; i < text_.size(); ++i) {
+    const char16_t u = text_[i];
+    const int a = Advance(u);
+    // Blanks hang at a line's end; the second half of a pair never starts a line.
+    if (u != u' ' && a > 0 && x + a > inner && i > starts.back()) {
+      const size_t at = blank != std::u16string::npos && blank >= starts.back() ? blank + 1 : i;
+      starts.push_back(at);
+      x = XIn(at, i);
+      blank = std::u16string::npos;
+    }
+    x += a;
+    if (u == u' ') blank = i;
+  }
+  return starts;
+}
+
+size_t MySmartInput::LineOf(const std::vector<size_t>& starts, size_t at) {
+  size_t k = 0;
+  while (k + 1 < starts.size() && starts[k + 1] <= at) ++k;
+  return k;
+}
+
+void MySmartInput::MoveLine(int step) {
+  const std::vector<size_t> starts = LineStarts();
+  const size_t k = LineOf(starts, size_t(caret_));
+  if (goal_x_ < 0) goal_x_ = XIn(starts[k], size_t(caret_));
+  if (step < 0 && k == 0) {
+    caret_ = 0;
+    return;
+  }
+  if (step > 0 && k + 1 >= starts.size()) {
+    caret_ = int(text_.size());
+    return;
+  }
+  const size_t line = step < 0 ? k - 1 : k + 1;
+  const size_t from = starts[line];
+  // A line that the next one follows ends before its last unit: the place after it is the next line's.
+  const size_t to = line + 1 < starts.size() ? starts[line + 1] - 1 : text_.size();
+  size_t best = from;
+  int best_d = std::abs(goal_x_);
+  int x = 0;
+  for (size_t i = from; i < to; ++i) {
+    x += Advance(text_[i]);
+    if (i + 1 < text_.size() && Low(text_[i + 1])) continue;  // never between the halves of a pair
+    const int d = std::abs(x - goal_x_);
+    if (d < best_d) {
+      best_d = d;
+      best = i + 1;
+    }
+  }
+  caret_ = int(best);
+}
+
+void MySmartInput::RedrawWrapped() {
+  const std::vector<size_t> starts = LineStarts();
+  const size_t k = LineOf(starts, size_t(caret_));
+  const int step = line_h_ + 1;
+  const size_t rows = size_t(std::max(1, (h_ - 2 * PAD + 1) / step));
+  if (first_line_ > k) first_line_ = k;
+  if (k >= first_line_ + rows) first_line_ = k + 1 - rows;
+  // After a deletion the box fills up from the top again.
+  if (starts.size() < first_line_ + rows) first_line_ = starts.size() > rows ? starts.size() - rows : 0;
+  rows_->RemoveChildren();
+  for (size_t r = 0; r < rows && first_line_ + r < starts.size(); ++r) {
+    const size_t line = first_line_ + r;
+    const size_t end = line + 1 < starts.size() ? starts[line + 1] : text_.size();
+    auto row = std::make_shared<RastTextField>("", 0, 0);
+    row->touchable = false;
+    row->Text(Utf16::ToUtf8(text_.substr(starts[line], end - starts[line])));
+    row->y = double(r) * step;
+    rows_->AddChild(row);
+  }
+  caret_shape_->x = std::min(PAD + XIn(starts[k], size_t(caret_)), w_ - PAD);
+  caret_shape_->y = PAD + double(k - first_line_) * step;
+}
+
+std::vector<std::string> MySmartInput::Lines() const {
+  std::vector<std::string> out;
+  const std::vector<size_t> starts = LineStarts();
+  for (size_t i = 0; i < starts.size(); ++i) {
+    const size_t end = i + 1 < starts.size() ? starts[i + 1] : text_.size();
+    out.push_back(Utf16::ToUtf8(text_.substr(starts[i], end - starts[i])));
+  }
+  return out;
+}
+
+int MySmartInput::CaretLine() const { return wrapped_ ? int(LineOf(LineStarts(), size_t(caret_))) : 0; }
+
+double MySmartInput::CaretX() const { return caret_shape_->x; }
+
+double MySmartInput::CaretY() const { return caret_shape_->y; }

@@ -35,6 +35,17 @@ void CpuRenderer::DrawItemOf(Canvas& canvas, const DrawItem& item, const Matrix2
   canvas.DrawAffine(*item.texture->picture, item.region, m, st.ct, st.blend);
 }
 
+void CpuRenderer::DrawScreenPixels(Canvas& canvas, const DisplayObject& o, const Matrix2& world, const State& st) {
+  std::vector<ScreenPixel> pixels;
+  o.GetScreenPixels(world, {0, 0, canvas.width, canvas.height}, pixels);
+  for (const ScreenPixel& p : pixels) {
+    const uint32_t c = st.ct.Apply(p.argb);
+    if ((c >> 24) == 0) continue;
+    uint32_t& dst = canvas.pixels[size_t(p.y) * size_t(canvas.stride) + size_t(p.x)];
+    dst = Canvas::BlendPixel(dst, c, st.blend);
+  }
+}
+
 void CpuRenderer::Draw(Canvas& canvas, DisplayObject& o, const Matrix2& world, const State& parent) {
   if (!o.visible) return;
   State st = ChildState(parent, o);
@@ -47,6 +58,7 @@ void CpuRenderer::Draw(Canvas& canvas, DisplayObject& o, const Matrix2& world, c
     o.GetDrawItems(items);
     for (DrawItem& it : items) DrawItemOf(canvas, it, world, st);
   }
+  if (o.HasScreenPixels()) DrawScreenPixels(canvas, o, world, st);
   if (o.IsContainer()) {
     // Copy: a draw never changes the tree, but keep the children alive regardless.
     auto kids = static_cast<DisplayContainer&>(o).Children();

@@ -18,4 +18,6 @@ class CpuRenderer {
   static void Draw(Canvas& canvas, DisplayObject& o, const Matrix2& world, const State& parent);
   // Draws one leaf's item; `world` maps the object's own space to canvas pixels.
   static void DrawItemOf(Canvas& canvas, const DrawItem& item, const Matrix2& world, const State& st);
+  // Draws the pixels a leaf gives at the canvas's own resolution (its hairlines).
+  static void DrawScreenPixels(Canvas& canvas, const DisplayObject& o, const Matrix2& world, const State& st);
 };

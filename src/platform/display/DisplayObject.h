@@ -50,6 +50,12 @@ struct DrawItem {
   bool smoothing = false;
 };
 
+// One pixel of the target that a leaf draws at the target's own resolution (a hairline), 0xAARRGGBB.
+struct ScreenPixel {
+  int x = 0, y = 0;
+  uint32_t argb = 0;
+};
+
 struct DisplayEvent {
   EventType type;
   DisplayObject* target = nullptr;          // the object hit
@@ -127,6 +133,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Leaves that draw several pieces (tiled fills) set many_items_ and fill the list instead.
   bool HasManyItems() const { return many_items_; }
   virtual void GetDrawItems(std::vector<DrawItem>& out) {}
+  // Leaves with strokes one target pixel wide at any scale (hairlines) say so here and give those pixels
+  // for their transform to the target (`world`), within `clip`; both renderers draw them over the leaf's
+  // picture, so a zoom never thickens them.
+  virtual bool HasScreenPixels() const { return false; }
+  virtual void GetScreenPixels(const Matrix2& world, const IntRect& clip, std::vector<ScreenPixel>& out) const {}
 
   // Opaque per-object slot of the renderer (e.g. a colour-transformed copy of a texture).
   std::shared_ptr<void> render_cache;
@@ -246,12 +257,14 @@ class Bitmap : public DisplayObject {
 };
 
 // Vector drawing: filled and stroked rectangles, circles, ellipses, polygons, lines and gradients, kept
-// as commands and rasterised on the CPU when they change.
+// as commands and rasterised on the CPU when they change. Hairlines are no part of that picture: they are
+// rasterised at every draw in the target's pixels.
 class Shape : public DisplayObject {
  public:
   struct Cmd {
-    enum Kind { RECT, CIRCLE, ELLIPSE, POLYGON, LINE, GRADIENT_RECT, RADIAL_GRADIENT } kind;
-    std::vector<Point2> pts;  // RECT: x,y / w,h; CIRCLE: centre / (r,0); POLYGON: corners; LINE: from / to
+    enum Kind { RECT, CIRCLE, ELLIPSE, POLYGON, LINE, GRADIENT_RECT, RADIAL_GRADIENT, HAIRLINE } kind;
+    // RECT: x,y / w,h; CIRCLE: centre / (r,0); POLYGON: corners; LINE, HAIRLINE: from / to
+    std::vector<Point2> pts;
     uint32_t fill = 0;        // 0xAARRGGBB; alpha 0 = no fill
     uint32_t line = 0;        // stroke colour 0xAARRGGBB; alpha 0 = no stroke
     double thickness = 0;
@@ -266,6 +279,8 @@ class Shape : public DisplayObject {
                    double thickness = 0);
   void DrawPolygon(const std::vector<Point2>& pts, uint32_t fill_argb, uint32_t line_argb = 0, double thickness = 0);
   void DrawLine(double x0, double y0, double x1, double y1, uint32_t line_argb, double thickness = 1);
+  // A line one pixel of the target wide whatever the scale it is drawn at (a stroke of width 0).
+  void DrawHairline(double x0, double y0, double x1, double y1, uint32_t line_argb);
   void DrawLinearGradientRect(double x, double y, double w, double h, const std::vector<uint32_t>& colors,
                               const std::vector<double>& ratios, double angle = 0);
   void DrawRadialGradient(double cx, double cy, double r, const std::vector<uint32_t>& colors,
@@ -278,9 +293,12 @@ class Shape : public DisplayObject {
   bool GetDrawItem(DrawItem& out) override;
   // One filled rectangle without a stroke: the pixel cells that its picture would cover.
   bool SolidRect(IntRect* cells, uint32_t* argb) const override;
+  bool HasScreenPixels() const override { return hairlines_ > 0; }
+  void GetScreenPixels(const Matrix2& world, const IntRect& clip, std::vector<ScreenPixel>& out) const override;
 
  private:
   std::vector<Cmd> cmds_;
+  int hairlines_ = 0;
   TexturePtr tex_;
   bool dirty_ = true;
   int ox_ = 0, oy_ = 0;

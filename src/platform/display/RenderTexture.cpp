@@ -41,6 +41,7 @@ PicturePtr DrawToPicture(DisplayObject& obj, int width, int height, const Matrix
     obj.GetDrawItems(items);
     for (DrawItem& it : items) CpuRenderer::DrawItemOf(canvas, it, world, root);
   }
+  if (obj.HasScreenPixels()) CpuRenderer::DrawScreenPixels(canvas, obj, world, root);
   if (obj.IsContainer()) {
     auto kids = static_cast<DisplayContainer&>(obj).Children();
     for (auto& c : kids) CpuRenderer::Draw(canvas, *c, c->LocalMatrix().Then(world), root);

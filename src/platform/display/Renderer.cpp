@@ -181,6 +181,7 @@ void Renderer::DrawTree(DisplayObject& o, const Matrix2& world, const CpuRendere
     o.GetDrawItems(items);
     for (DrawItem& it : items) DrawLeaf(o, it, world, st);
   }
+  if (o.HasScreenPixels()) DrawScreenPixels(o, world, st);
   if (o.IsContainer()) {
     const auto& kids = static_cast<DisplayContainer&>(o).Children();
     for (size_t i = 0; i < kids.size(); ++i) {
@@ -229,6 +230,43 @@ bool Renderer::FillSolid(const IntRect& cells, uint32_t argb, const Matrix2& m, 
     log_->push_back(f);
   }
   return true;
+}
+
+void Renderer::DrawScreenPixels(const DisplayObject& o, const Matrix2& world, const CpuRenderer::State& st) {
+  if (surface_) {
+    // Straight into the surface, as the CPU renderer draws them.
+    SDL_RenderFlush(r_);
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    Canvas canvas(static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4);
+    canvas.opaque = true;
+    CpuRenderer::DrawScreenPixels(canvas, o, world, st);
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    ++draw_calls_;
+    return;
+  }
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(r_, &w, &h) != 0) return;
+  std::vector<ScreenPixel> pixels;
+  o.GetScreenPixels(world, {0, 0, w, h}, pixels);
+  SDL_SetRenderDrawBlendMode(r_, SdlMode(st.blend));
+  // One call per run of pixels of one colour (a line has one).
+  std::vector<SDL_Point> run;
+  uint32_t colour = 0;
+  auto flush = [&] {
+    if (run.empty()) return;
+    SDL_SetRenderDrawColor(r_, Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour), Uint8(colour >> 24));
+    SDL_RenderDrawPoints(r_, run.data(), int(run.size()));
+    ++draw_calls_;
+    run.clear();
+  };
+  for (const ScreenPixel& p : pixels) {
+    const uint32_t c = st.ct.Apply(p.argb);
+    if ((c >> 24) == 0) continue;
+    if (c != colour) flush();
+    colour = c;
+    run.push_back({p.x, p.y});
+  }
+  flush();
 }
 
 void Renderer::CpuFallback(const DrawItem& item, const Matrix2& world, const CpuRenderer::State& st) {

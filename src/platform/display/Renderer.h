@@ -67,6 +67,8 @@ class Renderer {
  private:
   void DrawLeaf(DisplayObject& o, DrawItem& item, const Matrix2& world, const CpuRenderer::State& st);
   void CpuFallback(const DrawItem& item, const Matrix2& world, const CpuRenderer::State& st);
+  // A leaf's pixels at the target's resolution (hairlines).
+  void DrawScreenPixels(const DisplayObject& o, const Matrix2& world, const CpuRenderer::State& st);
   // A plain rectangle as one fill; false when only its picture can draw it (turned, exotic blend).
   bool FillSolid(const IntRect& cells, uint32_t argb, const Matrix2& world, const CpuRenderer::State& st);
   // A scaled copy across the software target's edge: the visible part only (see the class comment).

@@ -7,7 +7,7 @@ namespace {
 using Cmd = Shape::Cmd;
 
 double HalfStroke(const Cmd& c) {
-  if ((c.line >> 24) == 0) return 0;
+  if ((c.line >> 24) == 0 || c.kind == Cmd::HAIRLINE) return 0;
   return std::max(1.0, c.thickness) / 2;
 }
 
@@ -28,7 +28,8 @@ Rect2 CmdBounds(const Cmd& c) {
       return {c.pts[0].x - r, c.pts[0].y - r, 2 * r, 2 * r};
     }
     case Cmd::POLYGON:
-    case Cmd::LINE: {
+    case Cmd::LINE:
+    case Cmd::HAIRLINE: {
       if (c.pts.empty()) return {};
       double x0 = c.pts[0].x, x1 = x0, y0 = c.pts[0].y, y1 = y0;
       for (auto& p : c.pts) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
@@ -129,6 +130,7 @@ uint32_t CmdAt(const Cmd& c, double x, double y) {
       for (size_t i = 0; i + 1 < c.pts.size() && !stroke; ++i) stroke = SegDist2({x, y}, c.pts[i], c.pts[i + 1]) <= hs * hs;
       break;
     }
+    case Cmd::HAIRLINE: return 0;  // drawn in the target's pixels
   }
   uint32_t out = 0;
   if (fill && (c.fill >> 24)) out = c.fill;
@@ -139,6 +141,7 @@ uint32_t CmdAt(const Cmd& c, double x, double y) {
 
 void Shape::Clear() {
   cmds_.clear();
+  hairlines_ = 0;
   dirty_ = true;
 }
 
@@ -164,6 +167,12 @@ void Shape::DrawPolygon(const std::vector<Point2>& pts, uint32_t fill, uint32_t 
 
 void Shape::DrawLine(double x0, double y0, double x1, double y1, uint32_t line, double t) {
   cmds_.push_back({Cmd::LINE, {{x0, y0}, {x1, y1}}, 0, line, t});
+  dirty_ = true;
+}
+
+void Shape::DrawHairline(double x0, double y0, double x1, double y1, uint32_t line) {
+  cmds_.push_back({Cmd::HAIRLINE, {{x0, y0}, {x1, y1}}, 0, line, 0});
+  ++hairlines_;
   dirty_ = true;
 }
 
@@ -204,7 +213,18 @@ Rect2 Shape::LocalBounds() const {
 TexturePtr Shape::CachedTexture(int* origin_x, int* origin_y) {
   if (dirty_) {
     dirty_ = false;
-    Rect2 b = LocalBounds();
+    // The picture holds what scales with the shape; hairlines take no room in it.
+    Rect2 b;
+    bool any = false;
+    for (auto& c : cmds_) {
+      if (c.kind == Cmd::HAIRLINE) continue;
+      Rect2 cb = CmdBounds(c);
+      if (!any) b = cb;
+      double x0 = std::min(b.x, cb.x), y0 = std::min(b.y, cb.y);
+      double x1 = std::max(b.x + b.width, cb.x + cb.width), y1 = std::max(b.y + b.height, cb.y + cb.height);
+      b = {x0, y0, x1 - x0, y1 - y0};
+      any = true;
+    }
     // Bound the picture: a shape bigger than 4096 pixels a side is cut.
     int x0 = int(std::floor(std::max(b.x, -4096.0))), y0 = int(std::floor(std::max(b.y, -4096.0)));
     int x1 = int(std::ceil(std::min(b.x + b.width, 4096.0))), y1 = int(std::ceil(std::min(b.y + b.height, 4096.0)));
@@ -212,6 +232,7 @@ TexturePtr Shape::CachedTexture(int* origin_x, int* origin_y) {
     oy_ = y0;
     Picture pic(std::max(0, x1 - x0), std::max(0, y1 - y0));
     for (auto& c : cmds_) {
+      if (c.kind == Cmd::HAIRLINE) continue;
       Rect2 cb = CmdBounds(c);
       int cx0 = std::max(0, int(std::floor(cb.x)) - x0), cy0 = std::max(0, int(std::floor(cb.y)) - y0);
       int cx1 = std::min(pic.width, int(std::ceil(cb.x + cb.width)) - x0);
@@ -267,4 +288,55 @@ DisplayObject* Shape::HitTest(Point2 p) {
   if (!t || !t->picture) return nullptr;
   int px = int(std::floor(p.x)) - ox, py = int(std::floor(p.y)) - oy;
   return (t->picture->GetPixel32(px, py) >> 24) ? this : nullptr;
+}
+
+namespace {
+// Cuts the segment a-b to the rectangle [x0, x1] x [y0, y1]; false when nothing of it lies inside.
+bool ClipSegment(Point2& a, Point2& b, double x0, double y0, double x1, double y1) {
+  double t0 = 0, t1 = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x - x0, x1 - a.x, a.y - y0, y1 - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+    if (t0 > t1) return false;
+  }
+  const Point2 from{a.x + t0 * dx, a.y + t0 * dy}, to{a.x + t1 * dx, a.y + t1 * dy};
+  a = from;
+  b = to;
+  return true;
+}
+}  // namespace
+
+void Shape::GetScreenPixels(const Matrix2& world, const IntRect& clip, std::vector<ScreenPixel>& out) const {
+  if (clip.width <= 0 || clip.height <= 0) return;
+  for (const Cmd& c : cmds_) {
+    if (c.kind != Cmd::HAIRLINE || (c.line >> 24) == 0 || c.pts.size() < 2) continue;
+    Point2 a = world.Apply(c.pts[0]), b = world.Apply(c.pts[1]);
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) continue;
+    // Only the part over the target is walked, however long the line is at this scale.
+    if (!ClipSegment(a, b, clip.x, clip.y, clip.x + clip.width, clip.y + clip.height)) continue;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const bool along_x = std::abs(dx) >= std::abs(dy);
+    // One pixel per column (or row, for a steep line) whose centre lies in the half-open span of the
+    // segment, so that the joints of a path that goes on the same way are drawn once.
+    const double from = along_x ? std::min(a.x, b.x) : std::min(a.y, b.y);
+    const double to = along_x ? std::max(a.x, b.x) : std::max(a.y, b.y);
+    const double len = to - from;
+    if (len <= 0) continue;
+    for (int i = int(std::ceil(from - 0.5)); i + 0.5 < to; ++i) {
+      const double centre = i + 0.5;
+      const double t = ((along_x ? centre - a.x : centre - a.y)) / (along_x ? dx : dy);
+      const double other = along_x ? a.y + t * dy : a.x + t * dx;
+      const int px = along_x ? i : int(std::floor(other)), py = along_x ? int(std::floor(other)) : i;
+      if (px < clip.x || py < clip.y || px >= clip.x + clip.width || py >= clip.y + clip.height) continue;
+      out.push_back({px, py, c.line});
+    }
+  }
 }

@@ -9,6 +9,7 @@
 #include "amap/Trigger.h"
 #include "amap/Unit.h"
 #include "map_editor/gui/field/Grid.h"
+#include "map_editor/gui/sections/UniSection.h"
 #include "map_editor/gui/field/field_childs/VMapBit.h"
 #include "map_editor/gui/topsets/DefaultTools.h"
 #include "map_editor/gui/topsets/LayersSection.h"
@@ -229,10 +230,14 @@ TEST_F(EditorView, TheTopRowHoldsItsGroupsAndMarksTheSection) {
   EXPECT_EQ(Rec().section, "units");
   EXPECT_FALSE(EdButton("units")->Enabled());
   EXPECT_TRUE(EdButton("bits")->Enabled());
-  EXPECT_EQ(Bar().keeper->NumChildren(), 0);  // the layer strip stands in the bits section only
-  ClickEd("bits");
+  // The layer strip stands in the bits section only, beside the panel.
   ASSERT_EQ(Bar().keeper->NumChildren(), 1);
+  EXPECT_NE(dynamic_cast<UniSection*>(Bar().keeper->GetChildAt(0).get()), nullptr);
+  ClickEd("bits");
+  ASSERT_EQ(Bar().keeper->NumChildren(), 2);
   EXPECT_DOUBLE_EQ(Bar().keeper->GetChildAt(0)->x, Bar().def_ends_x);
+  Bar().SetSection("triggers");
+  EXPECT_EQ(Bar().keeper->NumChildren(), 0);
   Bar().SetSection("set_trigger");
   for (const char* n : {"bits", "units", "lights", "triggers", "settings", "rooms", "open"})
     EXPECT_TRUE(EdButton(n)->Enabled()) << n;

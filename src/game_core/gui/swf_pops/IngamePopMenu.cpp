@@ -5,7 +5,7 @@
 #include "game_core/Logic.h"
 #include "game_core/PathTraker.h"
 #include "game_core/PlayerLogic.h"
-#include "game_core/PlayerTrack.h"
+#include "playerdata/PlayerTrack.h"
 #include "hard_inputs/MainGameKB.h"
 #include "hard_inputs/mmenu/MainMenuKB.h"
 #include "menu/elements/ButtonX.h"

@@ -164,8 +164,9 @@ void FieldSWF::Init() {
   AddChild(light_layer);
   AddChild(icons_light);
   AddChild(trig);
+  // The outlines only while their switch is on; the developer editor's tracks at every redraw.
   const EditorSettings* rec = Game::user ? &Game::user->editor : nullptr;
-  if (!rec || rec->triggers) DrawTriggers(true);
+  DrawTriggers(!rec || rec->triggers);
 }
 
 void FieldSWF::InitRoom(Room& room) {
@@ -248,10 +249,43 @@ std::shared_ptr<VMapBit> FieldSWF::Draw(MapBit& tile, Sprite& layer) {
   return v;
 }
 
+FieldSWF::Hold::Hold(FieldSWF* field)
+    : field_(field ? std::static_pointer_cast<FieldSWF>(field->shared_from_this()) : nullptr) {
+  if (field_) ++field_->holds_;
+}
+
+FieldSWF::Hold::~Hold() {
+  if (!field_ || --field_->holds_ > 0) return;
+  std::vector<std::weak_ptr<VMapBit>> due;
+  due.swap(field_->later_);
+  for (const auto& w : due)
+    if (std::shared_ptr<VMapBit> v = w.lock()) v->DrawWaiting();
+}
+
+bool FieldSWF::Later(const std::shared_ptr<VMapBit>& picture) {
+  if (holds_ <= 0 || !picture) return false;
+  if (picture->Wait()) later_.push_back(picture);
+  return true;
+}
+
 void FieldSWF::MapBitField(MapBit& tile, bool add) {
   const int z = tile.z;
   SpritePtr layer = Layer(z);
   if (!layer) return;
+  if (add) {
+    // The picture standing in the cell is drawn again where it stands: the tile's own, or the one of the
+    // tile it replaced, which it takes over. Nothing is searched for and moved in the layer, so painting
+    // over a full layer costs no more than painting over an empty one.
+    if (auto v = std::dynamic_pointer_cast<VMapBit>(AtCell(z, int(tile.x), int(tile.y)))) {
+      if (v->Tile().get() != &tile) {
+        LetGo(v.get());
+        v->Retarget(std::static_pointer_cast<MapBit>(tile.shared_from_this()));
+      }
+      tile.visual = v;
+      if (!Later(v)) v->Frame();
+      return;
+    }
+  }
   // Whatever picture stands in the tile's cell and layer goes first (also one of a tile it replaced).
   std::shared_ptr<IFieldChild> own = tile.visual;
   DropTile(z, int(tile.x), int(tile.y));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
 
@@ -19,8 +20,8 @@ class Unit;
 // pixels; its scale is the zoom and its position minus the view's top-left pixel times the zoom. It keeps
 // nothing but its drawing: every redraw reads the edited map and the controller's view rectangles.
 // Tiles of layers 8 to 11 (which the editor never places) stay in the map but are not drawn. A tile keeps
-// its picture object between redraws (drawn again, it is placed anew rather than rebuilt); a tile whose
-// cell gets another tile loses it.
+// its picture object between redraws (drawn again, it is placed anew rather than rebuilt); a tile that
+// takes over a cell of its layer takes over the picture object that stood there.
 class FieldSWF : public Sprite {
  public:
   static constexpr int LAYERS = 8;
@@ -51,6 +52,22 @@ class FieldSWF : public Sprite {
   void DrawLightIcon(const Light& light);
   void DrawTriggers(bool show);
 
+  // A paint over many cells holds the field: meanwhile a tile picture asked to draw again (its tile placed
+  // in its cell, or its edge code changed by a neighbour) is drawn once, when the last hold ends, not at
+  // every cell of the paint. Nothing is shown in between, so the pictures end the same.
+  class Hold {
+   public:
+    explicit Hold(FieldSWF* field);
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    std::shared_ptr<FieldSWF> field_;
+  };
+  // True when the picture will be drawn at the end of the hold (the field is held), false to draw it now.
+  bool Later(const std::shared_ptr<class VMapBit>& picture);
+
   // The layer sprite of map layer z (0 to 7), null otherwise or before Init.
   SpritePtr Layer(int z) const;
   // What a layer sprite holds under a name (a tile's or a unit's picture), or null.
@@ -77,4 +94,6 @@ class FieldSWF : public Sprite {
   // The tile's picture (its own, or a new one) drawn into a layer sprite.
   std::shared_ptr<class VMapBit> Draw(MapBit& tile, Sprite& layer);
   std::unordered_map<std::string, std::weak_ptr<DisplayObject>> units_;
+  int holds_ = 0;
+  std::vector<std::weak_ptr<class VMapBit>> later_;
 };

@@ -12,10 +12,17 @@ class PictureTextures {
   static TexturePtr Of(const PicturePtr& picture);
   // An image of the picture at (x, y); an empty image (no texture) for no picture.
   static std::shared_ptr<Image> ImageOf(const PicturePtr& picture, double x = 0, double y = 0);
+  // The bit picture table's entry of a bit id, edge code and skin (the key id_edge_skin), or null: found
+  // in the table once per editor, as a tile's picture is looked up at every change of its edge.
+  static PicturePtr BitPicture(int id, int edge, int skin);
   size_t Size() const { return table_.size(); }
-  void Clear() { table_.clear(); }
+  void Clear() {
+    table_.clear();
+    bits_.clear();
+  }
 
  private:
+  std::unordered_map<uint64_t, PicturePtr> bits_;
   // Keyed by the picture, which its texture keeps alive, so a key is never reused for another picture.
   std::unordered_map<const Picture*, TexturePtr> table_;
 };

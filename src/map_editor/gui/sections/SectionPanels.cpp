@@ -1,14 +1,27 @@
 #include "map_editor/gui/sections/SectionPanels.h"
 
+#include "map_editor/gui/sections/BitChoiseSection.h"
+#include "map_editor/gui/sections/EditorialSection.h"
+#include "map_editor/gui/sections/GeneratorSection.h"
+#include "map_editor/gui/sections/LightSection.h"
+#include "map_editor/gui/sections/RommSettingsSection.h"
+#include "map_editor/gui/sections/SeasonAndEpisodeChoise.h"
+#include "map_editor/gui/sections/SetRoomSection.h"
+#include "map_editor/gui/sections/UnitChoiseSection.h"
 #include "sys/cnst/Top.h"
 
 const std::vector<SectionPanels::Row>& SectionPanels::Table() {
-  // bits: BitChoiseSection (the layer strip stands beside it); units: UnitChoiseSection; lights:
-  // LightSection; settings: RommSettingsSection; rooms: SetRoomSection; open: SeasonAndEpisodeChoise;
-  // craftbot: GeneratorSection; noicon: EditorialSection. "triggers" and the other names have no panel.
+  // One row a line, so that each panel's builder joins on a line of its own. A panel derives from
+  // UniSection and is made with UniSection::Make<Panel>(). "triggers" and the other names have no panel.
   static const std::vector<Row> table = {
-      {Top::BITS, nullptr},     {Top::UNITS, nullptr}, {Top::LIGHTS, nullptr},       {Top::SETTINGS, nullptr},
-      {Top::ROOMS, nullptr},    {Top::OPEN, nullptr},  {Top::MAPGENERATOR, nullptr}, {Top::EDITORIAL, nullptr},
+      {Top::BITS, [] { return UniSection::Make<BitChoiseSection>(); }},  // the layer strip stands beside it
+      {Top::UNITS, [] { return UniSection::Make<UnitChoiseSection>(); }},
+      {Top::LIGHTS, [] { return UniSection::Make<LightSection>(); }},
+      {Top::SETTINGS, [] { return UniSection::Make<RommSettingsSection>(); }},
+      {Top::ROOMS, [] { return UniSection::Make<SetRoomSection>(); }},
+      {Top::OPEN, [] { return UniSection::Make<SeasonAndEpisodeChoise>(); }},
+      {Top::MAPGENERATOR, [] { return UniSection::Make<GeneratorSection>(); }},
+      {Top::EDITORIAL, [] { return UniSection::Make<EditorialSection>(); }},
   };
   return table;
 }

@@ -7,9 +7,13 @@ void EditorVisual::ShowPicture(const PicturePtr& pic, double px, double py) {
   const bool same = picture && picture->Parent() == this &&
                     (picture->texture ? picture->texture->picture == pic : pic == nullptr);
   if (!same) {
-    if (picture) RemoveChild(picture.get());
-    picture = PictureTextures::ImageOf(pic);
-    AddChild(picture);
+    // Another picture in the same image: a tile whose edge changed is not taken off the stage and back.
+    if (picture && picture->Parent() == this) {
+      picture->SetTexture(PictureTextures::Of(pic));
+    } else {
+      picture = PictureTextures::ImageOf(pic);
+      AddChild(picture);
+    }
   }
   picture->x = px;
   picture->y = py;

@@ -1,15 +1,12 @@
 #include "map_editor/gui/field/field_childs/VMapBit.h"
 
+#include "Game.h"
 #include "amap/MapBit.h"
+#include "map_editor/MapEditor.h"
+#include "map_editor/gui/field/FieldSWF.h"
 #include "amap/TileLook.h"
+#include "map_editor/gui/field/PictureTextures.h"
 #include "sys/RoundRandom.h"
-
-namespace {
-PicturePtr BitPicture(const std::string& key) {
-  auto it = Bit::BitsBitmaps.find(key);
-  return it == Bit::BitsBitmaps.end() ? nullptr : it->second;
-}
-}  // namespace
 
 VMapBit::VMapBit(const std::shared_ptr<MapBit>& tile, const BitPtr& b) : bit(tile ? tile->bit : b), tile_(tile) {
   if (tile) {
@@ -20,6 +17,30 @@ VMapBit::VMapBit(const std::shared_ptr<MapBit>& tile, const BitPtr& b) : bit(til
   }
 }
 
+void VMapBit::Shake(OnS*) {
+  MapEditor* ed = Game::editor;
+  if (ed && ed->fieldX && ed->fieldX->Later(std::static_pointer_cast<VMapBit>(shared_from_this()))) return;
+  Frame();
+}
+
+bool VMapBit::Wait() {
+  if (waiting_) return false;
+  waiting_ = true;
+  return true;
+}
+
+void VMapBit::DrawWaiting() {
+  waiting_ = false;
+  Frame();
+}
+
+void VMapBit::Retarget(const std::shared_ptr<MapBit>& tile) {
+  tile_ = tile;
+  bit = tile ? tile->bit : nullptr;
+  name = tile ? tile->name : "";
+  shown_ = {-1, -1, -1};
+}
+
 void VMapBit::Frame() {
   std::shared_ptr<MapBit> tile = tile_.lock();
   if (!tile || !tile->bit) return;
@@ -27,7 +48,7 @@ void VMapBit::Frame() {
   const Bit& b = *tile->bit;
   const std::array<int, 3> look = TileLook::PictureParts(*tile);
   if (!picture || look != shown_) {
-    ShowPicture(BitPicture(TileLook::PictureKey(*tile)), -b.pivot_x, -b.pivot_y);
+    ShowPicture(PictureTextures::BitPicture(look[0], look[1], look[2]), -b.pivot_x, -b.pivot_y);
     shown_ = look;
   } else {
     picture->x = -b.pivot_x;
@@ -42,7 +63,7 @@ void VMapBit::Frame() {
 void VMapBit::Icon() {
   if (!bit) return;
   const int edge = bit->edge_type == Bit::EDGES_FULL ? 0 : 15;
-  ShowPicture(BitPicture(std::to_string(bit->id) + "_" + std::to_string(edge) + "_0"), 0, 0);
+  ShowPicture(PictureTextures::BitPicture(bit->id, edge, 0), 0, 0);
   shown_ = {-1, -1, -1};
 }
 

@@ -18,13 +18,21 @@ class VMapBit : public EditorVisual {
 
   BitPtr bit;
 
-  void Shake(OnS* ons) override { Frame(); }
+  // Drawn again: now, or at the end of a paint that holds the field.
+  void Shake(OnS* ons) override;
   void Frame() override;
   void Icon() override;
   OnS* Onsi() const override;
   std::shared_ptr<MapBit> Tile() const { return tile_.lock(); }
+  // Shows another tile from now on (a tile that took its cell over), drawn at the next Frame.
+  void Retarget(const std::shared_ptr<MapBit>& tile);
+  // Marks it as waiting for the end of a hold of the field; false when it already waits.
+  bool Wait();
+  // Its drawing at the end of the hold.
+  void DrawWaiting();
 
  private:
   std::weak_ptr<MapBit> tile_;
   std::array<int, 3> shown_{-1, -1, -1};  // the picture shown (TileLook::PictureParts)
+  bool waiting_ = false;
 };

@@ -1,12 +1,7 @@
-#include "game_core/TrackPoint.h"
+#include "playerdata/TrackPoint.h"
 
 #include <vector>
 
-#include "Game.h"
-#include "amap/Unit.h"
-#include "game_core/GrubwickTheGame.h"
-#include "game_core/Logic.h"
-#include "game_core/PlayerLogic.h"
 #include "platform/text/NumText.h"
 #include "playerdata/RecordFields.h"
 
@@ -15,16 +10,6 @@ int TrackPoint::Whole(double v) { return RecordFields::ToInt32(v); }
 int TrackPoint::WholeOf(const std::string& text) {
   double v = 0;
   return NumText::Parse(text, &v) ? Whole(v) : 0;
-}
-
-TrackPoint::TrackPoint(bool live, int e) : event(e) {
-  if (!live) return;
-  const Logic* l = Logic::Now();
-  const Unit* u = l && l->player_logic ? l->player_logic->mainunit.get() : nullptr;
-  if (!u) return;
-  hp = Whole(u->hp);
-  x = Whole(u->x);
-  y = Whole(u->y);
 }
 
 std::string TrackPoint::toString() const {

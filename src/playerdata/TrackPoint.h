@@ -12,8 +12,7 @@ class TrackPoint {
   bool real = false;  // read from a text of four parts
 
   TrackPoint() = default;
-  // With `live`, a sample of the controlled unit (zeros while there is none); otherwise all zeros.
-  TrackPoint(bool live, int event);
+  explicit TrackPoint(int event, int hp = 0, int x = 0, int y = 0) : event(event), hp(hp), x(x), y(y) {}
 
   std::string toString() const;
   // Parses "event.hp.x.y"; a text of any other number of parts leaves the sample as it is.

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "game_core/TrackPoint.h"
+#include "playerdata/TrackPoint.h"
 
 // One room's record of the hero's path (a stay in one room of a built-in season's round). Its text is
 // "#" season ":" episode ":" room ":" then the samples joined by ","; records follow each other in the
-// track file with nothing between them.
+// track file with nothing between them. The round records them (PathTraker); the developer editor's
+// track overlay reads them back.
 class PlayerTrack {
  public:
   static constexpr int EVENT_FIRE = 1;
@@ -26,13 +27,11 @@ class PlayerTrack {
   std::vector<TrackPoint> points;
   int last_point = -1;
 
-  // Empty: a new record of the running round's current room; otherwise a record parsed from the text of
-  // one record without its leading "#".
+  // Empty: a new record without samples (its maker names the season, episode and room); otherwise a
+  // record parsed from the text of one record without its leading "#", samples that do not have four
+  // parts dropped.
   explicit PlayerTrack(const std::string& reader = "");
 
-  // A periodic sample (event 1 while the controlled unit fires, else 0).
-  void Frame();
-  void ForceEvent(int id);
   // Appends the record's text to the track file when it has one.
   void SaveTrack();
   // The record's text; empty with 16 samples or fewer.

@@ -1,14 +1,6 @@
-#include "game_core/PlayerTrack.h"
+#include "playerdata/PlayerTrack.h"
 
-#include "Game.h"
-#include "amap/Map.h"
-#include "amap/Unit.h"
-#include "game_core/GrubwickTheGame.h"
-#include "game_core/Logic.h"
-#include "game_core/PlayerLogic.h"
 #include "netco/UploadTrack.h"
-#include "playerdata/RoundStarter.h"
-#include "playerdata/Season.h"
 #include "sys/Disk.h"
 #include "sys/Sys.h"
 
@@ -34,16 +26,7 @@ std::string PlayerTrack::Clean(const std::string& name) {
 }
 
 PlayerTrack::PlayerTrack(const std::string& reader) {
-  if (reader.empty()) {
-    const GrubwickTheGame* g = Game::g;
-    const RoundStarter* rs = g ? g->roundStarter.get() : nullptr;
-    if (rs) {
-      season = rs->ssn ? Clean(rs->ssn->name) : "";
-      ep = rs->ep;
-    }
-    if (g && g->map && g->map->room) room = Clean(g->map->room->name);
-    return;
-  }
+  if (reader.empty()) return;
   std::vector<std::string> parts = Split(reader, ':');
   season = parts[0];
   if (parts.size() > 1) ep = TrackPoint::WholeOf(parts[1]);
@@ -55,14 +38,6 @@ PlayerTrack::PlayerTrack(const std::string& reader) {
     if (p.real) points.push_back(p);
   }
 }
-
-void PlayerTrack::Frame() {
-  const Logic* l = Logic::Now();
-  const Unit* u = l && l->player_logic ? l->player_logic->mainunit.get() : nullptr;
-  points.emplace_back(true, u && u->fire ? EVENT_FIRE : 0);
-}
-
-void PlayerTrack::ForceEvent(int id) { points.emplace_back(true, id); }
 
 std::string PlayerTrack::ToString() const {
   if (points.size() <= MIN_SAMPLES) return "";

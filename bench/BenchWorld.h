@@ -26,10 +26,8 @@ inline void BenchParts(const std::string& scratch, bool for_round) {
   Device::Facts().folder_app = GW_SOURCE_DATA_DIR;
   Device::Facts().folder_documents = scratch;
   Device::Facts().folder_storage = scratch;
-  if (for_round) {
-    RoundRandom::Seed(7);
-    Game::WireServices();
-  }
+  Game::WireServices();  // the parts call up through their slots as in the game
+  if (for_round) RoundRandom::Seed(7);
   Sys::disk.Make();
   Game::coiner.Make();
   Game::wp.Make();

@@ -12,6 +12,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundChannel.h"
 #include "platform/device/Device.h"
+#include "parts/PartsServices.h"
 #include "snd/SounDuck.h"
 
 namespace {
@@ -43,9 +44,8 @@ BENCHMARK(BM_MixLoadWavMp3)->Unit(benchmark::kMicrosecond);
 void BM_GameSoundExplosion(benchmark::State& st) {
   Open();
   Device::Facts().folder_app = kData;
-  SounDuck::ResetHooks();
   int music = 0, sound = 100;
-  SounDuck::volumes = {[&]() -> int& { return sound; }, [&]() -> int& { return music; }};
+  PartsServices::services.volume = [&](bool m) { return m ? &music : &sound; };
   SounDuck duck;
   for (auto _ : st) {
     ChannelPtr c = duck.GameSound("explosion", 10, 0);

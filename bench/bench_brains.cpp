@@ -90,7 +90,7 @@ std::string BrainRoom() {
 GrubwickTheGame& Round() {
   static bool made = [] {
     BenchParts("/tmp/gw_bench_brains/", true);
-    Game::g.Make(BrainRoom(), std::make_shared<RoundStarter>(20), false);
+    GrubwickTheGame::Start(BrainRoom(), std::make_shared<RoundStarter>(20), false);
     Gh::DELTA = 1.0 / 60;
     // Rails traced, lifts parked, first looks taken; then every button pressed: the lifts are on their way.
     for (int i = 0; i < 120; ++i) Game::g->logic->Frame();

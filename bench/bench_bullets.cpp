@@ -64,7 +64,7 @@ void Round() {
   Sys::Clean();
   Game::Clean(false);
   if (Game::screen) Game::screen->SetSizes();
-  Game::g.Make(m.Text(), std::make_shared<RoundStarter>(40), false);
+  GrubwickTheGame::Start(m.Text(), std::make_shared<RoundStarter>(40), false);
   App::Get().Step();
   for (const UnitPtr& u : Game::g->map->room->units) {
     u->hp_basic = 0;

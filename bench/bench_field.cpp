@@ -99,7 +99,7 @@ struct Scene {
     Sys::Clean();
     Game::Clean(false);
     Game::screen->SetSizes();
-    Game::g.Make(text, std::make_shared<RoundStarter>(40), true);
+    GrubwickTheGame::Start(text, std::make_shared<RoundStarter>(40), true);
   }
   void Play(int frames) {
     MakeRound();

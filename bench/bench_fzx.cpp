@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 
+#include "Game.h"
 #include "amap/Bit.h"
 #include "amap/Map.h"
 #include "amap/Unit.h"
@@ -29,6 +30,7 @@ struct Scene {
   int touches = 0, draws = 0;
   double vx = 0;
   Scene() {
+    Game::WireServices();  // the catalogue's units and the bodies call up through their slots
     map.SwitchRoom("main");
     auto bit = std::make_shared<Bit>();
     bit->width = bit->height = 16;
@@ -52,8 +54,8 @@ struct Scene {
     for (int i = 0; i < 60; ++i)
       map.room->triggers.push_back(std::make_shared<Trigger>("on_touch=map t", MapRect{200 + i * 400.0, 120, 32, 40}));
     GrubwickTheGame::services.run_script_with = [this](const auto&, const auto&, const auto&) { ++touches; };
-    CbB::view.map_bit_field = [this](MapBit&, bool) { ++draws; };
-    CbB::view.unit_field = [this](Unit&, bool) { ++draws; };
+    GrubwickTheGame::services.map_bit_field = [this](MapBit&, bool) { ++draws; };
+    GrubwickTheGame::services.unit_field = [this](Unit&, bool) { ++draws; };
     Build();
     for (int i = 0; i < 60; ++i) Frame();
   }

@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include "Game.h"
 #include "amap/Bit.h"
 #include "amap/Map.h"
 #include "amap/MapGenerator.h"
@@ -20,6 +21,7 @@
 namespace {
 void Setup() {
   static bool done = [] {
+    Game::WireServices();  // the generator's catalogues call up through their slots
     Sys::name_tech = "grubwick";
     Device::Facts().folder_app = GW_SOURCE_DATA_DIR;
     Device::Facts().folder_documents = "/tmp/gw_bench_docs/";

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Game.h"
 #include "amap/Unit.h"
 #include "game_core/gui/MainBar.h"
 #include "parts/weapons/FieldWeapon.h"
@@ -24,6 +25,7 @@ void Atlas() {
   static bool made = false;
   if (made) return;
   made = true;
+  Game::WireServices();  // the HUD reads the player's settings through its slots
   Sys::log_sink = [](const std::string&) {};
   std::map<std::string, PicturePtr> table;
   const std::string folder = std::string(GW_SOURCE_DATA_DIR) + "textures/gui/";

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <map>
 
+#include "Game.h"
 #include "amap/Data.h"
 #include "amap/LightMapCreator.h"
 #include "amap/Room.h"
@@ -15,6 +16,7 @@
 
 namespace {
 Room& LitRoom(int count = 50) {
+  Game::WireServices();  // the light map asks the quality setting and the speed through its slots
   static std::map<int, Room> rooms;
   auto found = rooms.find(count);
   if (found != rooms.end()) return found->second;

@@ -17,6 +17,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "Game.h"
 #include "amap/Bit.h"
 #include "amap/Map.h"
 #include "amap/Unit.h"
@@ -24,6 +25,7 @@
 namespace {
 const std::string& MapText() {
   static const std::string text = [] {
+    Game::WireServices();  // the units read call up through their slots
     const char* keys[] = {"wls.steel", "wls.dirt", "grf.blds1", "wls.pillar", "grf.ladder", "lgc.aaa"};
     for (int i = 0; i < 6; ++i) {
       auto b = std::make_shared<Bit>();

@@ -40,7 +40,7 @@ struct Round {
     for (int i = 0; i < 200; ++i)
       areas += "<xger script=\"on_frame=fx_dripp, on_action=this switch\" x=\"" + std::to_string(i * 40) +
                "\" y=\"0\" width=\"32\" height=\"32\" u=\"0\"/>";
-    Game::g.Make("<map><settings><last_room>main</last_room></settings><room><settings><name>main</name></settings>"
+    GrubwickTheGame::Start("<map><settings><last_room>main</last_room></settings><room><settings><name>main</name></settings>"
                  "<xgers>" + areas + "</xgers><lights/><units/><field/></room></map>",
                  nullptr, false);
   }

@@ -80,7 +80,7 @@ void Switch(const std::string& text, bool view) {
   Sys::Clean();
   Game::Clean(false);
   if (Game::screen) Game::screen->SetSizes();
-  Game::g.Make(text, std::make_shared<RoundStarter>(40), view);
+  GrubwickTheGame::Start(text, std::make_shared<RoundStarter>(40), view);
 }
 
 void RoundStart(benchmark::State& st, const std::string& text) {

@@ -33,7 +33,7 @@ struct Round {
     Sys::Clean();
     Game::Clean(false);
     if (Game::screen) Game::screen->SetSizes();
-    Game::g.Make(
+    GrubwickTheGame::Start(
         "<map><settings><last_room>main</last_room></settings><room><settings><name>main</name></settings><xgers>"
         "<xger script=\"on_call=map rv a 1\" x=\"0\" y=\"0\" width=\"32\" height=\"32\" u=\"1\"/>"
         "<xger script=\"on_call=map rv b 1\" x=\"40\" y=\"0\" width=\"32\" height=\"32\" u=\"1\"/>"

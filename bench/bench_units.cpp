@@ -63,7 +63,7 @@ GrubwickTheGame& Round(int columns = 1500, int count = 200, int spacing = 110) {
   const std::string want = std::to_string(columns) + "/" + std::to_string(count) + "/" + std::to_string(spacing);
   if (made != want) {
     made = want;
-    Game::g.Make(BusyRoom(columns, count, spacing), std::make_shared<RoundStarter>(20), false);
+    GrubwickTheGame::Start(BusyRoom(columns, count, spacing), std::make_shared<RoundStarter>(20), false);
     Gh::DELTA = 1.0 / 60;
     // Everyone on the move: walkers and cars both ways, robots now and then on their jets.
     int k = 0;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "Game.h"
 #include "hard_inputs/FakeClickFunction.h"
 #include "menu/elements/ButtonX.h"
 #include "platform/device/Device.h"
@@ -28,6 +29,7 @@ struct World {
   World() {
     Sys::ResetForTests();
     RastTextField::ResetForTests();
+    Game::WireServices();  // the widgets and the input hub call up through their slots
     Sys::log_sink = nullptr;
     Sys::name_tech = "grubwick";
     Device::Facts().folder_app = GW_SOURCE_DATA_DIR;

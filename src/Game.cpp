@@ -2,9 +2,8 @@
 
 #include "amap/MapGenerator.h"
 #include "amap/MapServices.h"
-#include "amap/scripts/NotYetBuilt.h"
 #include "amap/scripts/OnsScript.h"
-#include "amap/scripts/ScriptLog.h"
+#include "amap/scripts/ScriptServices.h"
 #include "game_core/Behaviour.h"
 #include "game_core/Bonus.h"
 #include "game_core/BulletsLogic.h"
@@ -107,10 +106,32 @@ void Fill(H& hook, F&& f) {
 }
 }  // namespace
 
-// Every upward call of the lower layers, in one place. The slots look the managers up at each call, so
-// they stay safe while a manager is missing or being rebuilt.
+// Every upward call of the lower layers, in one place: one function a subsystem. The slots look the managers
+// up at each call, so they stay safe while a manager is missing or being rebuilt.
 void Game::WireServices() {
+  WireSystem();
+  WireMap();
+  WireParts();
+  WireRound();
+  WireMenus();
+  WireEditor();
+}
+
+void Game::UnwireServices() {
+  SysServices::services = {};
+  MapServices::services = {};
+  ScriptServices::services = {};
+  PartsServices::services = {};
+  GrubwickTheGame::services = {};
+  MicroGame::services = {};
+}
+
+// The system layer: the start and end of the game, the screen switch, the player's settings and devices.
+void Game::WireSystem() {
   SysServices& s = SysServices::services;
+  Fill(s.init_game, [] { InitGame(); });
+  Fill(s.clean_game, [](bool total) { Clean(total); });
+  Fill(s.reset_game_for_tests, [] { ResetForTests(); });
   Fill(s.needs_first_run, [] { return user && user->profile && user->profile->NeedsFirstRun(); });
   Fill(s.first_run, [] { FirstRun(); });
   Fill(s.cursor, [](bool on) { on ? FakeMouse::On() : FakeMouse::Off(); });
@@ -122,7 +143,6 @@ void Game::WireServices() {
       sound->music->Stop();
     }
   });
-  WireEditor();
   Fill(s.install_input, [](int target) {
     if (!Sys::hardInput) return;
     if (target == Executer::EDITOR) return Sys::hardInput->SetInputObject(std::make_shared<EditorKB>());
@@ -156,7 +176,7 @@ void Game::WireServices() {
     mainMenu->GoToPage(page);
   });
   Fill(s.make_round, [](const std::string& map, std::shared_ptr<RoundStarter> starter) {
-    g.Make(map, std::move(starter));
+    GrubwickTheGame::Start(map, std::move(starter));
   });
   Fill(s.player_setting, [](const std::string& field) -> double* {
     return user ? user->settings.NumberField(field) : nullptr;
@@ -171,12 +191,15 @@ void Game::WireServices() {
   Fill(s.font_test, [] { LoremIpsumer(); });
   // A running or paused round pauses and shows its pause pop-up; a won or lost one stays as it is.
   Fill(s.deactivated, [] {
-    if (g && g->logic) g->logic->BackButton(true);
+    if (Logic* logic = Logic::Now()) logic->BackButton(true);
   });
   Fill(s.context_created, [] {
     if (g && g->field) g->field->CallBigMapMaker();
   });
+}
 
+// The map model, and the round's operations that its script commands call (each does nothing without a round).
+void Game::WireMap() {
   MapServices& m = MapServices::services;
   Fill(m.SetUnitBehaviour, [](Unit& u) { Behaviour::SetUnitBehaviour(u); });
   Fill(m.SetMotionId, [](Unit& u) { UnitMoveController::SetMotionId(u); });
@@ -195,10 +218,64 @@ void Game::WireServices() {
   Fill(m.Mult, [] { return Gh::MULT; });
   Fill(m.PlayerId, [] { return user && user->profile ? user->profile->myid : std::string(); });
 
+  ScriptServices& o = ScriptServices::services;
+  Fill(o.KillUnit, [](const std::shared_ptr<Unit>& u) {
+    if (UnitsLogic* sub = Logic::Of<UnitsLogic>()) sub->KillUnit(u);
+  });
+  Fill(o.SetUnit, [](const std::shared_ptr<Unit>& u) {
+    if (UnitsLogic* sub = Logic::Of<UnitsLogic>()) sub->SetUnit(u);
+  });
+  Fill(o.AddUnitLIST, [](const std::string& name, double x, double y, double rotation) {
+    if (UnitsLogic* sub = Logic::Of<UnitsLogic>()) sub->AddUnitLIST(name, x, y, rotation);
+  });
+  Fill(o.GetUnitsInRect, [](const MapRect& box, std::vector<ScriptServices::UnitRef>& out, bool full) {
+    if (g && g->fzx) g->fzx->GetUnitsInRect(box, out, full);
+  });
+  Fill(o.Blow, [](int power, int x, int y) {
+    if (BulletsLogic* sub = Logic::Of<BulletsLogic>()) sub->Blow(power, x, y);
+  });
+  Fill(o.ApearBullet, [](double x, double y, int bullet_id, double direction) {
+    if (BulletsLogic* sub = Logic::Of<BulletsLogic>()) sub->ApearBullet(x, y, bullet_id, direction);
+  });
+  Fill(o.AddChip, [](int count, int kind, double x, double y, double angle, double length) {
+    if (FxLogic* sub = Logic::Of<FxLogic>()) sub->AddChip(count, kind, x, y, angle, length);
+  });
+  Fill(o.AddChipRound, [](double x, double y, int kind, int count, double max_length) {
+    if (FxLogic* sub = Logic::Of<FxLogic>()) sub->AddChipRound(x, y, kind, count, max_length);
+  });
+  Fill(o.PlaceFx, [](double x, double y, double rotation, int fx_id) {
+    if (FxLogic* sub = Logic::Of<FxLogic>()) sub->PlaceFx(x, y, rotation, fx_id);
+  });
+  Fill(o.KillMapBit, [](const std::shared_ptr<MapBit>& tile, bool bridge_check) {
+    if (MapLogic* sub = Logic::Of<MapLogic>()) sub->KillMapBit(tile, bridge_check);
+  });
+  Fill(o.AddMapBit, [](int x, int y, int layer, double rotation, double scale, const std::string& bit, bool pixels) {
+    if (MapLogic* sub = Logic::Of<MapLogic>()) sub->AddMapBit(x, y, layer, rotation, scale, bit, pixels);
+  });
+  Fill(o.ToTransport, [](const std::shared_ptr<Unit>& vehicle) {
+    if (PlayerLogic* sub = Logic::Of<PlayerLogic>()) sub->ToTransport(vehicle);
+  });
+  Fill(o.MoveKinToNextPoint, [](const std::shared_ptr<Unit>& u) {
+    if (u) MoveKinToNextPoint next(*u);
+  });
+  Fill(o.Switch, [](const std::shared_ptr<Unit>& u) {
+    UnitsLogic* units = Logic::Of<UnitsLogic>();
+    if (u && units && units->iq) units->iq->Switch(*u);
+  });
+  Fill(o.OnsCleanPop, [](const std::shared_ptr<OnS>& object) {
+    if (object) OnFrame::OnsCleanPop(*object);
+  });
+  Fill(o.SetOnframe, [](OnS& object) { OnFrame::SetOnframe(object); });
+  Fill(o.Bonus, [](int kind, std::optional<MapPoint> at, const std::shared_ptr<Uman>& hero) { Bonus(kind, at, hero); });
+}
+
+// The game parts and the player's progress.
+void Game::WireParts() {
   PartsServices& p = PartsServices::services;
   // Positional sound hears from the centre of the round's view (the origin while there is none).
   Fill(p.listener, [] {
-    const Camera* cam = g && g->logic ? g->logic->camera.get() : nullptr;
+    const Logic* logic = Logic::Now();
+    const Camera* cam = logic ? logic->camera.get() : nullptr;
     return cam ? std::pair<double, double>{cam->mic_x, cam->mic_y} : std::pair<double, double>{0, 0};
   });
   Fill(p.release_controllers, [] {
@@ -207,16 +284,23 @@ void Game::WireServices() {
   Fill(p.native_round, [] { return g && g->roundStarter && g->roundStarter->native_round; });
   Fill(p.hero_skill, [] { return Gh::CurrentUmanSkill(); });
   Fill(p.coin_fx, [](int amount, double x, double y) {
-    if (g && g->logic && g->logic->gui_logic) g->logic->gui_logic->AddCoindAdd(x, y, "p" + std::to_string(amount));
+    if (FieldGuiLogic* sub = Logic::Of<FieldGuiLogic>()) sub->AddCoindAdd(x, y, "p" + std::to_string(amount));
   });
   Fill(p.menu_page, [] { return mainMenu ? mainMenu->now : -1; });
   Fill(p.menu_console, [](const std::string& line) {
     if (mainMenu) mainMenu->Console(line);
   });
+  Fill(p.volume, [](bool music) -> int* {
+    if (!user) return nullptr;
+    return music ? &user->settings.music : &user->settings.sound;
+  });
+}
 
+// The round and its view: the map scripts it runs, and the pictures its physics view sensor makes and drops.
+void Game::WireRound() {
   GrubwickTheGame::Services& r = GrubwickTheGame::services;
-  // The map scripts: an event line of a map object, run at once with no PIN lock, without another party
-  // or with the one a contact names.
+  // An event line of a map object, run at once with no PIN lock, without another party or with the one a
+  // contact names.
   Fill(r.run_script, [](const std::shared_ptr<OnS>& o, const std::string& event) {
     OnsScript run(o, nullptr, event, true, true);
   });
@@ -224,77 +308,28 @@ void Game::WireServices() {
        [](const std::shared_ptr<OnS>& o, const std::string& event, const std::shared_ptr<OnS>& other) {
          OnsScript run(o, other, event, true, true);
        });
-  // Round operations the script commands reach while their parts are being built.
-  if (!NotYetBuilt::ops.GetUnitsInRect)
-    NotYetBuilt::ops.GetUnitsInRect = [](const MapRect& box, std::vector<NotYetBuilt::UnitRef>& out, bool full) {
-      if (g && g->fzx) g->fzx->GetUnitsInRect(box, out, full);
-    };
-
-  // The round's parts that script commands call (the slots of parts still being built stay empty).
-  NotYetBuilt::Ops& ops = NotYetBuilt::ops;
-  Fill(ops.KillMapBit, [](const std::shared_ptr<MapBit>& tile, bool bridge_check) {
-    if (g && g->logic && g->logic->map_logic) g->logic->map_logic->KillMapBit(tile, bridge_check);
+  Fill(r.map_bit_field, [](MapBit& mb, bool add) {
+    if (g && g->field) g->field->MapBitField(mb, add);
   });
-  Fill(ops.AddMapBit, [](int x, int y, int layer, double rotation, double scale, const std::string& bit, bool pixels) {
-    if (g && g->logic && g->logic->map_logic) g->logic->map_logic->AddMapBit(x, y, layer, rotation, scale, bit, pixels);
+  Fill(r.unit_field, [](Unit& u, bool add) {
+    if (g && g->field) g->field->UnitField(u, add);
   });
-  Fill(ops.OnsCleanPop, [](const std::shared_ptr<OnS>& o) {
-    if (o) OnFrame::OnsCleanPop(*o);
-  });
-  Fill(ops.SetOnframe, [](OnS& o) { OnFrame::SetOnframe(o); });
-  if (!ops.KillUnit)
-    ops.KillUnit = [](const std::shared_ptr<Unit>& u) {
-      if (g && g->logic && g->logic->units_logic) g->logic->units_logic->KillUnit(u);
-    };
-  if (!ops.SetUnit)
-    ops.SetUnit = [](const std::shared_ptr<Unit>& u) {
-      if (g && g->logic && g->logic->units_logic) g->logic->units_logic->SetUnit(u);
-    };
-  if (!ops.AddUnitLIST)
-    ops.AddUnitLIST = [](const std::string& name, double x, double y, double rotation) {
-      if (g && g->logic && g->logic->units_logic) g->logic->units_logic->AddUnitLIST(name, x, y, rotation);
-    };
-  if (!ops.ToTransport)
-    ops.ToTransport = [](const std::shared_ptr<Unit>& vehicle) {
-      if (g && g->logic && g->logic->player_logic) g->logic->player_logic->ToTransport(vehicle);
-    };
-  if (!ops.MoveKinToNextPoint)
-    ops.MoveKinToNextPoint = [](const std::shared_ptr<Unit>& u) {
-      if (u) MoveKinToNextPoint next(*u);
-    };
-  if (!ops.Switch)
-    ops.Switch = [](const std::shared_ptr<Unit>& u) {
-      if (u && g && g->logic && g->logic->units_logic && g->logic->units_logic->iq)
-        g->logic->units_logic->iq->Switch(*u);
-    };
-  if (!ops.Bonus)
-    ops.Bonus = [](int kind, std::optional<MapPoint> at, const std::shared_ptr<Uman>& hero) { Bonus(kind, at, hero); };
-  // The bullets and effects logic of the running round.
-  Fill(ops.Blow, [](int power, int x, int y) {
-    if (g && g->logic && g->logic->bullets_logic) g->logic->bullets_logic->Blow(power, x, y);
-  });
-  Fill(ops.ApearBullet, [](double x, double y, int bullet_id, double direction) {
-    if (g && g->logic && g->logic->bullets_logic) g->logic->bullets_logic->ApearBullet(x, y, bullet_id, direction);
-  });
-  Fill(ops.AddChip, [](int count, int kind, double x, double y, double angle, double length) {
-    if (g && g->logic && g->logic->fx_logic) g->logic->fx_logic->AddChip(count, kind, x, y, angle, length);
-  });
-  Fill(ops.AddChipRound, [](double x, double y, int kind, int count, double max_length) {
-    if (g && g->logic && g->logic->fx_logic) g->logic->fx_logic->AddChipRound(x, y, kind, count, max_length);
-  });
-  Fill(ops.PlaceFx, [](double x, double y, double rotation, int fx_id) {
-    if (g && g->logic && g->logic->fx_logic) g->logic->fx_logic->PlaceFx(x, y, rotation, fx_id);
-  });
-
-  // Hooks of the screens among themselves and test seams, kept on their classes.
-  if (!SounDuck::random) SounDuck::random = [] { return RoundRandom::Num(); };
-  // A micro-game over a paused round hands the input back to the round when it ends.
-  if (!MicroGame::resume_round)
-    MicroGame::resume_round = [] {
-      if (g && g->logic) g->logic->Pause(false);
-    };
 }
 
+// The menus and the micro-games.
+void Game::WireMenus() {
+  MicroGame::Services& mg = MicroGame::services;
+  // A micro-game over a paused round hands the input back to the round when it ends.
+  Fill(mg.resume_round, [] {
+    if (Logic* logic = Logic::Now())
+      logic->Pause(false);
+    else
+      Sys::Out("No round logic to resume", "MG");
+  });
+  Fill(mg.random, [] { return RoundRandom::Num(); });
+}
+
+// The map editor: its screen, its input object, the light map's editor room and icons.
 void Game::WireEditor() {
   SysServices& s = SysServices::services;
   Fill(s.make_editor, [](bool debug) { editor.Make(debug); });
@@ -304,16 +339,6 @@ void Game::WireEditor() {
   Fill(m.DrawLightIcon, [](const Light& light) {
     if (editor && editor->fieldX) editor->fieldX->DrawLightIcon(light);
   });
-}
-
-void Game::UnwireServices() {
-  SysServices::services = {};
-  MapServices::services = {};
-  PartsServices::services = {};
-  GrubwickTheGame::services = {};
-  SounDuck::random = nullptr;
-  MicroGame::resume_round = nullptr;
-  MicroGame::random = nullptr;
 }
 
 void Game::DropManagers() { managers_.DropAll(); }
@@ -347,15 +372,15 @@ void Game::Clean(bool total) {
   Sys::Clean();
 }
 
+// What a round leaves in the statics goes when the next round begins (GrubwickTheGame::BeginRound), what a
+// manager renumbered goes with the manager; what stays for the whole run ends here.
 void Game::ResetForTests() {
   FakeMouse::ResetForTests();
   ScreenGame::ResetForTests();
-  NotYetBuilt::ops = {};
-  ScriptLog::Forget();
   Clean(false);
   microgame.reset();
-  Gh::ResetForTests();
-  Uman::ForgetFaces();  // read from the application folder of the run
+  GrubwickTheGame::BeginRound();
+  Gh::IGC.clear();
   Unit::Params = Unit::BASIC_PARAMS;  // grows with the field names of the unit files a run reads
   DropManagers();
   UnwireServices();

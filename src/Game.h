@@ -24,9 +24,9 @@ class MicroGame;
 //
 // Each entry is an `Owned<T>`: it reads as a plain pointer (`Game::user->settings`, `if (Game::g)`). The
 // managers are built by `InitGame` in one written order (`slot.Make()`) and freed in reverse by
-// `DropManagers`, which `Clean(true)` and the test reset go through. A screen object enters its slot
-// from its own constructor (`Game::g.Enter(this)`) and is owned by the registry once made through
-// `Game::g.Make(...)` (or handed over with `Game::g.Adopt(new ...)`); `Clean` frees it. The running
+// `DropManagers`, which `Clean(true)` and the test reset go through. A screen object stands in its slot
+// once made through `Game::editor.Make(...)` (or handed over with `Adopt(new ...)`), owned by the registry;
+// the round is published so only once it stands (GrubwickTheGame::Start); `Clean` frees it. The running
 // micro-game is the one shared entry (MicroGame::Start registers it).
 class Game {
  public:
@@ -52,12 +52,16 @@ class Game {
   static std::shared_ptr<MicroGame> microgame;
 
   static void InitGame();
-  // Installs every slot of SysServices, MapServices and PartsServices that is still empty (a stand-in that a
-  // test set is kept). Main::Start and InitGame call it.
+  // Installs every slot of the Services structs that is still empty (a stand-in that a test set is kept),
+  // through one function a subsystem. Main::Start and InitGame call it.
   static void WireServices();
-  // The editor's part of the wiring (its screen, its input object, the light map's editor room and icons).
-  static void WireEditor();
-  // Empties every slot of the three Services structs.
+  static void WireSystem();  // SysServices
+  static void WireMap();     // MapServices, and ScriptServices of the map scripts
+  static void WireParts();   // PartsServices
+  static void WireRound();   // the round's own Services (its scripts, its view)
+  static void WireMenus();   // the micro-games' Services
+  static void WireEditor();  // the editor's screen, its input object, the light map's editor room and icons
+  // Empties every slot of the Services structs.
   static void UnwireServices();
   static void Clean(bool total = false);
   // Frees the managers, last built first.

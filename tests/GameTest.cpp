@@ -3,6 +3,10 @@
 #include "Game.h"
 #include "game_core/GrubwickTheGame.h"
 #include "amap/MapServices.h"
+#include "amap/Materials.h"
+#include "amap/scripts/ScriptServices.h"
+#include "microgames/MicroGame.h"
+#include "parts/weapons/Bullet.h"
 #include "parts/PartsServices.h"
 #include "parts/coins/Coiner.h"
 #include "parts/skills/Skills.h"
@@ -68,30 +72,55 @@ TEST(GameServices, HeadlessStartUpInstallsEverySlot) {
   ASSERT_FALSE(MapServices::services.Unset().empty());
   ASSERT_FALSE(PartsServices::services.Unset().empty());
   ASSERT_FALSE(GrubwickTheGame::services.Unset().empty());
+  ASSERT_FALSE(ScriptServices::services.Unset().empty());
+  ASSERT_FALSE(MicroGame::services.Unset().empty());
   SysRun run;
   run.Start();
   ASSERT_NE(Game::mp, nullptr);
   EXPECT_EQ(Names(SysServices::services.Unset()), "");
   EXPECT_EQ(Names(MapServices::services.Unset()), "");
+  EXPECT_EQ(Names(ScriptServices::services.Unset()), "");
   EXPECT_EQ(Names(PartsServices::services.Unset()), "");
   EXPECT_EQ(Names(GrubwickTheGame::services.Unset()), "");
+  EXPECT_EQ(Names(MicroGame::services.Unset()), "");
 }
 
-TEST(GameServices, AnEmptySlotFailsLoudly) {
+// The test builds (./test builds with NDEBUG) keep the project's own checks: an unset slot stops the test.
+TEST(GameServices, AnEmptySlotStopsATestBuild) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   Game::UnwireServices();
-#ifdef NDEBUG
-  std::vector<std::string> log;
-  Sys::log_sink = [&](const std::string& l) { log.push_back(l); };
-  EXPECT_EQ(MapServices::services.Mult(), 0.0);  // an empty answer, never a made-up one
-  MapServices::services.Mult();
-  Sys::log_sink = nullptr;
-  ASSERT_EQ(log.size(), 1u);  // told once
-  EXPECT_NE(log[0].find("Mult"), std::string::npos);
-  EXPECT_NE(log[0].find("Game::WireServices"), std::string::npos);
-#else
   EXPECT_DEATH(MapServices::services.Mult(), "service slot Mult was called before anything installed it");
-#endif
+  EXPECT_DEATH(ScriptServices::services.Blow(10, 0, 0), "service slot Blow was called");
+  EXPECT_DEATH(SysServices::services.clean_game(false), "service slot clean_game was called");
   Game::WireServices();
+}
+
+// What a manager renumbers at start-up goes back to its value at load with the manager: bullet ids to -1
+// (no prototype), skill ids to 0, the materials to 1 to 5.
+TEST(GameRegistry, RenumberedValuesGoWithTheirManagers) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EQ(Bullet::BR_RIFFLE, Bullet::NO_ID);
+  EXPECT_EQ(Bullet::RK_ARTGUN, Bullet::NO_ID);
+  {
+    SysRun run;
+    run.Start();
+    ASSERT_NE(Game::wp, nullptr);
+    EXPECT_EQ(Bullet::RK_ARTGUN, 17);
+    EXPECT_EQ(Skills::reborn, 14);
+    EXPECT_EQ(Materials::STEEL, 0);
+    EXPECT_EQ(Materials::STONE, 3);
+    // A gun asking for a prototype by an id that is not set is a broken promise.
+    EXPECT_DEATH(Game::wp->Prototype(Bullet::NO_ID), "bullet prototype the catalogue has not numbered");
+  }
+  EXPECT_EQ(Bullet::BR_RIFFLE, Bullet::NO_ID);
+  EXPECT_EQ(Bullet::RK_ARTGUN, Bullet::NO_ID);
+  EXPECT_EQ(Skills::reborn, 0);
+  EXPECT_EQ(Skills::TOTAL_SKILLS, 0);
+  EXPECT_EQ(Materials::STEEL, 1);
+  EXPECT_EQ(Materials::WOOD, 2);
+  EXPECT_EQ(Materials::MEAT, 3);
+  EXPECT_EQ(Materials::DIRT, 4);
+  EXPECT_EQ(Materials::STONE, 5);
 }
 
 // The full clean frees every manager, last built first, and the system parts go with the test reset.

@@ -428,7 +428,7 @@ def ep3():
     e.step("switch")
     e.step("walk", cx(40))
     e.step("walk", cx(46))
-    e.step("shoot", "susolder", 40)
+    e.step("hunt", "susolder", 40)  # followed until he falls: one that walks off comes back at the hero's back
     if not have("tourelle_ak"):
         e.step("switch")
     e.step("walk", cx(64))
@@ -878,6 +878,7 @@ def ep12():
             if name == "winter":
                 e.step("walk", cx(18))
                 e.step("shoot", "bigbot")
+                e.step("wait", 120)  # the robot's wreck settles before the hero passes it
             e.step("walk", cx(44) + 8)
             e.step("action")
             e.step("room", nxt)

@@ -8,6 +8,14 @@ int Materials::MEAT = 3;
 int Materials::DIRT = 4;
 int Materials::STONE = 5;
 
+void Materials::LoadValues() {
+  STEEL = 1;
+  WOOD = 2;
+  MEAT = 3;
+  DIRT = 4;
+  STONE = 5;
+}
+
 int* Materials::Named(const std::string& upper) {
   if (upper == "STEEL") return &STEEL;
   if (upper == "WOOD") return &WOOD;

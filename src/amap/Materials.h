@@ -15,4 +15,6 @@ class Materials {
   static int* Named(const std::string& upper);
   // The number of a material word in any case; -1 when it names no material.
   static int Find(const std::string& word);
+  // Back to the values at load (the sound manager that renumbered them goes).
+  static void LoadValues();
 };

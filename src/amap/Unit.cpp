@@ -16,7 +16,7 @@
 #include "sys/Disk.h"
 #include "sys/FileTypeDisk.h"
 #include "sys/Sys.h"
-#include "sys/RoundRandom.h"
+#include "sys/GuiRandom.h"
 
 std::map<std::string, UnitPtr> Unit::Units;
 std::map<std::string, PicturePtr> Unit::Bitmaps;
@@ -187,7 +187,7 @@ void Unit::SetSkin(Unit& u) {
     u.skin = 0;
     return;
   }
-  u.skin = RoundRandom::Int(0, u.skins);
+  u.skin = GuiRandom::Int(0, u.skins);  // chosen when its picture is built: a look
 }
 
 Unit::Unit(const std::string& n, double ux, double uy, double r, double s, bool load_from_preset,

@@ -25,8 +25,7 @@ ArtGunOnFramer::ArtGunOnFramer(Unit& u) {
     u.view_dir += u.h_move * M_PI / (u.speed * 60) * Gh::MULT;
     u.view_dir = std::clamp(u.view_dir, -M_PI, 0.0);  // never below the horizontal
   }
-  const GrubwickTheGame* g = Game::g;
-  const PlayerLogic* p = g && g->logic ? g->logic->player_logic.get() : nullptr;
+  const PlayerLogic* p = Logic::Of<PlayerLogic>();
   if (p && p->mainunit.get() == &u) {
     MainUnitBeh(u);
   } else {
@@ -38,7 +37,7 @@ ArtGunOnFramer::ArtGunOnFramer(Unit& u) {
 }
 
 void ArtGunOnFramer::MainUnitBeh(Unit& u) {
-  Logic& logic = *Game::g->logic;
+  Logic& logic = *Logic::Now();
   BulletsLogic* bullets = logic.bullets_logic.get();
   std::shared_ptr<FieldBullet> shell = u.data.Get(Data::SLOT_1).BulletRef();
   if (!shell) {

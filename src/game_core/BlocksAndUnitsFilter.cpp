@@ -44,11 +44,12 @@ void BlocksAndUnitsFilter::Names::Clear() {
   seen.clear();
 }
 
-BlocksAndUnitsFilter::BlocksAndUnitsFilter() {
+BlocksAndUnitsFilter::BlocksAndUnitsFilter() : BlocksAndUnitsFilter(Game::g ? Game::g->map.get() : nullptr) {}
+
+BlocksAndUnitsFilter::BlocksAndUnitsFilter(const Map* map) {
   Sys::Out("Filtering bits and units", "BlocksAndUnitsFilter");
   for (const char* n : {"gun", "health", "coins", "qv"}) units_.Add(n);
   bits_.Add("grf.blds1");
-  const Map* map = Game::g ? Game::g->map.get() : nullptr;
   if (map) {
     for (const auto& [room_name, room] : map->rooms) {
       if (!room) continue;

@@ -3,13 +3,15 @@
 #include <unordered_set>
 #include <vector>
 
+class Map;
 class OnS;
 
 // Drops every bit and unit definition that the round's map does not need (placed, or named by the "add"
 // line of a kept definition) and resolves the materials of those that stay.
 class BlocksAndUnitsFilter {
  public:
-  BlocksAndUnitsFilter();
+  BlocksAndUnitsFilter();  // the running round's map
+  explicit BlocksAndUnitsFilter(const Map* map);
 
  private:
   struct Names {

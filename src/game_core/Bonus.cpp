@@ -24,8 +24,8 @@
 
 namespace {
 Unit* Controlled() {
-  GrubwickTheGame* g = Game::g;
-  return g && g->logic && g->logic->player_logic ? g->logic->player_logic->mainunit.get() : nullptr;
+  const PlayerLogic* player = Logic::Of<PlayerLogic>();
+  return player ? player->mainunit.get() : nullptr;
 }
 
 void PickUpSound(const std::string& name, const std::optional<MapPoint>& at) {

@@ -28,7 +28,7 @@ bool BridgeChek::Falls(int x, int y, int side) {
 
 BridgeChek::BridgeChek(int x, int y) {
   GrubwickTheGame* g = Game::g;
-  if (!g || !g->map || !g->map->room || !g->logic) return;
+  if (!g || !g->map || !g->map->room || !Logic::Now()) return;
   // Both sides are judged before anything falls, each on its own.
   std::vector<MapBitPtr> fall;
   for (int side : {-1, 1}) {
@@ -37,7 +37,6 @@ BridgeChek::BridgeChek(int x, int y) {
       if (MapBitPtr mb = g->map->room->Tile(cx, y, Map::LAYER_MB_SOLID)) fall.push_back(mb);
   }
   for (const MapBitPtr& mb : fall) {
-    MapLogic* ml = Game::g && Game::g->logic ? Game::g->logic->map_logic.get() : nullptr;
-    if (ml) ml->KillMapBit(mb, false);
+    if (MapLogic* ml = Logic::Of<MapLogic>()) ml->KillMapBit(mb, false);
   }
 }

@@ -19,6 +19,7 @@
 #include "game_core/Logic.h"
 #include "game_core/MapLogic.h"
 #include "game_core/PlayerLogic.h"
+#include "game_core/RoomChanges.h"
 #include "game_core/QuickFx.h"
 #include "game_core/RayShot.h"
 #include "game_core/UnitsLogic.h"
@@ -34,10 +35,11 @@
 #include "platform/physics/PhysBody.h"
 #include "snd/SounDuck.h"
 #include "sys/Pixmage.h"
+#include "sys/GuiRandom.h"
 #include "sys/RoundRandom.h"
 
 namespace {
-Logic* RunningLogic() { return Game::g ? Game::g->logic.get() : nullptr; }
+Logic* RunningLogic() { return Logic::Now(); }
 
 FxLogic* Effects() {
   Logic* l = RunningLogic();
@@ -81,7 +83,7 @@ void TurnPicture(FieldBullet& b, double angle) {
 
 void BulletsLogic::Frame() {
   deadpool.clear();
-  const uint64_t cleans = cleans_;
+  const RoomChanges stamp;
   std::vector<size_t> dead_at;  // where the dead stand in the pool, last first
   // Walked by index from the last to the first: bullets added meanwhile (fragments, air strikes) land
   // past the start and wait for the next frame; nothing else changes the pool but a clean, which ends
@@ -91,9 +93,9 @@ void BulletsLogic::Frame() {
     bool dies = !(b.life_time > 0);
     if (!dies) {
       if (HitTest(b)) {
-        if (cleans_ != cleans) return;
+        if (stamp.Changed()) return;
         dies = HitKind(bullets[i]);
-        if (cleans_ != cleans) return;
+        if (stamp.Changed()) return;
       } else {
         Move(b);
       }
@@ -129,7 +131,7 @@ bool BulletsLogic::BulletIsLive(const std::shared_ptr<FieldBullet>& b) const {
 }
 
 void BulletsLogic::Clean() {
-  ++cleans_;
+  RoomChanges::Count();  // a walk of the pool ends
   bullets.clear();
   deadpool.clear();
 }
@@ -143,7 +145,7 @@ bool BulletsLogic::HitTest(FieldBullet& b) {
   GrubwickTheGame* g = Game::g;
   Logic* l = RunningLogic();
   if (!g || !g->fzx || !l) return false;
-  const uint64_t cleans = cleans_;
+  const RoomChanges stamp;
   const OnsList under = g->fzx->GetHitters(b.x, b.y);
   bool hit = false;
   for (size_t i = under.size(); i-- > 0;) {
@@ -155,13 +157,13 @@ bool BulletsLogic::HitTest(FieldBullet& b) {
       if (l->units_logic) l->units_logic->BulletHitUnit(b, u);
       if (u.material_id >= 0 && u.visual && Game::sound) {
         const PhysVec at = BodyAt(u);
-        Game::sound->MaterialSound(u.material_id, at.x, at.y, "hit");
+        Game::sound->MaterialSound(u.material_id, at.x, at.y, "hit", GuiRandom::Num());  // only on screen
       }
     } else if (o.on_type == OnS::MB) {
       hit = true;
       if (l->map_logic) l->map_logic->BulletHitMapBit(b, std::static_pointer_cast<MapBit>(under[i]));
     }
-    if (cleans_ != cleans || RunningLogic() != l) break;  // a script of the hit left the room
+    if (stamp.Changed()) break;  // a script of the hit left the room
   }
   return hit;
 }
@@ -298,13 +300,13 @@ void BulletsLogic::ShotInit(Unit& u) {
     dir += gun.barrel_angle / 180 * M_PI * sx;
   }
   const std::shared_ptr<Uman> hero = u.data.Get(Data::UMAN).UmanRef();
-  const uint64_t cleans = cleans_;
+  const RoomChanges stamp;
   for (int i = 0; i < gun.bullets_per_shoot; ++i) {
     if (gun.type == Weapon::TYPE_RAY)
       RayShot(gun, mx, my, dir, u.team_id, hero);
     else
       ShotRegular(gun, mx, my, dir, u.team_id, hero);
-    if (cleans_ != cleans) return;  // the shot's hit left the room
+    if (stamp.Changed()) return;  // the shot's hit left the room
   }
   w->hold_fire = gun.automatic ? gun.shoor_reload : 0;
   Logic* l = RunningLogic();
@@ -424,7 +426,7 @@ void BulletsLogic::ColdWeaponAct(Unit& u) {
   PlaceFx(px, py, 0, gun.fx_shoot);
   if (!g->fzx) return;
   const std::shared_ptr<OnS> keep = u.weak_from_this().lock();
-  const uint64_t cleans = cleans_;
+  const RoomChanges stamp;
   const OnsList reached = g->fzx->GetColdHitters(px, py, gun.range);
   for (const std::shared_ptr<OnS>& o : reached) {
     if (o.get() == &u) continue;
@@ -438,7 +440,7 @@ void BulletsLogic::ColdWeaponAct(Unit& u) {
     if (o->on_type == OnS::MB && o->hp <= 0 && o->hp_basic > 0) {
       Logic* l = RunningLogic();
       if (l && l->map_logic) l->map_logic->KillMapBit(std::static_pointer_cast<MapBit>(o));
-      if (cleans_ != cleans || RunningLogic() != l) return;  // its death script left the room
+      if (stamp.Changed()) return;  // its death script left the room
     }
   }
 }

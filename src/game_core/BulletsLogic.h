@@ -47,7 +47,6 @@ class BulletsLogic : public ILogical {
  private:
   // Counts cleans: a hit whose script left the room (or restarted the round) ends the walk over bullets
   // that belong to the room it left.
-  uint64_t cleans_ = 0;
   bool HitTest(FieldBullet& b);
   // Carries out the hit kind; true when the bullet dies of it. Its own handle: a blast may grow the pool.
   bool HitKind(std::shared_ptr<FieldBullet> b);

@@ -20,7 +20,7 @@ Camera::Camera(double ex, double ey) {
   calm_y_ = centre_y_ * 0.4;
   x = target_x_ = ex - centre_x_;
   y = target_y_ = ey - centre_y_;
-  Logic* logic = Game::g ? Game::g->logic.get() : nullptr;
+  Logic* logic = Logic::Now();
   clamp_ = logic && logic->HasExtent();
   if (clamp_) {
     min_x = logic->min_x - 16;

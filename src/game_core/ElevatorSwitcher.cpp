@@ -29,8 +29,7 @@ ElevatorSwitcher::ElevatorSwitcher(Unit& button) {
     button.skin = SKIN_NO_CABIN;
     return;
   }
-  const GrubwickTheGame* g = Game::g;
-  UnitsLogic* units = g && g->logic ? g->logic->units_logic.get() : nullptr;
+  UnitsLogic* units = Logic::Of<UnitsLogic>();
   std::shared_ptr<Unit> cabin = units ? units->GetUnitById(id) : nullptr;
   if (!cabin) return;
   Unit& c = *cabin;

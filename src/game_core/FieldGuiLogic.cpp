@@ -135,7 +135,8 @@ void FieldGuiLogic::TestPin(double x, double y) {
   if (x == 0 && y == 0) {
     Stage* stage = App::Get().Started() ? App::Get().GetStage() : nullptr;
     const ScreenGame* sg = Game::screen;
-    const Camera* cam = Game::g && Game::g->logic ? Game::g->logic->camera.get() : nullptr;
+    const Logic* logic = Logic::Now();
+    const Camera* cam = logic ? logic->camera.get() : nullptr;
     if (!stage || !sg || sg->game_scale == 0) return;
     x = (stage->MouseX() - sg->game_off_x) / sg->game_scale + (cam ? cam->x : 0);
     y = (stage->MouseY() - sg->game_off_y) / sg->game_scale + (cam ? cam->y : 0);

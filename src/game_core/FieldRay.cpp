@@ -20,6 +20,6 @@ std::shared_ptr<FieldRay> FieldRay::Make(const std::string& picture, double x, d
   auto ray = std::make_shared<FieldRay>(picture, x, y, direction, length, pivot_y);
   GrubwickTheGame* g = Game::g;
   if (g && g->field) g->field->AddRay(ray, true);
-  if (g && g->logic && g->logic->fx_logic) g->logic->fx_logic->rays.push_back(ray);
+  if (FxLogic* fx = Logic::Of<FxLogic>()) fx->rays.push_back(ray);
   return ray;
 }

@@ -20,6 +20,7 @@
 #include "parts/fx/Particle.h"
 #include "platform/physics/PhysBody.h"
 #include "playerdata/User.h"
+#include "sys/GuiRandom.h"
 #include "sys/RoundRandom.h"
 
 namespace {
@@ -119,21 +120,31 @@ void FxLogic::MoveChip(Chip& c, bool& gone) const {
 
 void FxLogic::Clean() { rays.clear(); }
 
+FxLogic::Looks::Looks(FxLogic* fx) : fx_(fx), was_(fx ? fx->draw_ : nullptr) {
+  if (fx_) fx_->draw_ = &GuiRandom::Num;
+}
+
+FxLogic::Looks::~Looks() {
+  if (fx_) fx_->draw_ = was_;
+}
+
+double FxLogic::Draw() const { return draw_ ? draw_() : RoundRandom::Num(); }
+
 void FxLogic::AddChip(int count, int kind, double x, double y, double angle, double length) {
   if (!particles || kind < 0 || size_t(kind) >= Particle::P.size()) return;
   count = std::min(count, limit);
   length = std::min(length, 10.0);
   for (int i = 0; i < count; ++i) {
-    const double l = length * 0.3 + RoundRandom::Num() * 0.6;
-    chips.push_back(Chip::Make(Particle::P[size_t(kind)], x, y, angle, l));
+    const double l = length * 0.3 + Draw() * 0.6;
+    chips.push_back(Chip::Make(Particle::P[size_t(kind)], x, y, angle, l, draw_));
   }
 }
 
 void FxLogic::AddChipRound(double x, double y, int kind, int count, double max_length) {
   if (!particles) return;
   for (int i = 0; i <= count; ++i) {
-    const double angle = RoundRandom::Num() * 2 * M_PI;
-    const double length = max_length * RoundRandom::Num();
+    const double angle = Draw() * 2 * M_PI;
+    const double length = max_length * Draw();
     AddChip(1, kind, x, y, angle, length);
   }
 }
@@ -167,8 +178,8 @@ void FxLogic::OnsDeath(OnS& o, int material, int block, double max_length) {
   if (n > 30) n = 20;
   if (n < 1) n = 1;
   for (int i = 0; i <= n; ++i) {
-    const double angle = RoundRandom::Num() * 2 * M_PI;
-    const double length = max_length * RoundRandom::Num() + 1;
+    const double angle = Draw() * 2 * M_PI;
+    const double length = max_length * Draw() + 1;
     Chipper(angle, length, at.x, at.y, 1, material, block);
   }
   if (o.fx_ondeath_id != 0) {
@@ -179,9 +190,10 @@ void FxLogic::OnsDeath(OnS& o, int material, int block, double max_length) {
 
 void FxLogic::OnsInsFire(OnS& o) {
   GrubwickTheGame* g = Game::g;
-  if (!o.visual || !(RoundRandom::Num() < 0.3 * Gh::MULT)) return;
+  // Flames only on screen: looks, drawn from the view's numbers.
+  if (!o.visual || !(GuiRandom::Num() < 0.3 * Gh::MULT)) return;
   if (!o.f_body || !g || !g->fzx) return;
-  const PhysVec p = g->fzx->GetRandPointInBody(*o.f_body);
+  const PhysVec p = g->fzx->GetRandPointInBody(*o.f_body, &GuiRandom::Num);
   PlaceFx(p.x, p.y, 0, Fxs::FIRE_ID);
   QuickFx(p.x, p.y, LightLogic::FX_FIRE);
 }

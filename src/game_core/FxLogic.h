@@ -35,6 +35,24 @@ class FxLogic {
   // The effect of that id played once as a clip on a field layer; id 0 (and no field) places nothing.
   void PlaceFx(double x, double y, double rotation, int fx_id, double scale = 1, int layer = 6);
 
+  // Debris draws from the play's numbers, as it is made with or without a view. What only an object on
+  // screen makes (a hit on a tile with a picture, a swimmer's bubbles, a boss's damage look) is made inside
+  // a Looks, from the view's numbers, so a round without a view draws the same play numbers.
+  class Looks {
+   public:
+    explicit Looks(FxLogic* fx);
+    ~Looks();
+    Looks(const Looks&) = delete;
+    Looks& operator=(const Looks&) = delete;
+
+   private:
+    FxLogic* fx_;
+    double (*was_)();
+  };
+  // The next number of the source in use (0 to 1).
+  double Draw() const;
+
  private:
+  double (*draw_)() = nullptr;  // null: the play's numbers
   void MoveChip(Chip& c, bool& gone) const;
 };

@@ -17,22 +17,22 @@
 #include "sys/floppy/BitBitmapReader.h"
 #include "sys/floppy/UnitsBitmaps.h"
 
-GameIniter::GameIniter() {
-  GrubwickTheGame* g = Game::g;
+GameIniter::GameIniter(GrubwickTheGame& round) {
+  GrubwickTheGame* g = &round;
   Bit::AllBitsLoader();
   Unit::AllUnitsLoader();
   g->map = std::make_shared<Map>();
   g->map->ReadMap(g->map_string);
-  BlocksAndUnitsFilter();
+  BlocksAndUnitsFilter{g->map.get()};
   BitBitmapReader();
   Bit::SetBitTags();
   UnitsBitmaps();
   if (Game::uman) Game::uman->PrepareUmans();
   g->fx = std::make_unique<FxMachine>();
-  MakeMeAtlas();
+  MakeMeAtlas{g};
   g->fzx = std::make_unique<Fzx>();
-  CustomShapeIniter();
-  CompoundProtosIniter();
+  CustomShapeIniter{*g->fzx};
+  CompoundProtosIniter{*g->fzx};
   if (g->WithView()) {
     g->field = std::make_shared<Field>();
     g->gui = std::make_unique<DaddyGui>();

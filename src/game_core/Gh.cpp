@@ -16,8 +16,9 @@ int Gh::WATER = 0;
 std::map<std::string, std::string> Gh::IGC;
 
 std::shared_ptr<Uman> Gh::CurrentUman() {
-  if (!Game::g || !Game::g->logic || !Game::g->logic->player_logic || !Game::uman) return nullptr;
-  return Game::uman->Hero(Game::g->logic->player_logic->current_uman_id);
+  const PlayerLogic* player = Logic::Of<PlayerLogic>();
+  if (!player || !Game::uman) return nullptr;
+  return Game::uman->Hero(player->current_uman_id);
 }
 
 int Gh::CurrentUmanSkill() {
@@ -25,9 +26,8 @@ int Gh::CurrentUmanSkill() {
   return u ? u->skill : -1;
 }
 
-void Gh::ResetForTests() {
+void Gh::BeginRound() {
   TIME = MULT = DELTA = 0;
   ACTIVE_LIGHT = LIGHT = false;
   WATER = 0;
-  IGC.clear();
 }

@@ -5,7 +5,8 @@
 
 class Uman;
 
-// The round clock and the round-wide flags, kept for the whole run of the application.
+// The round clock and the round-wide flags. They are statics of the application's run, but every round
+// object begins from the values before the first round (BeginRound); only IGC carries over between rounds.
 class Gh {
  public:
   static double TIME;   // game seconds: the sum of DELTA over the frames that ran
@@ -20,6 +21,6 @@ class Gh {
   static std::shared_ptr<Uman> CurrentUman();
   // That hero's skill number, -1 when it cannot be read.
   static int CurrentUmanSkill();
-  // Clock and flags back to their values before the first round (tests).
-  static void ResetForTests();
+  // Clock and flags back to their values before the first round; IGC stays (GrubwickTheGame::BeginRound).
+  static void BeginRound();
 };

@@ -17,6 +17,7 @@
 #include "parts/weapons/FieldWeapon.h"
 #include "parts/weapons/Weapon.h"
 #include "sys/Pixmage.h"
+#include "sys/GuiRandom.h"
 #include "sys/RoundRandom.h"
 
 namespace {
@@ -28,8 +29,8 @@ constexpr double FLIGHT = 40;  // px/s across while jumping
 constexpr int PARTICLE_SPARK = 0;
 
 const Unit* ControlledHero() {
-  const GrubwickTheGame* g = Game::g;
-  return g && g->logic && g->logic->player_logic ? g->logic->player_logic->mainunit.get() : nullptr;
+  const PlayerLogic* player = Logic::Of<PlayerLogic>();
+  return player ? player->mainunit.get() : nullptr;
 }
 double GorvatStepGravity() { return Game::g && Game::g->fzx ? Game::g->fzx->frame_gravy.y : 0; }
 }  // namespace
@@ -77,7 +78,7 @@ void GorvatIQ::JumpJump(Unit& u) {
   if (me && std::fabs(old - IQReader::BodyAt(*me).x) > 16) {
     tarx = IQReader::BodyAt(*me).x;
   } else {
-    const Logic* logic = Game::g ? Game::g->logic.get() : nullptr;
+    const Logic* logic = Logic::Now();
     if (logic && logic->HasExtent())
       tarx = logic->min_x + 32 + RoundRandom::Num() * (logic->max_x - logic->min_x - 32);
     else
@@ -106,6 +107,7 @@ void GorvatIQ::MoveJump(Unit& u) {
   IQReader::SetVelocity(u, v);
 }
 
+// The damage look: what it shows and throws are looks, drawn from the view's numbers.
 void GorvatIQ::VisualMaster(Unit& u) {
   auto* look = dynamic_cast<GorvatBotUF*>(u.visual.get());
   if (!look) return;
@@ -114,13 +116,13 @@ void GorvatIQ::VisualMaster(Unit& u) {
   const double arms = 9.5 + std::sin(2 * Gh::TIME) * 0.5;
   if (look->arm_l) look->arm_l->y = arms;
   if (look->arm_r) look->arm_r->y = arms;
-  const GrubwickTheGame* g = Game::g;
-  FxLogic* fx = g && g->logic ? g->logic->fx_logic.get() : nullptr;
+  FxLogic* fx = Logic::Of<FxLogic>();
+  const FxLogic::Looks looks(fx);
   const int smoke = Fxs::IdOf("smoke");
   const PhysVec at = IQReader::BodyAt(u);
   if (share < 0.3) {
-    if (RoundRandom::Num() < 0.01 * Gh::MULT) {
-      if (look->leg_r) look->leg_r->y = 16 - RoundRandom::Num() * 4;
+    if (GuiRandom::Num() < 0.01 * Gh::MULT) {
+      if (look->leg_r) look->leg_r->y = 16 - GuiRandom::Num() * 4;
       const double sx = at.x + 8 * u.scale_x, sy = at.y + 5;
       if (fx) {
         fx->AddChipRound(sx, sy, PARTICLE_SPARK, 4, 10);
@@ -133,7 +135,7 @@ void GorvatIQ::VisualMaster(Unit& u) {
       if (look->leg_r) look->leg_r->visible = false;
     }
   }
-  if (int(u.data.Get(MODE).Num()) == JUMP_MOVE && RoundRandom::Num() < 0.2 * Gh::MULT && fx) {
+  if (int(u.data.Get(MODE).Num()) == JUMP_MOVE && GuiRandom::Num() < 0.2 * Gh::MULT && fx) {
     fx->PlaceFx(at.x - 3, at.y + u.pivot_y, 0, smoke);
     if (share > 0.3) fx->PlaceFx(at.x + 3, at.y + u.pivot_y, 0, smoke);
   }

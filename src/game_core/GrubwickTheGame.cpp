@@ -4,6 +4,8 @@
 
 #include "Game.h"
 #include "amap/Map.h"
+#include "amap/scripts/OnsScript.h"
+#include "amap/scripts/ScriptLog.h"
 #include "game_core/Camera.h"
 #include "game_core/GameIniter.h"
 #include "game_core/Gh.h"
@@ -15,11 +17,14 @@
 #include "game_core/TriggersLogic.h"
 #include "game_core/fzxphys/Fzx.h"
 #include "game_core/gui/DaddyGui.h"
+#include "game_core/gui/swf_pops/HeaderPopPop.h"
 #include "game_core/screen/Field.h"
+#include "game_core/screen/mapbits/FieldBacker.h"
 #include "parts/fx/FxMachine.h"
 #include "parts/skills/Skills.h"
 #include "parts/uman/Umanity.h"
 #include "platform/app/App.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/text/NumText.h"
 #include "playerdata/RoundStarter.h"
 #include "playerdata/User.h"
@@ -35,8 +40,8 @@
 GrubwickTheGame::Services GrubwickTheGame::services;
 
 std::vector<const char*> GrubwickTheGame::Services::Unset() const {
-  static_assert(sizeof(Services) == 2 * sizeof(Hook<void()>), "list every slot of the round's Services in Unset()");
-  return HookList::Unset(run_script, run_script_with);
+  static_assert(sizeof(Services) == 4 * sizeof(Hook<void()>), "list every slot of the round's Services in Unset()");
+  return HookList::Unset(run_script, run_script_with, map_bit_field, unit_field);
 }
 
 namespace {
@@ -46,23 +51,40 @@ double Fps() {
 }
 }  // namespace
 
+void GrubwickTheGame::BeginRound() {
+  Gh::BeginRound();
+  Skills::COUNTER = 0;
+  Skills::REBORN_USED = false;
+  OnsScript::ForgetRuns();
+  ScriptLog::Forget();
+  HeaderPopPop::CleanCurrent();
+  if (Field::BIG_BACK_TEXTURE) Field::BIG_BACK_TEXTURE->Dispose();
+  Field::BIG_BACK_TEXTURE.reset();
+}
+
 GrubwickTheGame::GrubwickTheGame(const std::string& map_text, std::shared_ptr<RoundStarter> starter, bool with_view)
     : with_view_(with_view) {
+  BeginRound();
   if (Game::sound && Game::sound->music) Game::sound->music->Play();
   roundStarter = starter ? std::move(starter) : std::make_shared<RoundStarter>(20);
   Sys::Out("Starting game", "Game.G", true);
-  Game::g.Enter(this);
   if (Game::uman) Game::uman->ShakeForRound();
   map_string = map_text;
-  GameIniter();
+  GameIniter{*this};
   if (field && Sys::screen && Sys::screen->str) Sys::screen->str->AddChild(field);
-  RunRound();
+}
+
+GrubwickTheGame* GrubwickTheGame::Start(const std::string& map_text, std::shared_ptr<RoundStarter> starter,
+                                        bool with_view) {
+  GrubwickTheGame* g = Game::g.Make(map_text, std::move(starter), with_view);
+  g->RunRound();
   // Built behind the loading sheet: the pictures reach the renderer now rather than in the first frame.
   if (with_view && App::Get().Started())
     App::Get().PreloadTextures(TextureAtlas::Current() ? TextureAtlas::Current()->textures : std::vector<TexturePtr>{});
+  return g;
 }
 
-GrubwickTheGame::GrubwickTheGame() = default;
+GrubwickTheGame::GrubwickTheGame() { BeginRound(); }
 
 GrubwickTheGame::~GrubwickTheGame() {
   UnhookFrame();
@@ -117,7 +139,10 @@ void GrubwickTheGame::SwitchRoom(const std::string& name, int x, int y) {
     map->SwitchRoom(name);
     Sys::Out("Now room is " + name, "G");
     logic->RoomClean();
-    if (field) field->InitRoom(*map->room);
+    if (field)
+      field->InitRoom(*map->room);
+    else
+      BodilessLikeTheView(*map->room);
     const ScreenGame* sg = Game::screen;
     if (fzx) fzx->SwitchRoom(*map->room, (sg ? sg->game_width : 0) + 5, (sg ? sg->game_hight : 0) + 5, x, y);
     if (Sys::screen) Sys::screen->SetFPS(Fps());
@@ -135,6 +160,12 @@ void GrubwickTheGame::SwitchRoom(const std::string& name, int x, int y) {
   if (gui) gui->InitRound();
   if (logic->map_logic) logic->map_logic->RoomSwitch();
   if (logic->player_logic) logic->player_logic->PlayerAppera(x, y);
+}
+
+void GrubwickTheGame::BodilessLikeTheView(Room& room) {
+  if (room.big_back == Room::DONT_TRY) return;
+  const FieldBacker choice(room, false);
+  room.big_back = choice.fits ? Room::IT_POSSIBLE : Room::DONT_TRY;
 }
 
 void GrubwickTheGame::RoundClean() {

@@ -14,11 +14,17 @@ class Field;
 class DaddyGui;
 class Logic;
 class OnS;
+class Room;
+class MapBit;
+class Unit;
 
 // The running round (Game::g): its map, physics, effects, view and logic. Loads what the map needs
 // once, starts and restarts the round from the map text, moves the player between rooms and tears
 // everything down. A round made without a view (headless tests, simulation benches) has no field and
 // no GUI: the logic reaches the view only through `field` and `gui`, and skips them when they are null.
+//
+// The constructor loads; the round is published in Game::g only once it stands, and then runs
+// (`Start`): whatever reaches the round through Game::g finds a whole one, or none.
 class GrubwickTheGame {
  public:
   std::shared_ptr<RoundStarter> roundStarter;  // how the round was started (a type 20 one when none given)
@@ -38,10 +44,19 @@ class GrubwickTheGame {
     // contact or the player's unit.
     Hook<void(const std::shared_ptr<OnS>& ons, const std::string& event, const std::shared_ptr<OnS>& other)>
         run_script_with{"run_script_with"};
+    // CbB: the physics view sensor began or stopped touching a placed tile or a unit; its picture is made or
+    // dropped (the round's field; nothing in a round without one).
+    Hook<void(MapBit& tile, bool add)> map_bit_field{"map_bit_field"};
+    Hook<void(Unit& unit, bool add)> unit_field{"unit_field"};
     std::vector<const char*> Unset() const;
   };
   static Services services;
 
+  // Builds the round (the screen switch's make_round does this), publishes it in Game::g, which then owns
+  // it, and runs it up to its first room.
+  static GrubwickTheGame* Start(const std::string& map_text, std::shared_ptr<RoundStarter> starter,
+                                bool with_view = true);
+  // Loads what the map needs; nothing is published or run yet.
   GrubwickTheGame(const std::string& map_text, std::shared_ptr<RoundStarter> starter, bool with_view = true);
   virtual ~GrubwickTheGame();
   GrubwickTheGame(const GrubwickTheGame&) = delete;
@@ -54,6 +69,11 @@ class GrubwickTheGame {
   // Ends the round for good (Game::Clean only).
   void Clean();
   bool WithView() const { return with_view_; }
+  // What one round reads of the process-wide statics back to the values before the first round: the clock
+  // and flags of Gh (IGC stays for the run), the skill counters, the script runs' nesting and log, the
+  // baked back picture and the death header. Every round object begins with it, so a round starts the
+  // same whichever round, editor play-test or test ran before it.
+  static void BeginRound();
 
  protected:
   // A round object with nothing loaded and no descriptor: what tests of the parts that only read the
@@ -65,4 +85,6 @@ class GrubwickTheGame {
   int frame_listener_ = 0;  // the flat layer's frame listener running Logic::Frame, 0 when unhooked
   void HookFrame();
   void UnhookFrame();
+  // Without a view, the room's decorative bits get no bodies just as the view's bake would take them.
+  static void BodilessLikeTheView(Room& room);
 };

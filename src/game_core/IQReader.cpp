@@ -31,7 +31,7 @@
 #include "sys/RoundRandom.h"
 
 void IQReader::TechFrame() {
-  const PlayerLogic* p = Game::g && Game::g->logic ? Game::g->logic->player_logic.get() : nullptr;
+  const PlayerLogic* p = Logic::Of<PlayerLogic>();
   plr = p && p->mainunit;
   if (!plr) return;
   const Unit& u = *p->mainunit;
@@ -191,7 +191,7 @@ bool IQReader::InFireRange(const Unit& u) const {
 // Broken machines smoke and decay.
 void IQReader::Broken(Unit& u) {
   if (!DoIt(u, 0, 3, true)) return;
-  FxLogic* fx = Game::g && Game::g->logic ? Game::g->logic->fx_logic.get() : nullptr;
+  FxLogic* fx = Logic::Of<FxLogic>();
   double sx = u.x + RoundRandom::Num() * u.pivot_x;
   double sy = u.y + RoundRandom::Num() * u.pivot_y;
   if (fx) fx->PlaceFx(sx, sy, 0, Fxs::IdOf("tinsmoke"));
@@ -249,8 +249,8 @@ int IQReader::TagAt(int column, int row) {
 bool IQReader::RailAt(int column, int row) { return TagAt(column, row) == Tags::RAIL; }
 
 bool IQReader::InScope(const Unit& u) {
-  const GrubwickTheGame* g = Game::g;
-  return g && g->logic && g->logic->live_screen.Uinscope(u);
+  const Logic* logic = Logic::Now();
+  return logic && logic->live_screen.Uinscope(u);
 }
 
 int IQReader::AxisStep(double v) { return int(std::floor(v + 0.5)); }

@@ -61,7 +61,8 @@ void LightLogic::Step(Light& l) {
       GrubwickTheGame* g = Game::g;
       l.x -= g->map->room->back_speed;
       // Without a known extent there is nothing to wrap round.
-      if (g->logic && g->logic->HasExtent() && l.x < g->logic->min_x) l.x = g->logic->max_x;
+      const Logic* logic = Logic::Now();
+      if (logic && logic->HasExtent() && l.x < logic->min_x) l.x = logic->max_x;
       break;
     }
     default: break;  // BLINK, ALPHA_DOWN_SCALE_UP and unknown numbers keep their look

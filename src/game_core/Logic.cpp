@@ -13,6 +13,7 @@
 #include "game_core/MapLogic.h"
 #include "game_core/PathTraker.h"
 #include "game_core/PlayerLogic.h"
+#include "game_core/RoomChanges.h"
 #include "game_core/TriggersLogic.h"
 #include "game_core/UnitsLogic.h"
 #include "game_core/WinGameFunction.h"
@@ -56,6 +57,8 @@ void AddPopUp(const DisplayObjectPtr& pop) {
 }
 }  // namespace
 
+Logic* Logic::Now() { return Game::g ? Game::g->logic.get() : nullptr; }
+
 Logic::Logic() = default;
 Logic::~Logic() = default;
 
@@ -71,7 +74,7 @@ void Logic::Renew(std::unique_ptr<T>& p) {
 }
 
 void Logic::Init() {
-  ++run_;
+  RoomChanges::Count();
   round_vars.clear();
   Renew(pathTracker);
   if (Game::coiner) Game::coiner->ResetLovelCoins();
@@ -81,7 +84,7 @@ void Logic::Init() {
   Renew(light_logic);
   if (Sys::screen) Sys::screen->SetFPS(FpsSetting());
   Gh::ACTIVE_LIGHT = Game::user ? Game::user->settings.light_fx : true;
-  condition = 0;
+  condition = Condition::REGULAR;
   Renew(triggers_logic);
   Renew(player_logic);
   Renew(map_logic);
@@ -93,7 +96,7 @@ void Logic::Init() {
 
 void Logic::Frame() {
   retired_.clear();
-  if (condition == 1 || condition == 3) return;
+  if (condition == Condition::PAUSE || condition == Condition::GAME_DONE) return;
   GrubwickTheGame* g = Game::g;
   if (wait_for_function) {
     sleep -= Gh::DELTA;
@@ -134,7 +137,7 @@ void Logic::Pause(bool force) {
   GrubwickTheGame* g = Game::g;
   DaddyGui* gui = g ? g->gui.get() : nullptr;
   if (force) {
-    condition = 1;
+    condition = Condition::PAUSE;
     if (gui) {
       gui->SwitchControllers(false);
       if (gui->dataBoard) {
@@ -145,7 +148,7 @@ void Logic::Pause(bool force) {
     if (g && g->field) g->field->TimeShaker(0);
   } else {
     if (Sys::hardInput) Sys::hardInput->SetInputObject(std::make_shared<MainGameKB>());
-    condition = 0;
+    condition = Condition::REGULAR;
     if (gui) {
       gui->SwitchControllers(true);
       if (gui->dataBoard) gui->dataBoard->alpha = 1;
@@ -158,13 +161,13 @@ void Logic::Pause(bool force) {
 
 void Logic::BackButton(bool force_pause) {
   int c = condition;
-  if (force_pause && c == 1) c = 0;
-  if (c == 0) {
-    condition = 0;
+  if (force_pause && c == Condition::PAUSE) c = Condition::REGULAR;
+  if (c == Condition::REGULAR) {
+    condition = Condition::REGULAR;
     Pause(true);
     Music(false);
     AddPopUp(std::make_shared<BasicPause>());
-  } else if (c == 1) {
+  } else if (c == Condition::PAUSE) {
     Pause(false);
     if (Sys::screen && Sys::screen->swf) Sys::screen->swf->Clean();
   }
@@ -182,7 +185,7 @@ void Logic::UmanDead(const std::string& header) {
 void Logic::StartFromChekPoint() {
   if (Ending()) return;
   HeaderPopPop::CleanCurrent();
-  condition = 0;
+  condition = Condition::REGULAR;
   SetNewSpeed(1);
   Skills::COUNTER = 0;
   if (Game::g && Game::uman) Game::g->SwitchRoom(Game::uman->ch_room, Game::uman->ch_x, Game::uman->ch_y);
@@ -200,7 +203,7 @@ void Logic::HideControls() {
 
 void Logic::WinGame() {
   if (Ending()) return;  // won once, or already lost
-  condition = 2;
+  condition = Condition::DEATH_OR_WIN;
   SetNewSpeed(MIN_SPEED);
   HideControls();
   HeaderPopPop::CleanCurrent();
@@ -209,7 +212,7 @@ void Logic::WinGame() {
 
 void Logic::EndRound() {
   if (Ending()) return;
-  condition = 2;
+  condition = Condition::DEATH_OR_WIN;
   SetNewSpeed(MIN_SPEED);
   HideControls();
   HeaderPopPop::CleanCurrent();
@@ -217,6 +220,7 @@ void Logic::EndRound() {
 }
 
 void Logic::RoomClean() {
+  RoomChanges::Count();
   if (Sys::screen) Sys::screen->color_stage();
   if (player_logic) player_logic->RoomClean();
   if (bullets_logic) bullets_logic->Clean();
@@ -228,6 +232,7 @@ void Logic::RoomClean() {
 }
 
 void Logic::Clean() {
+  RoomChanges::Count();
   Gh::TIME = 0;
   wait_for_function = false;
   waiter_function = nullptr;

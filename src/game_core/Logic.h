@@ -3,8 +3,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "game_core/Condition.h"
 #include "game_core/LiveRect.h"
 
 class Camera;
@@ -44,6 +46,29 @@ class Logic {
   int condition = 0;
   std::unique_ptr<PathTraker> pathTracker;
 
+  // The running round's logic: null while no round stands (a round is published once it is built, and
+  // makes its logic at its first RunRound).
+  static Logic* Now();
+  // One sub-logic of the running round (UnitsLogic, MapLogic, BulletsLogic, PlayerLogic, TriggersLogic,
+  // FxLogic, LightLogic, FieldGuiLogic): null without a round or once its run is cleaned.
+  template <class T>
+  static T* Of() {
+    Logic* l = Now();
+    return l ? l->Sub<T>() : nullptr;
+  }
+  template <class T>
+  T* Sub() const {
+    if constexpr (std::is_same_v<T, UnitsLogic>) return units_logic.get();
+    else if constexpr (std::is_same_v<T, MapLogic>) return map_logic.get();
+    else if constexpr (std::is_same_v<T, BulletsLogic>) return bullets_logic.get();
+    else if constexpr (std::is_same_v<T, PlayerLogic>) return player_logic.get();
+    else if constexpr (std::is_same_v<T, TriggersLogic>) return triggers_logic.get();
+    else if constexpr (std::is_same_v<T, FxLogic>) return fx_logic.get();
+    else if constexpr (std::is_same_v<T, LightLogic>) return light_logic.get();
+    else if constexpr (std::is_same_v<T, FieldGuiLogic>) return gui_logic.get();
+    else static_assert(std::is_same_v<T, void>, "not a sub-logic of Logic");
+  }
+
   Logic();
   ~Logic();
   Logic(const Logic&) = delete;
@@ -62,12 +87,10 @@ class Logic {
   void Clean();
 
   // Won, lost or done: nothing may pause, resume or end the round again.
-  bool Ending() const { return condition == 2 || condition == 3; }
+  bool Ending() const { return condition == Condition::DEATH_OR_WIN || condition == Condition::GAME_DONE; }
   // Whether the current room's extent is known (a room with no solid and no canvas tiles has none, and
   // then nothing is clamped to it).
   bool HasExtent() const { return min_x <= max_x && max_y > NO_RIGHT; }
-  // Counts round runs (Init): a step that ran a restart can tell the rest of its frame is a new run.
-  int Run() const { return run_; }
 
  private:
   // Sub-logics replaced while one of them may still be on the call stack (a script that restarts the
@@ -78,5 +101,4 @@ class Logic {
   template <class T>
   void Renew(std::unique_ptr<T>& p);  // retired, then a new one
   void HideControls();
-  int run_ = 0;
 };

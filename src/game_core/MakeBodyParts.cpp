@@ -15,8 +15,8 @@
 #include "sys/RoundRandom.h"
 
 MakeBodyParts::MakeBodyParts(const Unit& dying) {
-  GrubwickTheGame* g = Game::g;
-  if (!g || !g->logic || !g->logic->units_logic || !dying.body_parts) return;
+  UnitsLogic* units = Logic::Of<UnitsLogic>();
+  if (!units || !dying.body_parts) return;
   const std::vector<UnitPart> parts = *dying.body_parts;  // the walk must not follow a list that changes
   // The count field may claim more parts than the list holds; the list bounds the walk.
   const size_t n = std::min(parts.size(), size_t(std::max(0, dying.total_body_parts)));
@@ -40,7 +40,7 @@ MakeBodyParts::MakeBodyParts(const Unit& dying) {
     u->f_type = "dynamic";
     u->mass = dying.mass / double(dying.total_body_parts);
     u->fireproof = true;
-    g->logic->units_logic->SetUnit(u);
+    units->SetUnit(u);
     if (u->f_body) {
       const double speed = 100 + RoundRandom::Num() * 100;
       u->f_body->SetVelocity({std::cos(angle) * speed, std::sin(angle) * speed});

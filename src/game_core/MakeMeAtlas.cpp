@@ -58,12 +58,13 @@ void MakeMeAtlas::AddFolder(std::map<std::string, PicturePtr>& table, const std:
   }
 }
 
-MakeMeAtlas::MakeMeAtlas() {
+MakeMeAtlas::MakeMeAtlas() : MakeMeAtlas(Game::g) {}
+
+MakeMeAtlas::MakeMeAtlas(GrubwickTheGame* g) {
   Sys::Out("Making game atlas", "MakeMeAtlas");
   std::map<std::string, PicturePtr> table;
   MoveFrom(table, Bit::BitsBitmaps, "b");
   MoveFrom(table, Unit::Bitmaps, "u");
-  GrubwickTheGame* g = Game::g;
   if (g && g->fx && g->fx->FxList && g->fx->FxList->fx_bitmaps) {
     MoveFrom(table, *g->fx->FxList->fx_bitmaps, "f");
     g->fx->FxList->fx_bitmaps.reset();

@@ -5,6 +5,7 @@
 
 #include "platform/gfx/Picture.h"
 
+class GrubwickTheGame;
 class TextureAtlas;
 
 // Builds the round's one texture atlas from every picture the round can show (tiles, units, effects,
@@ -13,7 +14,8 @@ class TextureAtlas;
 class MakeMeAtlas {
  public:
   static constexpr int ATLAS_WIDTH = 2047;
-  MakeMeAtlas();
+  MakeMeAtlas();  // for the running round
+  explicit MakeMeAtlas(GrubwickTheGame* g);
   std::shared_ptr<TextureAtlas> atlas;  // what was stored
 
   // The atlas width: 2047, or in developer mode the screen's width when it is narrower than 2048.

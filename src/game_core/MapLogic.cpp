@@ -22,9 +22,11 @@
 #include "parts/weapons/Bullet.h"
 #include "platform/physics/PhysBody.h"
 #include "snd/SounDuck.h"
+#include "sys/GuiRandom.h"
 
 namespace {
-Logic* LogicNow() { return Game::g ? Game::g->logic.get() : nullptr; }
+
+Logic* LogicNow() { return Logic::Now(); }
 
 FxLogic* FxNow() {
   Logic* l = LogicNow();
@@ -178,13 +180,15 @@ void MapLogic::BulletHitMapBit(const FieldBullet& b, const std::shared_ptr<MapBi
   if (!tile || !tile->bit) return;
   MapBitPtr hold = tile;
   const Bit& bit = *hold->bit;
-  if (hold->visual) {  // only a tile on screen shows the hit
-    if (FxLogic* fx = FxNow())
+  if (hold->visual) {  // only a tile on screen shows the hit: its chips and sound are looks
+    if (FxLogic* fx = FxNow()) {
+      const FxLogic::Looks looks(fx);
       fx->Chipper(std::atan2(b.vec.y, b.vec.x) - std::numbers::pi, std::hypot(b.vec.x, b.vec.y), b.x, b.y, b.damage / 10.0,
                   bit.material_id, bit.custom_material_id);
+    }
     if (bit.material_id >= 0 && Game::sound) {
       PhysVec at = hold->f_body ? hold->f_body->Position() : PhysVec{hold->x * 16 + 8, hold->y * 16 + 8};
-      Game::sound->MaterialSound(bit.material_id, at.x, at.y, "hit");
+      Game::sound->MaterialSound(bit.material_id, at.x, at.y, "hit", GuiRandom::Num());
     }
   }
   if (bit.fire && b.bullet && b.bullet->add_fire > 0) {

@@ -21,7 +21,8 @@ MapTeleportation::MapTeleportation(const std::string& room, int x, int y) {
     }
     return;
   }
-  UnitPtr hero = g->logic && g->logic->player_logic ? g->logic->player_logic->mainunit : nullptr;
+  const PlayerLogic* player = Logic::Of<PlayerLogic>();
+  UnitPtr hero = player ? player->mainunit : nullptr;
   if (!hero) return;
   // Only the place changes: velocity, camera and the rest stay; the unit's own numbers follow at once so
   // that the rest of the frame sees the hero where it now is.

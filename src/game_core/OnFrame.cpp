@@ -31,7 +31,7 @@
 namespace {
 constexpr double PI = 3.14159265358979323846;
 
-Logic* FrameLogic() { return Game::g ? Game::g->logic.get() : nullptr; }
+Logic* FrameLogic() { return Logic::Now(); }
 
 Unit* AsUnit(OnS& o) { return o.on_type == OnS::UNIT ? dynamic_cast<Unit*>(&o) : nullptr; }
 Trigger* AsTrigger(OnS& o) { return o.on_type == OnS::TRIGGER ? dynamic_cast<Trigger*>(&o) : nullptr; }

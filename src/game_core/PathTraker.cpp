@@ -13,7 +13,7 @@
 
 namespace {
 const Unit* TrackedHero() {
-  const Logic* l = Game::g ? Game::g->logic.get() : nullptr;
+  const Logic* l = Logic::Now();
   return l && l->player_logic ? l->player_logic->mainunit.get() : nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
 #include "game_core/PathTraker.h"
+#include "game_core/RoomChanges.h"
 #include "playerdata/PlayerTrack.h"
 #include "game_core/UnitsLogic.h"
 #include "game_core/fzxphys/Fzx.h"
@@ -43,7 +44,7 @@
 
 namespace {
 GrubwickTheGame* G() { return Game::g; }
-Logic* L() { return Game::g ? Game::g->logic.get() : nullptr; }
+Logic* L() { return Logic::Now(); }
 UnitsLogic* Units() { return L() ? L()->units_logic.get() : nullptr; }
 
 void Track(int event) {
@@ -278,12 +279,13 @@ void PlayerLogic::action(bool down) {
   const PhysVec at = Where(*mainunit);
   g->fzx->GetActors(at.x, at.y, 16, actors);
   const std::shared_ptr<Unit> that = mainunit;
+  const RoomChanges stamp;
   for (const std::shared_ptr<OnS>& o : actors) {
     const std::string line = o->on_action;  // the run may clear it ("kss")
     OnsScript run(o, that, "on_action", /*run=*/true, /*force_unlock=*/false);
     // One press enters at most one vehicle or door.
     if (line == "this transport" || line.rfind("map goto", 0) == 0) break;
-    if (Game::g != g || !mainunit) break;
+    if (stamp.Changed() || !mainunit) break;  // the actors were the old room's
   }
 }
 

@@ -16,6 +16,7 @@
 #include "game_core/LightLogic.h"
 #include "game_core/Logic.h"
 #include "game_core/MapLogic.h"
+#include "game_core/RoomChanges.h"
 #include "game_core/UnitsLogic.h"
 #include "game_core/fzxphys/Fzx.h"
 #include "parts/fx/Fxs.h"
@@ -26,7 +27,7 @@
 
 RayShot::RayShot(const Weapon& gun, double x, double y, double direction, int team, const std::shared_ptr<Uman>& hero) {
   GrubwickTheGame* g = Game::g;
-  if (!g || !g->logic || !g->map || !g->map->room || !gun.bullets) return;
+  if (!g || !Logic::Now() || !g->map || !g->map->room || !gun.bullets) return;
   const Bullet& proto = *gun.bullets;
   if (gun.scatter != 0) direction += RoundRandom::Num() * gun.scatter - gun.scatter / 2;
   double length = gun.speed_add + proto.speed_or_range + (proto.speed_var != 0 ? RoundRandom::Num() * proto.speed_var : 0);
@@ -50,13 +51,14 @@ RayShot::RayShot(const Weapon& gun, double x, double y, double direction, int te
     std::shared_ptr<FieldBullet> hit = gun.GetRayBuller(x + end.x, y + end.y, end);
     hit->team = team;
     hit->umn = hero;
-    Logic& logic = *g->logic;
+    Logic& logic = *Logic::Now();
+    const RoomChanges stamp;
     if (target->on_type == OnS::UNIT && logic.units_logic)
       logic.units_logic->BulletHitUnit(*hit, static_cast<Unit&>(*target));
     else if (target->on_type == OnS::MB && logic.map_logic)
       logic.map_logic->BulletHitMapBit(*hit, std::static_pointer_cast<MapBit>(target));
     // A script of the target may have left the room or ended the round: the beam is not drawn there.
-    if (Game::g != g || !g->map || g->map->room != room || !g->logic) return;
+    if (stamp.Changed()) return;
   }
   if (Gh::ACTIVE_LIGHT) {
     auto light = std::make_shared<Light>(Light::ray_lt, x, y, direction, 0xFFFFFF, "", 0.5, 0, 1, 1,
@@ -66,5 +68,5 @@ RayShot::RayShot(const Weapon& gun, double x, double y, double direction, int te
     room->lights.push_back(light);
   }
   FieldRay::Make("bl_" + proto.sprite, x, y, direction, length, proto.pivot_y);
-  if (g->logic->fx_logic) g->logic->fx_logic->PlaceFx(x + end.x, y + end.y, 0, Fxs::BLINK_SMALL_ID);
+  if (FxLogic* fx = Logic::Of<FxLogic>()) fx->PlaceFx(x + end.x, y + end.y, 0, Fxs::BLINK_SMALL_ID);
 }

@@ -19,8 +19,8 @@ constexpr double ALERT = 5;  // seconds a soldier stays alert
 }  // namespace
 
 SolderIQ::SolderIQ(Unit& u) {
-  const GrubwickTheGame* g = Game::g;
-  const Unit* me = g && g->logic && g->logic->player_logic ? g->logic->player_logic->mainunit.get() : nullptr;
+  const PlayerLogic* player = Logic::Of<PlayerLogic>();
+  const Unit* me = player ? player->mainunit.get() : nullptr;
   double sad = u.data.Num(Data::SAD);
   PhysVec at = me ? IQReader::BodyAt(*me) : PhysVec{};
   const int dx = int(std::trunc(at.x - u.x)), dy = int(std::trunc(std::fabs(at.y - u.y)));

@@ -44,8 +44,7 @@ bool TourelleIQ::ChekInZone(Unit& u, int px, int py) {
   const double range = u.w && u.w->weapon ? u.w->weapon->range : 0;
   if (!(forward > 6 && forward < range && std::fabs(py - u.y) < 20)) return false;
   if (!IQReader::InScope(u)) return false;
-  const GrubwickTheGame* g = Game::g;
-  const MapLogic* map_logic = g && g->logic ? g->logic->map_logic.get() : nullptr;
+  const MapLogic* map_logic = Logic::Of<MapLogic>();
   if (!map_logic || !map_logic->FreeWayChekSimple(u.x, u.y, px, py)) return false;
   u.view_dir = u.scale_x == 1 ? 0 : M_PI;
   u.fire = true;
@@ -59,8 +58,7 @@ void TourelleIQ::Relax(Unit& u) {
 }
 
 void TourelleIQ::Damage(Unit& u) {
-  const GrubwickTheGame* g = Game::g;
-  FxLogic* fx = g && g->logic ? g->logic->fx_logic.get() : nullptr;
+  FxLogic* fx = Logic::Of<FxLogic>();
   if (fx) {
     fx->AddChipRound(u.x, u.y, TOURELLE_SPARK, int(RoundRandom::Num() * 8), 6);
     if (IQReader::InScope(u)) fx->PlaceFx(u.x, u.y, 0, Fxs::IdOf("bigblow"));

@@ -24,7 +24,7 @@ constexpr double STRIKE_HEIGHT = 200;  // px above the target where a rocket app
 
 TrainArtGunLogic::TrainArtGunLogic(Unit& u) {
   GrubwickTheGame* g = Game::g;
-  if (!g || !g->logic || !g->map || !g->map->room) return;
+  if (!g || !Logic::Now() || !g->map || !g->map->room) return;
   if (u.h_move == 0) u.h_move = RoundRandom::Num() < 0.5 ? -1 : 1;
   PhysVec at = IQReader::BodyAt(u);
   const double probe = std::trunc(at.y + u.pivot_y - 8);  // 8 px above its bottom
@@ -35,14 +35,15 @@ TrainArtGunLogic::TrainArtGunLogic(Unit& u) {
   } else {
     u.h_move = -u.h_move;
   }
-  const Unit* me = g->logic->player_logic ? g->logic->player_logic->mainunit.get() : nullptr;
+  const PlayerLogic* player = Logic::Of<PlayerLogic>();
+  const Unit* me = player ? player->mainunit.get() : nullptr;
   if (!me) return;
   const PhysVec target = IQReader::BodyAt(*me);
   if (!(target.y < probe)) return;
   const double wait = u.data.Num(Data::SLOT_1);
   if (wait <= 0) {
     u.data.Set(Data::SLOT_1, STRIKE_EVERY);
-    if (BulletsLogic* bullets = g->logic->bullets_logic.get())
+    if (BulletsLogic* bullets = Logic::Of<BulletsLogic>())
       bullets->ApearBullet(target.x - 16 + RoundRandom::Num() * 32, target.y - STRIKE_HEIGHT, Bullet::RK_AIRSTRIKER,
                            M_PI / 2);
   } else {

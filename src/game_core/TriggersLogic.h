@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "game_core/ILogical.h"
@@ -11,6 +12,7 @@ class Trigger;
 class TriggersLogic : public ILogical {
  public:
   std::vector<int> waiters;  // unique numbers of triggers whose "on_call" is pending
+  std::set<int> running;     // numbers whose calls are being run (RunUnicTriggers), not started again inside
 
   void Frame() override;
   // After every room switch, also a switch to the same room: runs the calls waiting for this room.

@@ -58,7 +58,7 @@ void UnitMoveController::Move(Unit& u) {
 void UnitMoveController::DirectionMoves(Unit& u) {
   switch (u.motion_id) {
     case PLAYER: {
-      const PlayerLogic* p = Game::g && Game::g->logic ? Game::g->logic->player_logic.get() : nullptr;
+      const PlayerLogic* p = Logic::Of<PlayerLogic>();
       if (!p || !p->skipcam) player_.Frame(u);
       break;
     }

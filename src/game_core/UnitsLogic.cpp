@@ -22,6 +22,7 @@
 #include "game_core/Logic.h"
 #include "game_core/MakeBodyParts.h"
 #include "game_core/OnFrame.h"
+#include "game_core/RoomChanges.h"
 #include "game_core/SnapshotWalk.h"
 #include "game_core/UnitMoveController.h"
 #include "game_core/fzxphys/Fzx.h"
@@ -33,6 +34,7 @@
 #include "platform/physics/PhysBody.h"
 #include "platform/text/NumText.h"
 #include "playerdata/User.h"
+#include "sys/GuiRandom.h"
 #include "sys/RoundRandom.h"
 #include "sys/Sys.h"
 
@@ -45,11 +47,8 @@ struct Place {
   GrubwickTheGame* g = Game::g;
   Map* map = g ? g->map.get() : nullptr;
   Room* room = map && map->room ? map->room.get() : nullptr;
-  int run = g && g->logic ? g->logic->Run() : 0;
-  bool Still() const {
-    return g && Game::g == g && g->map.get() == map && map && map->room.get() == room && room && g->logic &&
-           g->logic->Run() == run;
-  }
+  RoomChanges stamp;
+  bool Still() const { return !stamp.Changed(); }
 };
 
 void RunScript(const std::shared_ptr<OnS>& o, const std::string& event) {
@@ -67,7 +66,7 @@ void UnitsLogic::Frame() {
   std::shared_ptr<Room> keep = at.map->room;
   SnapshotWalk<Unit>(
       [&]() -> const std::vector<UnitPtr>* {
-        if (!at.Still() || at.g->logic->units_logic.get() != this) return nullptr;
+        if (!at.Still() || Logic::Of<UnitsLogic>() != this) return nullptr;
         return &at.room->units;
       },
       [&](const UnitPtr& u) {
@@ -110,10 +109,12 @@ void UnitsLogic::Water(Unit& u) {
   u.infire = 0;
   if (!u.visual || !u.f_body) return;
   PhysVec v = u.f_body->Velocity();
-  if (std::hypot(v.x, v.y) > 6 && RoundRandom::Num() < 0.2 * Gh::MULT) {
-    FxLogic* fx = Game::g->logic->fx_logic.get();
-    double bx = u.x - u.pivot_x + RoundRandom::Num() * u.width;
-    double by = u.y + RoundRandom::Num() * u.pivot_y;
+  // Bubbles only on screen: looks, drawn from the view's numbers.
+  if (std::hypot(v.x, v.y) > 6 && GuiRandom::Num() < 0.2 * Gh::MULT) {
+    FxLogic* fx = Logic::Of<FxLogic>();
+    double bx = u.x - u.pivot_x + GuiRandom::Num() * u.width;
+    double by = u.y + GuiRandom::Num() * u.pivot_y;
+    const FxLogic::Looks looks(fx);
     if (fx) fx->AddChip(1, PARTICLE_BUBBLE, bx, by, -M_PI / 2, 3);
   }
 }
@@ -121,7 +122,7 @@ void UnitsLogic::Water(Unit& u) {
 void UnitsLogic::Weapon(Unit& u) {
   if (!u.w) return;
   u.w->hold_fire = std::max(0.0, u.w->hold_fire - Gh::DELTA);
-  BulletsLogic* bullets = Game::g->logic->bullets_logic.get();
+  BulletsLogic* bullets = Logic::Of<BulletsLogic>();
   if (!bullets) return;
   if (u.fire) bullets->Shot(u);
   if (u.reload) bullets->ReloadWeapon(u);
@@ -130,7 +131,7 @@ void UnitsLogic::Weapon(Unit& u) {
 void UnitsLogic::Bounds(Unit& u) {
   if (!u.f_body) return;
   GrubwickTheGame* g = Game::g;
-  const Logic& logic = *g->logic;
+  const Logic& logic = *Logic::Now();
   PhysBody& body = *u.f_body;
   if (logic.HasExtent()) {
     PhysVec p = body.Position();
@@ -150,7 +151,7 @@ void UnitsLogic::Burning(Unit& u) {
   if (u.fireproof || !(u.infire > 0)) return;
   u.infire -= Gh::DELTA;
   if (u.hp_basic > 0) u.hp -= Gh::MULT * 0.2;
-  if (FxLogic* fx = Game::g->logic->fx_logic.get()) fx->OnsInsFire(u);
+  if (FxLogic* fx = Logic::Of<FxLogic>()) fx->OnsInsFire(u);
 }
 
 void UnitsLogic::OwnLight(Unit& u) {
@@ -205,8 +206,8 @@ void UnitsLogic::UnsetUnit(const std::shared_ptr<Unit>& u) {
   GrubwickTheGame* g = Game::g;
   if (!u || !g) return;
   ChekLights(*u);
-  if (u->data.Has(Data::FG) && g->logic && g->logic->gui_logic)
-    g->logic->gui_logic->RemoveFg(u->data.Get(Data::FG).FgRef());
+  if (FieldGuiLogic* gui = Logic::Of<FieldGuiLogic>(); gui && u->data.Has(Data::FG))
+    gui->RemoveFg(u->data.Get(Data::FG).FgRef());
   if (g->fzx && u->f_body) g->fzx->DrawUnit(*u, false);
   if (g->field && u->visual) g->field->UnitField(*u, false);
   if (g->map && g->map->room) g->map->RemoveUnit(u);
@@ -226,7 +227,7 @@ void UnitsLogic::KillUnit(const std::shared_ptr<Unit>& u) {
     list.erase(std::remove(list.begin(), list.end(), u), list.end());
     return;
   }
-  if (FxLogic* fx = at.g->logic->fx_logic.get()) fx->OnsDeath(*u, u->material_id);
+  if (FxLogic* fx = Logic::Of<FxLogic>()) fx->OnsDeath(*u, u->material_id);
   if (u->total_body_parts > 0 && u->body_parts) MakeBodyParts{*u};
   if (u->data.Num(Data::LOOTBOX) == 23) {
     PhysVec p = u->f_body ? u->f_body->Position() : PhysVec{u->x, u->y};
@@ -252,11 +253,10 @@ void UnitsLogic::ChekLights(Unit& u) {
 }
 
 void UnitsLogic::BulletHitUnit(FieldBullet& b, Unit& u) {
-  GrubwickTheGame* g = Game::g;
-  if (!g || !g->logic) return;
+  if (!Logic::Now()) return;
   const Place at;
   const double step = std::hypot(b.vec.x, b.vec.y);
-  if (FxLogic* fx = g->logic->fx_logic.get())
+  if (FxLogic* fx = Logic::Of<FxLogic>())
     fx->Chipper(std::atan2(b.vec.y, b.vec.x) - M_PI, step, b.x, b.y, std::trunc(b.damage / 10.0), u.material_id);
   if (!u.on_hit.empty()) {
     RunScript(u.shared_from_this(), "on_hit");

@@ -51,10 +51,9 @@ void VorbekGribIQ::SurfaceShot(Unit& u) {
 void VorbekGribIQ::RageBack(Unit& u) {
   u.data.Remove(Data::RAGE);
   u.data.Set(Data::SLOT_2, 1);
-  const GrubwickTheGame* g = Game::g;
-  const PlayerLogic* p = g && g->logic ? g->logic->player_logic.get() : nullptr;
+  const PlayerLogic* p = Logic::Of<PlayerLogic>();
   if (!p || !p->mainunit) return;
   const PhysVec at = IQReader::BodyAt(u);
   Ray("fantom_tr", at.x, at.y, std::atan2(p->player_y - at.y, p->player_x - at.x), u.team_id);
-  if (FxLogic* fx = g->logic->fx_logic.get()) fx->PlaceFx(at.x, at.y, 0, Fxs::IdOf("blink"));
+  if (FxLogic* fx = Logic::Of<FxLogic>()) fx->PlaceFx(at.x, at.y, 0, Fxs::IdOf("blink"));
 }

@@ -19,7 +19,7 @@ WinGameFunction::WinGameFunction() {
   if (!g) return;
   const RoundStarter* rs = g->roundStarter.get();
   if (rs && rs->native_round && rs->ssn && rs->ssn->native_pack) {
-    if (g->logic && g->logic->pathTracker) g->logic->pathTracker->SaveTrack();
+    if (Logic* logic = Logic::Now(); logic && logic->pathTracker) logic->pathTracker->SaveTrack();
     std::vector<bool>& done = rs->ssn->comlete_ep;
     int ep = rs->ep;
     if (Game::coiner && ep >= 1 && ep <= 16 && size_t(ep) < done.size()) {
@@ -41,5 +41,5 @@ WinGameFunction::WinGameFunction() {
 }
 
 F12Function::F12Function() {
-  if (Game::g && Game::g->logic) Game::g->logic->WinGame();
+  if (Logic* logic = Logic::Now()) logic->WinGame();
 }

@@ -19,8 +19,8 @@ constexpr double REACH = 128;  // px the tongue shoots out
 constexpr double CATCH = 12;   // px from the tip that catch the controlled unit
 
 Unit* ControlledUnit() {
-  const GrubwickTheGame* g = Game::g;
-  return g && g->logic && g->logic->player_logic ? g->logic->player_logic->mainunit.get() : nullptr;
+  const PlayerLogic* player = Logic::Of<PlayerLogic>();
+  return player ? player->mainunit.get() : nullptr;
 }
 }  // namespace
 
@@ -55,8 +55,7 @@ WitchIQ::WitchIQ(Unit& u) {
       return;
     }
   }
-  const GrubwickTheGame* g = Game::g;
-  const Logic* logic = g ? g->logic.get() : nullptr;
+  const Logic* logic = Logic::Now();
   if (logic && logic->HasExtent()) {
     if (u.scale_x == -1 && at.x < logic->min_x + 32)
       u.scale_x = 1;
@@ -102,10 +101,10 @@ void WitchIQ::RageWitch(Unit& u, Unit* victim) {
 }
 
 void WitchIQ::SwitchPlace(Unit& u) {
-  const GrubwickTheGame* g = Game::g;
-  if (!g || !g->logic) return;
-  FxLogic* fx = g->logic->fx_logic.get();
-  const Logic& logic = *g->logic;
+  const Logic* now = Logic::Now();
+  if (!now) return;
+  FxLogic* fx = now->fx_logic.get();
+  const Logic& logic = *now;
   PhysVec at = IQReader::BodyAt(u);
   const int blink = Fxs::IdOf("blink");
   if (fx) fx->PlaceFx(at.x, at.y, 0, blink, 2);

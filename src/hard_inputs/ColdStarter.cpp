@@ -26,7 +26,7 @@ void ColdStarter::SetFromTouch(KeyEvent& e) {
   KCControls& keys = Game::user->keyboard;
   KCControls k = keys;
   k.ChekMe();  // a binding never set is the record's default
-  PlayerLogic* p = Game::g && Game::g->logic ? Game::g->logic->player_logic.get() : nullptr;
+  PlayerLogic* p = Logic::Of<PlayerLogic>();
   if (p && code != 0) {
     if (code == k.fire)
       p->fire(down);

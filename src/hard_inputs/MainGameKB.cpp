@@ -19,16 +19,13 @@
 #include "sys/Sys.h"
 
 namespace {
-PlayerLogic* Player() {
-  GrubwickTheGame* g = Game::g;
-  return g && g->logic ? g->logic->player_logic.get() : nullptr;
-}
+PlayerLogic* Player() { return Logic::Of<PlayerLogic>(); }
 }  // namespace
 
 MainGameKB::MainGameKB() {
   FakeMouse::Off();
   back_function = [] {
-    if (Game::g && Game::g->logic) Game::g->logic->BackButton();
+    if (Logic* logic = Logic::Now()) logic->BackButton();
   };
 }
 
@@ -102,8 +99,8 @@ void MainGameKB::KeyboardInput(KeyEvent& e, bool begin) {
 void MainGameKB::Dev(int key_code) {
   if (!Sys::DEBUG) return;
   GrubwickTheGame* g = Game::g;
-  if (!g || !g->logic) return;
-  Logic& logic = *g->logic;
+  if (!Logic::Now()) return;
+  Logic& logic = *Logic::Now();
   PlayerLogic* p = logic.player_logic.get();
   Unit* u = p ? p->mainunit.get() : nullptr;
   switch (key_code) {

@@ -1,9 +1,5 @@
 #include "microgames/MicroGame.h"
 
-#include "sys/RoundRandom.h"
-
-#include <random>
-
 #include "Game.h"
 #include "hard_inputs/MicroGameKB.h"
 #include "menu/SmallMenu.h"
@@ -16,13 +12,14 @@
 #include "sys/SwfStage.h"
 #include "sys/Sys.h"
 
-std::function<void()> MicroGame::resume_round;
-std::function<double()> MicroGame::random;
+MicroGame::Services MicroGame::services;
 
-double MicroGame::Random() {
-  if (random) return random();
-  return RoundRandom::Num();
+std::vector<const char*> MicroGame::Services::Unset() const {
+  static_assert(sizeof(Services) == 2 * sizeof(Hook<void()>), "list every slot of MicroGame::Services in Unset()");
+  return HookList::Unset(resume_round, random);
 }
+
+double MicroGame::Random() { return services.random(); }
 
 MicroGame::MicroGame(const std::string& nm, Callback win, Callback lose, int rate)
     : onwin(std::move(win)), onlose(std::move(lose)), name(nm), fps(rate > 0 ? rate : 60),
@@ -81,13 +78,7 @@ void MicroGame::ReturnToScreenBeneath() {
   }
 }
 
-void MicroGame::ResumeRound() {
-  if (resume_round) {
-    resume_round();
-  } else {
-    Sys::Out("No round logic to resume", "MG");
-  }
-}
+void MicroGame::ResumeRound() { services.resume_round(); }
 
 void MicroGame::BackToMainMenu() {
   if (!Game::mainMenu) {

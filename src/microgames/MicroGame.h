@@ -2,9 +2,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/gfx/Picture.h"
+#include "sys/Hook.h"
 
 // A small full-screen game on the flat layer, outside the screen switcher. It takes the flat layer's back
 // and content sub-layers and the input (a MicroGameKB turns keys and pad controls into MgButtons codes),
@@ -55,12 +57,16 @@ class MicroGame : public std::enable_shared_from_this<MicroGame> {
   static void ResumeRound();
   // The menu shows main page 2 with the menu's input object and the virtual cursor, as when it starts.
   static void BackToMainMenu();
-  // Resumes the running round (its logic's Pause(false)); installed by whoever owns the round's logic.
-  static std::function<void()> resume_round;
+  // What the micro-games call of the screens beneath them; `Game::WireMenus` installs it, tests set stand-ins.
+  struct Services {
+    Hook<void()> resume_round{"resume_round"};  // the running round goes on (its logic's Pause(false))
+    Hook<double()> random{"random"};            // a uniform number in [0, 1): the play's numbers
+    std::vector<const char*> Unset() const;
+  };
+  static Services services;
 
   // A uniform number in [0, 1); tests make it repeatable.
   static double Random();
-  static std::function<double()> random;
 
  protected:
   // Ends the game and hands the input to the screen beneath; does nothing once the game has ended.

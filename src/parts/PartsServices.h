@@ -21,6 +21,8 @@ struct PartsServices {
   // Coiner: the current hero's skill (-1 none), and the rising coin text of the round's GUI.
   Hook<int()> hero_skill{"hero_skill"};
   Hook<void(int amount, double x, double y)> coin_fx{"coin_fx"};
+  // SounDuck: the player's sound (false) or music (true) volume in percent; nullptr without a settings record.
+  Hook<int*(bool music)> volume{"volume"};
 
   std::vector<const char*> Unset() const;
   static PartsServices services;

@@ -2,31 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "Game.h"
+#include "amap/Materials.h"
 #include "platform/device/Device.h"
-#include "playerdata/User.h"
 #include "parts/PartsServices.h"
 #include "snd/DucksReaders.h"
 #include "sys/Disk.h"
+#include "sys/RoundRandom.h"
 #include "sys/Sys.h"
 
-SounDuck::VolumeSettings SounDuck::volumes;
-std::function<double()> SounDuck::random;
-
 namespace {
-double DefaultRandom() {
-  static std::mt19937 gen{std::random_device{}()};
-  return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
-}
-double Rnd() { return SounDuck::random ? SounDuck::random() : DefaultRandom(); }
+double Rnd() { return RoundRandom::Num(); }
 }  // namespace
-
-void SounDuck::ResetHooks() {
-  volumes = {};
-  random = nullptr;
-}
 
 std::string SounDuck::SoundFolder() {
   return (Sys::disk ? Sys::disk->folder_app : Device::Facts().folder_app) + "sound/";
@@ -34,15 +22,14 @@ std::string SounDuck::SoundFolder() {
 
 double SounDuck::Round2(double v) { return std::floor(v * 100 + 0.5) / 100; }
 
-// The player's settings record holds the volumes; before it exists (or when a test hooks them) the
-// hook or an own default stands in.
+// The player's settings record holds the volumes; before it exists an own default stands in.
 int& SounDuck::SoundSetting() {
-  if (volumes.sound) return volumes.sound();
-  return Game::user ? Game::user->settings.sound : own_sound_;
+  int* v = PartsServices::services.volume(false);
+  return v ? *v : own_sound_;
 }
 int& SounDuck::MusicSetting() {
-  if (volumes.music) return volumes.music();
-  return Game::user ? Game::user->settings.music : own_music_;
+  int* v = PartsServices::services.volume(true);
+  return v ? *v : own_music_;
 }
 
 SounDuck::SounDuck() {
@@ -58,6 +45,7 @@ SounDuck::SounDuck() {
 
 SounDuck::~SounDuck() {
   music.reset();
+  Materials::LoadValues();  // the numbers were this manager's sound sets
   Game::sound.Leave(this);
 }
 
@@ -77,11 +65,12 @@ int SounDuck::SoundSetIndex(const std::string& sound_model) const {
   return -1;
 }
 
-ChannelPtr SounDuck::MaterialSound(int material_id, double x, double y, const std::string& kind) {
+ChannelPtr SounDuck::MaterialSound(int material_id, double x, double y, const std::string& kind, double pick) {
   if (material_id < 0 || material_id >= int(material.size())) return nullptr;
   const MaterialDuck& m = material[size_t(material_id)];
-  if (kind == "hit") return FieldSound(m.hit(Rnd()), x, y);
-  if (kind == "step") return FieldSound(m.step(Rnd()), x, y);
+  if (!(pick >= 0 && pick < 1)) pick = Rnd();
+  if (kind == "hit") return FieldSound(m.hit(pick), x, y);
+  if (kind == "step") return FieldSound(m.step(pick), x, y);
   return nullptr;
 }
 

@@ -17,16 +17,9 @@ class SounDuck {
  public:
   static constexpr double HEARING = 192;  // field pixels
 
-  // The player's volume settings in percent: these hooks when set (tests), else the settings record of
-  // Game::user, else (no user yet) the defaults sound 100, music 70.
-  struct VolumeSettings {
-    std::function<int&()> sound;
-    std::function<int&()> music;
-  };
-  static VolumeSettings volumes;
-  // The listening point of the running round is PartsServices::listener.
-  // Random double from 0 to 1 that picks the variants.
-  static std::function<double()> random;
+  // The player's volume settings in percent come through PartsServices::volume (the settings record; no
+  // record yet: the defaults sound 100, music 70); the listening point of the running round through
+  // PartsServices::listener. The variants of a sound set are picked with the play's numbers (RoundRandom).
 
   double music_mult = 0.7;
   double sound_mult = 1;
@@ -47,7 +40,8 @@ class SounDuck {
   int SoundSetIndex(const std::string& sound_model) const;  // -1 when no set has that name
 
   // Each returns the channel it started (nullptr when nothing plays); callers may ignore it.
-  ChannelPtr MaterialSound(int material_id, double x, double y, const std::string& kind);
+  // `pick` (0 to 1) chooses the variant; without one it is drawn from the play's numbers.
+  ChannelPtr MaterialSound(int material_id, double x, double y, const std::string& kind, double pick = -1);
   ChannelPtr WeaponSound(int sound_id, double x, double y, bool shot);
   ChannelPtr GameSound(const std::string& name, double x, double y, double factor = 1);
   ChannelPtr FieldSound(const SoundPtr& sound, double x, double y, double factor = 1);
@@ -57,7 +51,6 @@ class SounDuck {
   int& MusicSetting();
   static std::string SoundFolder();  // the application folder's "sound/"
   static double Round2(double v);    // two decimals, halves up
-  static void ResetHooks();          // back to the unhooked defaults (tests)
 
  private:
   int own_sound_ = 100;

@@ -70,7 +70,7 @@ void Executer::MakeRound(const std::string& map, std::shared_ptr<RoundStarter> s
 
 void Executer::OnScreenIsReady() {
   Sys::Clean();
-  Game::Clean(false);
+  services.clean_game(false);
   if (Sys::screen) Sys::screen->SetScreen(false);
   if (Game::screen) Game::screen->SetSizes();
 

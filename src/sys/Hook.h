@@ -4,8 +4,9 @@
 #include <utility>
 #include <vector>
 
-// Reports a call of a slot that nobody installed: a debug build stops with the slot's name, a release
-// build logs it once and the call gives an empty answer.
+// Reports a call of a slot that nobody installed as a broken promise (sys/Check.h): with the checks on (every
+// build but a release one) it stops with the slot's name; a release build logs it once and the call gives an
+// empty answer.
 void HookUnset(const char* name);
 
 // One slot of a Services struct: an upward call that the composition root (`Game::WireServices`) installs.

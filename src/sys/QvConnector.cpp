@@ -11,10 +11,10 @@ QvConnector::QvConnector() : Connector("Qv Connector") {}
 
 void QvConnector::OnSysInited() {
   if (Sys::DEBUG) SysServices::services.dev_on_load();
-  Game::InitGame();
+  SysServices::services.init_game();
 }
 
-void QvConnector::OnExit() { Game::Clean(true); }
+void QvConnector::OnExit() { SysServices::services.clean_game(true); }
 
 void QvConnector::OnResize() {
   if (Game::screen) Game::screen->SetSizes();

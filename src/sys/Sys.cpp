@@ -15,6 +15,7 @@
 #include "sys/Ratt.h"
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
+#include "sys/SysServices.h"
 #include "sys/SysSettingsSaver.h"
 #include "sys/WriteInErrorLog.h"
 #include "sys/fonts/FontLauncher.h"
@@ -129,7 +130,8 @@ void Sys::Exit() {
 void Sys::DropParts() { parts_.DropAll(); }
 
 void Sys::ResetForTests() {
-  Game::ResetForTests();
+  // A run that never wired the game (a benchmark of the system layer alone) has no game to reset.
+  if (SysServices::services.reset_game_for_tests) SysServices::services.reset_game_for_tests();
   DropParts();
   stage_ = nullptr;
   exited_ = false;

@@ -12,6 +12,11 @@ class Season;
 // One object, `SysServices::services`, filled by `Game::WireServices` (`Executer::services` is the same
 // object under the screen switch's name).
 struct SysServices {
+  // The game's registry: its start (the connector, once the system stands), its clean (the switch: false;
+  // the exit: true, the full clean that saves the user) and the test reset.
+  Hook<void()> init_game{"init_game"};
+  Hook<void(bool total)> clean_game{"clean_game"};
+  Hook<void()> reset_game_for_tests{"reset_game_for_tests"};
   // The screen switch.
   Hook<bool()> needs_first_run{"needs_first_run"};  // fewer than two runs or another data version
   Hook<void()> first_run{"first_run"};              // the first-run reset of the player's records

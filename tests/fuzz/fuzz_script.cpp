@@ -12,7 +12,7 @@
 #include "Game.h"
 #include "Main.h"
 #include "amap/Map.h"
-#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/ScriptServices.h"
 #include "amap/scripts/OnsScript.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
@@ -48,7 +48,7 @@ const char* kMap =
 Room* Current() { return Game::g && Game::g->map ? Game::g->map->room.get() : nullptr; }
 
 void StandIns() {
-  NotYetBuilt::Ops& o = NotYetBuilt::ops;
+  ScriptServices& o = ScriptServices::services;
   o.KillUnit = [](const UnitPtr& u) {
     if (Current()) Game::g->map->RemoveUnit(u);
   };
@@ -106,7 +106,7 @@ bool Start() {
   Sys::Clean();
   Game::Clean(false);
   if (Game::screen) Game::screen->SetSizes();
-  Game::g.Make(kMap, nullptr, false);
+  GrubwickTheGame::Start(kMap, nullptr, false);
   StandIns();
   // The app's own static would shut it down after the audio statics are gone: shut it down first.
   std::atexit([] { App::Get().Shutdown(); });

@@ -9,7 +9,7 @@
 #include "amap/Map.h"
 #include "amap/MapServices.h"
 #include "amap/Unit.h"
-#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/ScriptServices.h"
 #include "game_core/AdvisePop.h"
 #include "game_core/Camera.h"
 #include "game_core/Fg.h"
@@ -153,7 +153,7 @@ TEST(OnFrame, ATrapPulsesOnRoundTimeAndStandsStillWhilePausedOrSlowed) {
   r.Start(m.Text());
   std::vector<int> pulses;
   int frame = 0;
-  NotYetBuilt::ops.GetUnitsInRect = [&](const MapRect&, std::vector<UnitPtr>&, bool) { pulses.push_back(frame); };
+  ScriptServices::services.GetUnitsInRect = [&](const MapRect&, std::vector<UnitPtr>&, bool) { pulses.push_back(frame); };
   auto run = [&](int n, int pause_at = -1, int resume_at = -1) {
     for (int f = 0; f < n; ++f, ++frame) {
       if (f == pause_at || f == resume_at) r.L().BackButton();

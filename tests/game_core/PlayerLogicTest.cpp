@@ -15,6 +15,7 @@
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
 #include "game_core/PlayerLogic.h"
+#include "game_core/TriggersLogic.h"
 #include "game_core/UnitsLogic.h"
 #include "game_core/fzxphys/Fzx.h"
 #include "game_core/gui/swf_pops/HeaderPopPop.h"
@@ -413,6 +414,25 @@ TEST_F(Player, OneActionPressWorksEverySwitchNearButEntersOneDoorOrVehicle) {
   Sys::screen->swf->content->AddChild(std::make_shared<Sprite>());
   Press(ENTER);
   EXPECT_TRUE(Gh::IGC.empty());
+}
+
+TEST_F(Player, AnActionThatLeavesTheRoomEndsThePress) {
+  // Both switches answer one press; the first one's call takes the player to the cave, and the other, a
+  // switch of the room left, is not run there: its call would wait in the cave and take the player back
+  // there the moment the main room is entered again.
+  MapText m;
+  auto& main = m.Room("main");
+  for (int x = -4; x < 20; ++x) main.Tile(4, x, 8, "wls.steel");
+  main.Unit("button", 96, 124).Unit("button", 104, 124);
+  main.Trigger("on_call=map goto cave 0 0", 200, 0, 16, 16, 5);
+  m.Room("cave");
+  Start(nullptr, m.Text());
+  for (const UnitPtr& u : r->Round().map->room->units)
+    if (u->name == "button") u->on_action = "map call 5";
+  HeroTo(100, 110);
+  Press(ENTER);
+  EXPECT_EQ(r->Digest().room, "cave");
+  EXPECT_TRUE(r->L().triggers_logic->waiters.empty());
 }
 
 TEST_F(Player, ASteeredBulletTakesTheCameraAndTheTriggerForAFrame) {

@@ -28,7 +28,7 @@ TEST(RoundClock, SpeedStepTable) {
     EXPECT_DOUBLE_EQ(Gh::MULT, c.mult) << c.asked;
     EXPECT_DOUBLE_EQ(Gh::DELTA, c.mult / 60) << c.asked;
   }
-  Gh::ResetForTests();
+  Gh::BeginRound();
 }
 
 TEST(RoundRandomSource, SeededSequencesRepeatAndStayInRange) {

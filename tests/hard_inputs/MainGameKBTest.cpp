@@ -276,9 +276,9 @@ TEST_F(GameKeys, DeveloperKeysActOnlyInDeveloperMode) {
 
 TEST_F(GameKeys, F12WinsAndF5RestartsTheRound) {
   Sys::DEBUG = true;
-  int runs = r.L().Run();
+  const int runs = Game::user->profile->mapplayed;  // one more at every run of the round
   Press(116);
-  EXPECT_EQ(r.L().Run(), runs + 1);
+  EXPECT_EQ(Game::user->profile->mapplayed, runs + 1);
   EXPECT_TRUE(P().mainunit);
   Press(123);
   EXPECT_EQ(r.L().condition, 2);

@@ -30,7 +30,7 @@ struct MicroWorld : ::testing::Test {
     ASSERT_NE(Game::mainMenu, nullptr);
     Executer::services.install_input = [this](int target) { handed.push_back("input " + std::to_string(target)); };
     Executer::services.cursor = [this](bool on) { handed.push_back(on ? "cursor on" : "cursor off"); };
-    MicroGame::resume_round = [this] { handed.push_back("round"); };
+    MicroGame::services.resume_round = [this] { handed.push_back("round"); };
   }
 
   void TearDown() override {

@@ -71,7 +71,6 @@ struct RecordsWorld : ::testing::Test {
     Sys::codedecode.Drop();
     // The hooks the user installed into other parts.
     ScreenGame::ResetForTests();
-    SounDuck::ResetHooks();
     Sys::ResetForTests();
     Sys::PLATFORM = "pc";
   }

@@ -145,6 +145,7 @@ RoundRun::Options RunOptions() {
   RoundRun::Options o;
   o.screen_w = 960;
   o.screen_h = 540;
+  o.with_view = std::getenv("GW_VIEW") != nullptr;
   return o;
 }
 

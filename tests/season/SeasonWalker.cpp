@@ -146,7 +146,7 @@ bool Walker::Walk(double tx, int budget) {
     }
     // The speed wanted here: flat out far away, slower near the goal, never so slow that a press would not
     // start the unit.
-    const double want = std::copysign(std::clamp(std::fabs(d) * gain, 30.0, 400.0), d);
+    const double want = std::copysign(std::clamp(std::fabs(d) * gain, 30.0, vehicle ? 250.0 : 400.0), d);
     if (pressing > 0 && want - vx < 5) pressing = 0;
     if (pressing < 0 && vx - want < 5) pressing = 0;
     if (pressing == 0) pressing = want - vx > 20 ? 1 : vx - want > 20 ? -1 : 0;

@@ -29,20 +29,18 @@ class SounDuckTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Sys::ResetForTests();
-    SounDuck::ResetHooks();
     Sys::log_sink = [this](const std::string& l) { log.push_back(l); };
     saved_ = Device::Facts();
     Device::Facts().headless = true;  // SDL's dummy audio driver
     Device::Facts().folder_app = tmp.path + "app/";
     Device::Facts().folder_documents = tmp.path + "docs/";
     Device::Facts().folder_storage = tmp.path + "store/";
-    SounDuck::volumes = {[this]() -> int& { return sound; }, [this]() -> int& { return music; }};
+    PartsServices::services.volume = [this](bool m) { return m ? &music : &sound; };
     PartsServices::services.listener = [this] { return std::pair<double, double>{mic_x, mic_y}; };
   }
   void TearDown() override {
     duck.reset();
     Audio::Close();
-    SounDuck::ResetHooks();
     Sys::ResetForTests();
     Device::Facts() = saved_;
     ResetMaterials();
@@ -138,7 +136,7 @@ TEST_F(SounDuckTest, SetMultsClampsAndWritesRoundedPercentsBack) {
 }
 
 TEST_F(SounDuckTest, UnhookedSettingsUseTheDefaults) {
-  SounDuck::volumes = {};
+  PartsServices::services.volume = [](bool) -> int* { return nullptr; };  // no settings record yet
   Make();
   EXPECT_DOUBLE_EQ(duck->sound_mult, 1);
   EXPECT_DOUBLE_EQ(duck->music_mult, 0.7);
@@ -146,7 +144,6 @@ TEST_F(SounDuckTest, UnhookedSettingsUseTheDefaults) {
 
 // The real start-up: the multipliers come from the player's stored settings record.
 TEST(SounDuckStartup, MultipliersComeFromThePlayersSettings) {
-  SounDuck::ResetHooks();
   SysRun run;
   ASSERT_TRUE(FileSystem::WriteAtomic(run.User() + "profile/settings.dat", R"({"sound":150,"music":35})"));
   run.Start("pc");
@@ -303,7 +300,6 @@ TEST_F(SounDuckTest, MissingSoundsLogAndTheGameGoesOn) {
 // In the running game nobody pumps by hand: the app's own frame loop delivers the end of a track, so the
 // playlist moves on.
 TEST(SounDuckStartup, TheFrameLoopDeliversTheEndOfATrack) {
-  SounDuck::ResetHooks();
   {
     SysRun run;
     for (auto [from, to] : {std::pair{"gold", "a"}, std::pair{"gun", "b"}}) {

@@ -13,6 +13,7 @@
 #include "parts/uman/Umanity.h"
 #include "platform/physics/PhysBody.h"
 #include "platform/text/NumText.h"
+#include "sys/GuiRandom.h"
 #include "sys/RoundRandom.h"
 #include "sys/ScreenGame.h"
 
@@ -64,6 +65,17 @@ void RoundRun::StartWith(const Maker& make) {
   run_.Start(opt_.platform);
   for (int f = 0; f < 120 && !Game::mainMenu; ++f) run_.h.StepFrames(1);
   ASSERT_NE(Game::mainMenu, nullptr) << "the main menu never came up";
+  Switch(make);
+}
+
+void RoundRun::Next(const std::string& map_text, std::shared_ptr<RoundStarter> starter) {
+  Switch([&](std::string* map, std::shared_ptr<RoundStarter>* s) {
+    *map = map_text;
+    *s = std::move(starter);
+  });
+}
+
+void RoundRun::Switch(const Maker& make) {
   // What the screen switch does once its sheet is opaque, with the view as asked.
   Sys::Clean();
   Game::Clean(false);
@@ -72,7 +84,8 @@ void RoundRun::StartWith(const Maker& make) {
   std::shared_ptr<RoundStarter> starter;
   make(&map_text, &starter);
   RoundRandom::Seed(opt_.seed);
-  Game::g.Make(map_text, std::move(starter), opt_.with_view);
+  GuiRandom::Seed(opt_.seed);
+  GrubwickTheGame::Start(map_text, std::move(starter), opt_.with_view);
 }
 
 std::vector<RoundDigest> RoundRun::Run(int frames, const std::vector<RoundEvent>& events) {

@@ -85,6 +85,9 @@ class RoundRun {
   // exist), as the play page makes them.
   using Maker = std::function<void(std::string* map_text, std::shared_ptr<RoundStarter>* starter)>;
   void StartWith(const Maker& make);
+  // The next round in the same run, built over the one before as the screen switch builds it (the old round
+  // cleaned; the managers, and whatever the old round left in the process, stay), seeded the same way.
+  void Next(const std::string& map_text, std::shared_ptr<RoundStarter> starter = nullptr);
   // Runs frames, feeding each event right before its frame (frames count from 0 at every call).
   std::vector<RoundDigest> Run(int frames, const std::vector<RoundEvent>& events = {});
   RoundDigest Digest() const;
@@ -99,4 +102,5 @@ class RoundRun {
  private:
   Options opt_;
   SysRun run_;
+  void Switch(const Maker& make);
 };

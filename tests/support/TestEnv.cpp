@@ -10,6 +10,7 @@
 
 #include "Game.h"
 #include "amap/Unit.h"
+#include "sys/GuiRandom.h"
 #include "sys/RoundRandom.h"
 
 namespace {
@@ -31,8 +32,10 @@ struct FreshServices : ::testing::EmptyTestEventListener {
     Unit::Params = unit_params;
     Game::UnwireServices();
     Game::WireServices();
-    // Play draws from one source; the same seed for every test keeps a run repeatable in any order.
+    // Play draws from one source and looks from another; the same seeds for every test keep a run
+    // repeatable in any order.
     RoundRandom::Seed(0x5EEDu);
+    GuiRandom::Seed(0x100C5u);
   }
 };
 

@@ -8,7 +8,7 @@
 #include "Game.h"
 #include "amap/Data.h"
 #include "amap/Unit.h"
-#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/ScriptServices.h"
 #include "game_core/Gh.h"
 #include "game_core/GrubwickTheGame.h"
 #include "parts/skills/Skills.h"
@@ -26,7 +26,6 @@ int AddBonus::KindOf(const std::string& name) {
 }
 
 AddBonus::AddBonus(MapPoint at, OnsScript* run) {
-  if (NotYetBuilt::Missing(run, NotYetBuilt::ops.SetUnit, "SetUnit of UnitsLogic")) return;
   GrubwickTheGame* g = Game::g;
   const bool native = g && g->roundStarter && g->roundStarter->native_round;
   double chance = native ? QV_CHANCE : 0;
@@ -42,7 +41,7 @@ AddBonus::AddBonus(MapPoint at, OnsScript* run) {
   }
   auto bonus = std::make_shared<Unit>(name, at.x, at.y, 0, 1);
   bonus->data.Set(Data::BONUS, KindOf(name));
-  NotYetBuilt::ops.SetUnit(bonus);
+  ScriptServices::services.SetUnit(bonus);
   const double up = 3 * M_PI / 2;
   if (bonus->f_body) bonus->f_body->SetVelocity({JUMP * std::cos(up), JUMP * std::sin(up)});
 }

@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/ScriptServices.h"
 #include "parts/weapons/Bullet.h"
 
 AirStrike::AirStrike(double x, double y) {
-  if (NotYetBuilt::Missing(nullptr, NotYetBuilt::ops.ApearBullet, "ApearBullet of BulletsLogic (AirStrike)")) return;
-  NotYetBuilt::ops.ApearBullet(x, y, Bullet::RK_AIRSTRIKER, M_PI / 2);
+  ScriptServices::services.ApearBullet(x, y, Bullet::RK_AIRSTRIKER, M_PI / 2);
 }

@@ -3,7 +3,7 @@
 #include "Game.h"
 #include "amap/Data.h"
 #include "amap/Map.h"
-#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/ScriptServices.h"
 #include "amap/scripts/ScriptRound.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
@@ -25,10 +25,6 @@ ChekPointActiovation::ChekPointActiovation(const std::shared_ptr<Trigger>& area,
   Room* room = ScriptRound::CurrentRoom();
   Logic* logic = ScriptRound::L();
   if (!area || !room || !logic || !ScriptRound::InCurrentRoom(area)) return;
-  bool gun = false;
-  if (Game::uman)
-    Game::uman->Lambda([&gun](Uman& h) { gun = gun || (h.skill >= 0 && h.skill == Skills::chekgun); });
-  if (gun && NotYetBuilt::Missing(run, NotYetBuilt::ops.Bonus, "Bonus")) return;
 
   Sys::Out("ChekPointActivation", "ChekPointActiovation");
   MapPoint at = ScriptRound::BodyPoint(*area);
@@ -54,7 +50,7 @@ ChekPointActiovation::ChekPointActiovation(const std::shared_ptr<Trigger>& area,
         h.unit->hp = h.unit->hp_basic;
         h.unit->infire = 0;
       }
-      if (h.skill >= 0 && h.skill == Skills::chekgun) NotYetBuilt::ops.Bonus(GUN, std::nullopt, h.shared_from_this());
+      if (h.skill >= 0 && h.skill == Skills::chekgun) ScriptServices::services.Bonus(GUN, std::nullopt, h.shared_from_this());
       if (h.unit) h.unit->jet_current = h.unit->jet;
     });
   GrubwickTheGame* g = Game::g;

@@ -3,7 +3,7 @@
 #include "Game.h"
 #include "amap/Data.h"
 #include "amap/Map.h"
-#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/ScriptServices.h"
 #include "amap/scripts/OnsScript.h"
 #include "amap/scripts/ScriptRound.h"
 #include "game_core/GrubwickTheGame.h"
@@ -13,12 +13,11 @@
 DeleteAfterExecution::DeleteAfterExecution(OnsScript& run) {
   std::shared_ptr<OnS> target = run.target;
   if (!target || !ScriptRound::CurrentRoom()) return;
-  NotYetBuilt::Ops& ops = NotYetBuilt::ops;
-  if (target->data.Has(Data::FG) && !NotYetBuilt::Missing(nullptr, ops.OnsCleanPop, "OnsCleanPop of OnFrame"))
-    ops.OnsCleanPop(target);
+  ScriptServices& ops = ScriptServices::services;
+  if (target->data.Has(Data::FG)) ops.OnsCleanPop(target);
   if (!ScriptRound::InCurrentRoom(target)) return;  // already killed or removed by the command
   if (auto u = ScriptRound::AsUnit(target)) {
-    if (!NotYetBuilt::Missing(&run, ops.KillUnit, "KillUnit of UnitsLogic")) ops.KillUnit(u);
+    ops.KillUnit(u);
   } else if (auto t = ScriptRound::AsTrigger(target)) {
     Logic* l = ScriptRound::L();
     if (l && l->triggers_logic) l->triggers_logic->RemoveTrigger(t);

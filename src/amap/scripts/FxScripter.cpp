@@ -1,6 +1,6 @@
 #include "amap/scripts/FxScripter.h"
 
-#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/ScriptServices.h"
 #include "amap/scripts/OnsScript.h"
 
 FxScripter::FxScripter(const std::string& name, double x, double y, OnsScript* run) {
@@ -8,6 +8,5 @@ FxScripter::FxScripter(const std::string& name, double x, double y, OnsScript* r
     if (run) run->Note("Unknown effect \"" + name + "\"");
     return;
   }
-  if (NotYetBuilt::Missing(run, NotYetBuilt::ops.AddChipRound, "AddChipRound of FxLogic")) return;
-  NotYetBuilt::ops.AddChipRound(x, y, /*SPARKS*/ 0, 5, 4);
+  ScriptServices::services.AddChipRound(x, y, /*SPARKS*/ 0, 5, 4);
 }

@@ -12,7 +12,7 @@
 #include "sys/Sys.h"
 
 LockedScript::LockedScript(OnsScript& run) {
-  Logic* logic = Game::g ? Game::g->logic.get() : nullptr;
+  Logic* logic = Logic::Now();
   if (logic && logic->Ending()) return;
   if (!logic || !IngamePopMenu::CanShow()) {
     run.Fail("No round to show the PIN pad over");

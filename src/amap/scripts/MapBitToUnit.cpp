@@ -2,13 +2,13 @@
 
 #include "amap/MapBit.h"
 #include "amap/Unit.h"
-#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/ScriptServices.h"
 #include "amap/scripts/ScriptRound.h"
 #include "game_core/screen/mapbits/StrMapBit.h"
 #include "platform/physics/PhysBody.h"
 
 MapBitToUnit::MapBitToUnit(const std::shared_ptr<MapBit>& tile, OnsScript* run) {
-  if (!tile || !tile->bit || NotYetBuilt::Missing(run, NotYetBuilt::ops.SetUnit, "SetUnit of UnitsLogic")) return;
+  if (!tile || !tile->bit) return;
   const Bit& bit = *tile->bit;
   MapPoint at = tile->f_body ? ScriptRound::BodyPoint(*tile) : ScriptRound::PixelPoint(*tile);
   const double angle = tile->f_body ? tile->f_body->Angle() : tile->rotation;
@@ -29,5 +29,5 @@ MapBitToUnit::MapBitToUnit(const std::shared_ptr<MapBit>& tile, OnsScript* run) 
   u->allow_rotation = true;
   u->f_type = "dynamic";
   u->hp = u->hp_basic = tile->hp_basic;
-  NotYetBuilt::ops.SetUnit(u);
+  ScriptServices::services.SetUnit(u);
 }

@@ -15,7 +15,7 @@
 #include "amap/scripts/LockAllMap.h"
 #include "amap/scripts/MapUnitCall.h"
 #include "amap/scripts/MapZoneOrders.h"
-#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/ScriptServices.h"
 #include "amap/scripts/OnsScript.h"
 #include "amap/scripts/PopUpReader.h"
 #include "amap/scripts/RunMicroGame.h"
@@ -75,9 +75,7 @@ void MapCommands::ActBonus() {
   auto u = ScriptRound::AsUnit(t_);
   // Taken once: a second contact in the same frame finds it marked (or gone).
   if (!u || !ScriptRound::InCurrentRoom(u) || u->data.Has(TAKEN)) return;
-  NotYetBuilt::Ops& ops = NotYetBuilt::ops;
-  if (NotYetBuilt::Missing(&run_, ops.Bonus, "Bonus") || NotYetBuilt::Missing(&run_, ops.KillUnit, "KillUnit of UnitsLogic"))
-    return;
+  ScriptServices& ops = ScriptServices::services;
   u->data.Set(TAKEN, true);
   ops.Bonus(int(u->data.Num(Data::BONUS)), ScriptRound::BodyPoint(*u), nullptr);
   if (ScriptRound::InCurrentRoom(u)) ops.KillUnit(u);
@@ -170,9 +168,9 @@ void MapCommands::ActScript() {
 void MapCommands::ActBlow() {
   int power = 32;
   if (run_.args_count > 0 && !run_.Int(1, &power)) return;
-  if (!t_ || NotYetBuilt::Missing(&run_, NotYetBuilt::ops.Blow, "Blow of BulletsLogic")) return;
+  if (!t_) return;
   MapPoint at = ScriptRound::PixelPoint(*t_);
-  NotYetBuilt::ops.Blow(power, int(at.x), int(at.y));
+  ScriptServices::services.Blow(power, int(at.x), int(at.y));
 }
 
 void MapCommands::ActFx() {
@@ -276,7 +274,7 @@ void MapCommands::OnAdd(OnsScript& run, const std::shared_ptr<OnS>& object) {
   ::Room* room = ScriptRound::CurrentRoom();
   if (!room || !object) return;
   const std::string& what = run.Word(1);
-  NotYetBuilt::Ops& ops = NotYetBuilt::ops;
+  ScriptServices& ops = ScriptServices::services;
   if (what == "light") {
     if (run.args_count != 2) return;
     LightPtr light = Light::ReadPreset(run.Word(2));
@@ -292,7 +290,6 @@ void MapCommands::OnAdd(OnsScript& run, const std::shared_ptr<OnS>& object) {
     }
     room->lights.push_back(light);
   } else if (what == "bit") {
-    if (NotYetBuilt::Missing(&run, ops.AddMapBit, "AddMapBit of MapLogic")) return;
     if (auto mb = ScriptRound::AsTile(object)) {
       std::string pack = mb->bit ? mb->bit->pack : "";
       ops.AddMapBit(int(mb->x), int(mb->y), ::Map::LAYER_MB_BACK_AUTO, mb->rotation, mb->scale,
@@ -302,7 +299,7 @@ void MapCommands::OnAdd(OnsScript& run, const std::shared_ptr<OnS>& object) {
                     object->rotation, object->scale, run.Word(2), false);
     }
   } else if (what == "unit") {
-    if (!ScriptRound::AsUnit(object) || NotYetBuilt::Missing(&run, ops.AddUnitLIST, "AddUnitLIST of UnitsLogic"))
+    if (!ScriptRound::AsUnit(object))
       return;
     ops.AddUnitLIST(run.Word(2), object->x, object->y, object->rotation);
   } else {
@@ -313,7 +310,7 @@ void MapCommands::OnAdd(OnsScript& run, const std::shared_ptr<OnS>& object) {
 void MapCommands::KillOnsInZone(const std::shared_ptr<OnS>& object, const std::string& kind) {
   ::Room* room = ScriptRound::CurrentRoom();
   if (!room || !object) return;
-  NotYetBuilt::Ops& ops = NotYetBuilt::ops;
+  ScriptServices& ops = ScriptServices::services;
   if (kind == "bits") {
     // The layer-4 tiles under the object's box, taken from the room's own tiles so that a huge box
     // costs no more than the tiles there are.
@@ -326,11 +323,11 @@ void MapCommands::KillOnsInZone(const std::shared_ptr<OnS>& object, const std::s
     std::vector<MapBitPtr> doomed;
     for (const auto& [cx, cy] : cells)
       if (MapBitPtr mb = room->Tile(cx, cy, ::Map::LAYER_MB_SOLID)) doomed.push_back(mb);
-    if (doomed.empty() || NotYetBuilt::Missing(&run_, ops.KillMapBit, "KillMapBit of MapLogic")) return;
+    if (doomed.empty()) return;
     for (const MapBitPtr& mb : doomed)
       if (ScriptRound::InCurrentRoom(mb)) ops.KillMapBit(mb, true);
   } else if (kind == "units") {
-    if (!object->f_body || NotYetBuilt::Missing(&run_, ops.GetUnitsInRect, "GetUnitsInRect of Fzx")) return;
+    if (!object->f_body) return;
     PhysRect b = object->f_body->Bounds();
     std::vector<std::shared_ptr<::Unit>> inside;
     ops.GetUnitsInRect(MapRect{b.x, b.y, b.width, b.height}, inside, true);

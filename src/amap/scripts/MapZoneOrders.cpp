@@ -4,7 +4,7 @@
 
 #include "amap/Map.h"
 #include "amap/Tags.h"
-#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/ScriptServices.h"
 #include "amap/scripts/OnsScript.h"
 #include "amap/scripts/ScriptRound.h"
 #include "amap/scripts/ScriptWords.h"
@@ -14,12 +14,9 @@ MapZoneOrders::MapZoneOrders(const std::vector<std::string>& words, const std::s
   Room* room = ScriptRound::CurrentRoom();
   if (!area || !room || words.empty()) return;
   const std::string& order = words[0];
-  NotYetBuilt::Ops& ops = NotYetBuilt::ops;
+  ScriptServices& ops = ScriptServices::services;
   const MapRect box = area->LiveRectangle();
   if (order == "elevator") {
-    if (NotYetBuilt::Missing(run, ops.GetUnitsInRect, "GetUnitsInRect of Fzx") ||
-        NotYetBuilt::Missing(run, ops.MoveKinToNextPoint, "MoveKinToNextPoint of the elevators"))
-      return;
     std::vector<UnitPtr> inside;
     ops.GetUnitsInRect(box, inside, true);
     for (const UnitPtr& u : inside) {
@@ -28,7 +25,6 @@ MapZoneOrders::MapZoneOrders(const std::vector<std::string>& words, const std::s
       ops.MoveKinToNextPoint(u);
     }
   } else if (order == "opendoor") {
-    if (NotYetBuilt::Missing(run, ops.GetUnitsInRect, "GetUnitsInRect of Fzx")) return;
     std::vector<UnitPtr> inside;
     ops.GetUnitsInRect(box, inside, true);
     for (const UnitPtr& u : inside)
@@ -48,7 +44,7 @@ MapZoneOrders::MapZoneOrders(const std::vector<std::string>& words, const std::s
         ride = u;
         break;
       }
-    if (!ride || NotYetBuilt::Missing(run, ops.ToTransport, "ToTransport of PlayerLogic")) return;
+    if (!ride) return;
     if (ride->visual_type == "helicopter") {
       ride->antigravity = 1;
       ride->data.Set("tail_speed", 1);
@@ -71,7 +67,7 @@ MapZoneOrders::MapZoneOrders(const std::vector<std::string>& words, const std::s
         doomed.push_back(mb);
       }
     }
-    if (doomed.empty() || NotYetBuilt::Missing(run, ops.KillMapBit, "KillMapBit of MapLogic")) return;
+    if (doomed.empty()) return;
     for (const MapBitPtr& mb : doomed)
       if (ScriptRound::InCurrentRoom(mb)) ops.KillMapBit(mb, true);
   } else if (run) {

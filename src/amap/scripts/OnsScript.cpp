@@ -16,10 +16,12 @@ int OnsScript::chain_ = 0;
 namespace {
 const std::string kNone;
 
+// The nesting of the runs on the stack: a run leaves it as it found it.
 struct Depth {
   int& d;
-  explicit Depth(int& depth) : d(depth) { ++d; }
-  ~Depth() { --d; }
+  int was;
+  explicit Depth(int& depth) : d(depth), was(depth) { ++d; }
+  ~Depth() { d = was; }
 };
 }  // namespace
 
@@ -110,6 +112,11 @@ void OnsScript::Excute() {
   if (dae && target && !failed_) DeleteAfterExecution step(*this);
   if (kss_ && !failed_)
     if (std::string* field = EventField()) field->clear();
+}
+
+void OnsScript::ForgetRuns() {
+  depth_ = 0;
+  chain_ = 0;
 }
 
 const std::string& OnsScript::Word(int i) const {

@@ -59,6 +59,8 @@ class OnsScript {
   bool Kss() const { return kss_; }
   // Where the line came from, for log lines.
   std::string Holder() const;
+  // No run is nested any more (a new round begins).
+  static void ForgetRuns();
 
  private:
   std::shared_ptr<OnS> me_;

@@ -13,12 +13,10 @@
 #include "game_core/TriggersLogic.h"
 #include "sys/Sys.h"
 
-std::set<int> RunUnicTriggers::running_;
-
 namespace {
 TriggersLogic* Triggers() {
   GrubwickTheGame* g = Game::g;
-  return g && g->map && g->logic ? g->logic->triggers_logic.get() : nullptr;
+  return g && g->map ? Logic::Of<TriggersLogic>() : nullptr;
 }
 
 const std::vector<TriggerPtr>* RoomTriggers() {
@@ -49,10 +47,11 @@ RunUnicTriggers::RunUnicTriggers(const std::vector<std::string>& numbers) {
   const std::vector<int> waiting = tl->waiters;
   for (auto it = waiting.rbegin(); it != waiting.rend(); ++it) {
     const int n = *it;
-    if (!Waiting(Triggers(), n) || running_.count(n)) continue;
+    TriggersLogic* calls = Triggers();  // a restart in an earlier call renews the triggers logic
+    if (!Waiting(calls, n) || calls->running.count(n)) continue;
     bool found = false;
     try {
-      Running guard(running_, n);
+      Running guard(calls->running, n);
       SnapshotWalk<Trigger>(
           RoomTriggers,
           [&](const TriggerPtr& t) {

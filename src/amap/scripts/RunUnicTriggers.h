@@ -1,5 +1,4 @@
 #pragma once
-#include <set>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,4 @@
 class RunUnicTriggers {
  public:
   explicit RunUnicTriggers(const std::vector<std::string>& numbers = {});
-
- private:
-  static std::set<int> running_;
 };

@@ -14,7 +14,7 @@ GrubwickTheGame* ScriptRound::Round() {
   return g && g->map ? g : nullptr;
 }
 
-Logic* ScriptRound::L() { return Game::g ? Game::g->logic.get() : nullptr; }
+Logic* ScriptRound::L() { return Logic::Now(); }
 
 Room* ScriptRound::CurrentRoom() {
   GrubwickTheGame* g = Round();

@@ -10,7 +10,7 @@
 #include "amap/scripts/Hitterster.h"
 #include "amap/scripts/MapBitToUnit.h"
 #include "amap/scripts/MapCommands.h"
-#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/ScriptServices.h"
 #include "amap/scripts/OnsScript.h"
 #include "amap/scripts/ScriptRound.h"
 #include "amap/scripts/ScriptWords.h"
@@ -58,7 +58,6 @@ void ThisThatCommands::ActConvert() {
   } else if (to == "to_unit") {
     int percent = 0;
     if (!run_.Int(2, &percent)) return;
-    if (NotYetBuilt::Missing(&run_, NotYetBuilt::ops.SetUnit, "SetUnit of UnitsLogic")) return;
     if (percent > 0 && !(RoundRandom::Num() < percent / 100.0)) return;
     MapBitToUnit convert(mb, &run_);
   } else {
@@ -69,9 +68,8 @@ void ThisThatCommands::ActConvert() {
 void ThisThatCommands::ActElevator() {
   auto u = ScriptRound::AsUnit(t_);
   if (!u || u->tag_id != Tags::ELEVATOR || u->iq != ELEVATOR_PAUSE) return;
-  if (NotYetBuilt::Missing(&run_, NotYetBuilt::ops.MoveKinToNextPoint, "MoveKinToNextPoint of the elevators")) return;
   u->iq = ELEVATOR_ONWAY;
-  NotYetBuilt::ops.MoveKinToNextPoint(u);
+  ScriptServices::services.MoveKinToNextPoint(u);
 }
 
 void ThisThatCommands::ActKill() {
@@ -86,15 +84,13 @@ void ThisThatCommands::ActKill() {
 void ThisThatCommands::ActTransport() {
   auto u = ScriptRound::AsUnit(t_);
   if (run_.executer != OnsScript::THIS_E || !u) return;
-  if (NotYetBuilt::Missing(&run_, NotYetBuilt::ops.ToTransport, "ToTransport of PlayerLogic")) return;
-  NotYetBuilt::ops.ToTransport(u);
+  ScriptServices::services.ToTransport(u);
 }
 
 void ThisThatCommands::ActSwitch() {
   auto u = ScriptRound::AsUnit(t_);
   if (!u || u->iq == WAITER) return;
-  if (NotYetBuilt::Missing(&run_, NotYetBuilt::ops.Switch, "Switch of IQReader")) return;
-  NotYetBuilt::ops.Switch(u);
+  ScriptServices::services.Switch(u);
 }
 
 void ThisThatCommands::ActSwitchLight() {
@@ -103,10 +99,7 @@ void ThisThatCommands::ActSwitchLight() {
 
 void ThisThatCommands::ActBonus() {
   if (!t_ || !t_->f_body) return;
-  NotYetBuilt::Ops& ops = NotYetBuilt::ops;
-  if (NotYetBuilt::Missing(&run_, ops.SetUnit, "SetUnit of UnitsLogic") ||
-      NotYetBuilt::Missing(&run_, ops.Blow, "Blow of BulletsLogic"))
-    return;
+  ScriptServices& ops = ScriptServices::services;
   AddBonus drop(ScriptRound::BodyPoint(*t_), &run_);
   MapPoint at = ScriptRound::PixelPoint(*t_);
   ops.Blow(32, int(at.x), int(at.y));
@@ -118,9 +111,8 @@ void ThisThatCommands::ActBlow() {
   if (run_.args_count > 0) {
     int power = 0;
     if (!run_.Int(1, &power)) return;
-    if (NotYetBuilt::Missing(&run_, NotYetBuilt::ops.Blow, "Blow of BulletsLogic")) return;
     MapPoint at = ScriptRound::PixelPoint(*t_);
-    NotYetBuilt::ops.Blow(power, int(at.x), int(at.y));
+    ScriptServices::services.Blow(power, int(at.x), int(at.y));
   }
   if (t_->hp_basic > 0) t_->hp = 0;
 }
@@ -171,10 +163,10 @@ void ThisThatCommands::ActSet() {
     u->skin = u->skin + 1 > u->skins ? 0 : u->skin + 1;
     if (u->visual) VisualOnsShaker redraw(u);
   } else if (key == "onframe") {
-    if (!run_.NeedWords(2) || NotYetBuilt::Missing(&run_, NotYetBuilt::ops.SetOnframe, "SetOnframe of OnFrame"))
+    if (!run_.NeedWords(2))
       return;
     t_->on_frame = run_.Word(2);
-    NotYetBuilt::ops.SetOnframe(*t_);
+    ScriptServices::services.SetOnframe(*t_);
   } else {
     run_.Note("Unknown setting \"" + key + "\"");
   }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "amap/Unit.h"
-#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/ScriptServices.h"
 #include "amap/scripts/ScriptRound.h"
 #include "game_core/Logic.h"
 #include "parts/fx/Fxs.h"
@@ -14,18 +14,15 @@
 TimerTrap::TimerTrap(const MapRect& area, const std::string&) {
   Logic* logic = ScriptRound::L();
   if (!logic) return;
-  NotYetBuilt::Ops& ops = NotYetBuilt::ops;
-  if (!NotYetBuilt::Missing(nullptr, ops.GetUnitsInRect, "GetUnitsInRect of Fzx (TimerTrap)")) {
-    std::vector<UnitPtr> in;
-    ops.GetUnitsInRect(area, in, false);
-    for (const UnitPtr& u : in) {
-      if (!u) continue;
-      u->infire += BURN;
-      if (u->hp_basic > 0) u->hp *= KEEP;
-    }
+  ScriptServices& ops = ScriptServices::services;
+  std::vector<UnitPtr> in;
+  ops.GetUnitsInRect(area, in, false);
+  for (const UnitPtr& u : in) {
+    if (!u) continue;
+    u->infire += BURN;
+    if (u->hp_basic > 0) u->hp *= KEEP;
   }
   if (!logic->live_screen.Intersects(Rect2{area.x, area.y, area.width, area.height})) return;
-  if (NotYetBuilt::Missing(nullptr, ops.PlaceFx, "PlaceFx of FxLogic (TimerTrap)")) return;
   const double count = std::floor(area.width * area.height / 40);
   const int fires = count > MOST_FIRES ? MOST_FIRES : count > 0 ? int(count) : 0;
   for (int i = 0; i < fires; ++i)

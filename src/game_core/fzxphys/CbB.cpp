@@ -11,7 +11,6 @@
 #include "game_core/screen/Field.h"
 #include "platform/physics/PhysSpace.h"
 
-CbB::ViewCalls CbB::view;
 
 namespace {
 // What SetSmarter works out for one object, before it lands on the shapes.
@@ -153,12 +152,10 @@ void CbB::SetSmarter(OnS& o) const {
 void CbB::Draw(OnS& o, bool add) {
   if (o.on_type == OnS::MB) {
     auto& mb = static_cast<MapBit&>(o);
-    if (view.map_bit_field) view.map_bit_field(mb, add);
-    else if (Game::g && Game::g->field) Game::g->field->MapBitField(mb, add);
+    GrubwickTheGame::services.map_bit_field(mb, add);
   } else if (o.on_type == OnS::UNIT) {
     auto& u = static_cast<Unit&>(o);
-    if (view.unit_field) view.unit_field(u, add);
-    else if (Game::g && Game::g->field) Game::g->field->UnitField(u, add);
+    GrubwickTheGame::services.unit_field(u, add);
   }
 }
 

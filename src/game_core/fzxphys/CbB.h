@@ -36,13 +36,6 @@ class CbB : public std::enable_shared_from_this<CbB> {
 
   CbType scope, onscreen, player, ontouch, onplayertouch, unit, trigger, penetrator;
 
-  // Where the view calls go: unset, to the round's field (skipped in a round without one). Tests watch
-  // the calls through them.
-  struct ViewCalls {
-    std::function<void(MapBit&, bool)> map_bit_field;
-    std::function<void(Unit&, bool)> unit_field;
-  };
-  static ViewCalls view;
 
   // Resets the masks, makes the callback types anew and registers the listeners on the space.
   void Init(PhysSpace& space);

@@ -12,6 +12,7 @@
 #include "amap/Trigger.h"
 #include "amap/Unit.h"
 #include "game_core/GrubwickTheGame.h"
+#include "game_core/RoomChanges.h"
 #include "game_core/fzxphys/CbB.h"
 #include "game_core/fzxphys/OnsBodyBuilder.h"
 #include "game_core/fzxphys/RoomBuilder.h"
@@ -80,7 +81,7 @@ void Fzx::SwitchRoom(Room& room, double w, double h, double x, double y) {
 
 void Fzx::Frame(double step, double vx, double vy) {
   if (!space) return;
-  uint64_t build = builds_;
+  const RoomChanges stamp;
   space->Step(step);
   if (space) {
     frame_gravy = space->Gravity() * step;
@@ -88,7 +89,7 @@ void Fzx::Frame(double step, double vx, double vy) {
   }
   // A contact's script switched rooms or restarted the run inside the step: the new room's sensor
   // already stands at its camera.
-  if (builds_ != build) return;
+  if (stamp.Changed()) return;
   if (debug && debug_draw_) PlaceDebugDraw(vx, vy);
   MoveScope(vx, vy);
 }
@@ -124,7 +125,7 @@ void Fzx::MakeWater(double level) {
 }
 
 void Fzx::Clean() {
-  ++builds_;
+  RoomChanges::Count();
   DropDebugDraw();
   if (space) {
     // A spinning unit's body holds its pin: let go of it, or body and joint would keep each other.
@@ -359,12 +360,13 @@ void Fzx::SolidChek(Unit& u) const {
   u.solid_ground = space->CountBodiesInBox(box, SolidFilter()) > 1;
 }
 
-PhysVec Fzx::GetRandPointInBody(const PhysBody& b) const {
+PhysVec Fzx::GetRandPointInBody(const PhysBody& b, double (*draw)()) const {
+  if (!draw) draw = &RoundRandom::Num;
   PhysRect r = b.Bounds();
   if (r.width > 0 && r.height > 0)
     for (int i = 0; i < RANDOM_POINT_TRIES; ++i) {
-      double px = r.x + RoundRandom::Num() * r.width;
-      double py = r.y + RoundRandom::Num() * r.height;
+      double px = r.x + draw() * r.width;
+      double py = r.y + draw() * r.height;
       if (b.Contains({px, py})) return {px, py};
     }
   return b.Position();

@@ -96,7 +96,8 @@ class Fzx {
   bool WallBeside(const Unit& u, double reach) const;
   void SolidChek(Unit& u) const;
   // A random point inside the body; its position when none is found in a bounded number of draws.
-  PhysVec GetRandPointInBody(const PhysBody& b) const;
+  // `draw` gives the numbers (0 to 1): the play's own unless a look asks with the view's.
+  PhysVec GetRandPointInBody(const PhysBody& b, double (*draw)() = nullptr) const;
 
   // Where a unit's body is (false without one) and its velocity: what rail ways steer by.
   static bool BodyPosition(const Unit& u, double& x, double& y);
@@ -110,15 +111,12 @@ class Fzx {
   static InteractionFilter WallFilter();
 
   OnsBodyBuilder* Builder() const { return builder_.get(); }
-  // Counts room builds and cleans: a caller that ran a script can tell the room went under it.
-  uint64_t Builds() const { return builds_; }
 
  private:
   std::unique_ptr<OnsBodyBuilder> builder_;
   std::shared_ptr<Shape> debug_draw_;
   Rect2 scope_rect_;
   Room* room_ = nullptr;  // the room the space was built for, while it stands
-  uint64_t builds_ = 0;
   void DropDebugDraw();
   void PlaceDebugDraw(double vx, double vy);
   static bool InSpace(const PhysBody* b, const PhysSpace* s) { return b && s && b->Space() == s; }

@@ -29,7 +29,7 @@ RoomBuilder::RoomBuilder(Fzx& fzx, Room& room, double w, double h, double x, dou
   fzx.MoveScope(x, y);
   fzx.cb->SetScope(*fzx.scope);
 
-  Logic* logic = Game::g ? Game::g->logic.get() : nullptr;
+  Logic* logic = Logic::Now();
   double min_x = Logic::NO_LEFT, max_x = Logic::NO_RIGHT, max_y = Logic::NO_RIGHT;
   const bool finding = std::isnan(room.max_x);
   if (finding) {

@@ -22,7 +22,7 @@
 #include "sys/Display.h"
 #include "sys/GpuStage.h"
 #include "sys/Pixmage.h"
-#include "sys/RoundRandom.h"
+#include "sys/GuiRandom.h"
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
 #include "sys/TextureAtlas.h"
@@ -135,7 +135,7 @@ void Field::SetWeather(const std::string& weather) {
   if (weather_type == 0) return;
   weather_back = std::make_shared<TiledPixmage>(picture, GameWidth(), GameHight());
   weather_top = std::make_shared<TiledPixmage>(picture, GameWidth(), GameHight());
-  weather_top->offset_x = RoundOf(weather_top->region.width * (0.2 + 0.8 * RoundRandom::Num()));
+  weather_top->offset_x = RoundOf(weather_top->region.width * (0.2 + 0.8 * GuiRandom::Num()));
   AddChildAt(weather_back, 0);
   if (light_map && light_map->Parent() == this)
     AddChildAt(weather_top, GetChildIndex(light_map.get()));
@@ -265,7 +265,7 @@ void Field::DrawWater() {
   water_rect_ = {};
   Room* room = CurrentRoom();
   if (!room || room->water_level == 0) return;
-  const Logic* logic = Game::g ? Game::g->logic.get() : nullptr;
+  const Logic* logic = Logic::Now();
   water_rect_ = logic && logic->HasExtent() ? WaterRect(room->water_level, logic->min_x, logic->max_x, logic->max_y)
                                             : WaterRectOf(*room);
   if (water_rect_.width <= 0 || water_rect_.height <= 0) {

@@ -11,18 +11,24 @@ int Skills::TOTAL_SKILLS = 0;
 bool Skills::REBORN_USED = false;
 int Skills::COUNTER = 0;
 
+namespace {
+struct Def {
+  const char* name;
+  int tier;
+  int* id;
+};
+const Def defs[] = {{"shine", 0, &Skills::shine},     {"deathex", 1, &Skills::deathex},
+                    {"lucky", 1, &Skills::lucky},     {"reload", 1, &Skills::reload},
+                    {"critical", 1, &Skills::critical}, {"jet_pack", 2, &Skills::jet_pack},
+                    {"doctor", 2, &Skills::doctor},   {"chekgun", 2, &Skills::chekgun},
+                    {"double_gun", 2, &Skills::double_gun}, {"fire", 2, &Skills::fire},
+                    {"field", 3, &Skills::field},     {"nobro", 3, &Skills::nobro},
+                    {"rich", 3, &Skills::rich},       {"gunman", 3, &Skills::gunman},
+                    {"reborn", 6, &Skills::reborn}};
+}  // namespace
+
 Skills::Skills() {
   Game::skill.Enter(this);
-  struct Def {
-    const char* name;
-    int tier;
-    int* id;
-  };
-  const Def defs[] = {{"shine", 0, &shine},     {"deathex", 1, &deathex},       {"lucky", 1, &lucky},
-                      {"reload", 1, &reload},   {"critical", 1, &critical},     {"jet_pack", 2, &jet_pack},
-                      {"doctor", 2, &doctor},   {"chekgun", 2, &chekgun},       {"double_gun", 2, &double_gun},
-                      {"fire", 2, &fire},       {"field", 3, &field},           {"nobro", 3, &nobro},
-                      {"rich", 3, &rich},       {"gunman", 3, &gunman},         {"reborn", 6, &reborn}};
   for (const Def& d : defs) skill_list.emplace_back(d.name, d.tier);
   TOTAL_SKILLS = static_cast<int>(skill_list.size());
   for (int i = 0; i < TOTAL_SKILLS; ++i) {
@@ -32,6 +38,9 @@ Skills::Skills() {
 }
 
 Skills::~Skills() {
+  // The ids are 0 until a table is built: so they are again once it is gone.
+  for (const Def& d : defs) *d.id = 0;
+  TOTAL_SKILLS = 0;
   Game::skill.Leave(this);
 }
 

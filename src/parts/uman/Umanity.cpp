@@ -15,6 +15,7 @@ Umanity::Umanity() {
 Umanity::~Umanity() {
   for (const UmanPtr& u : umanity)
     if (u) u->Drop();
+  Uman::ForgetFaces();  // read from the application folder of this run
   Game::uman.Leave(this);
 }
 

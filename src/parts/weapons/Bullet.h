@@ -29,13 +29,16 @@ class Bullet {
 
   explicit Bullet(const std::string& n) : name(n) {}
 
+  static constexpr int NO_ID = -1;
   // Ids, set by ShakeBullets of the catalogue (declared apart from creation order on purpose: only the
-  // names tie a static to its prototype).
+  // names tie a static to its prototype); NO_ID before it and once the catalogue is gone.
   static int BR_RIFFLE, BR_BIG, BR_HUGE, BR_DROB, BL_REGULAR, BL_DROB, BL_MID, BL_GRRIF, BL_BIG, BL_BIGPINK,
       SP_HAMMER, SP_DIG, BT_BLOWPART, RAY_RED5, RAY_VLT9, RK_AIRSTRIKER, RK_ARTGUN, TCH_REDPING;
 
   // Hit kinds.
-  static int OND_PING, OND_BLOW_BIG, OND_CALLAIRSTRIKE;
+  static constexpr int OND_PING = 2;
+  static constexpr int OND_BLOW_BIG = 3;
+  static constexpr int OND_CALLAIRSTRIKE = 4;
   // Flight kinds.
   static constexpr int OFL_GRAVY = 2;
   static constexpr int OFL_BREAKER = 3;
@@ -48,5 +51,7 @@ class Bullet {
 
   // The id static named by an upper-case prototype name; nullptr when none.
   static int* IdNamed(const std::string& upper);
+  // Every id static back to NO_ID (the catalogue goes).
+  static void ForgetIds();
 };
 using BulletPtr = std::shared_ptr<Bullet>;

@@ -31,7 +31,7 @@ void GunInitProto::SetBarrel(int x, int y) {
 void GunInitProto::Quick(const std::string& name, int bullet_id, int spread, int hand_x, int hand_y, int muzzle_x,
                          int muzzle_y, int magazine, int shots_per_minute) {
   NewGun(name);
-  gun->bullets = wp_.GetBullet(bullet_id);
+  gun->bullets = wp_.Prototype(bullet_id);
   gun->bullets_in_case = magazine;
   Ang(spread);
   SetSkinXY(hand_x, hand_y);

@@ -6,7 +6,7 @@
 
 PowerGuns::PowerGuns(WeArePons& wp) : GunInitProto(wp) {
   NewGun("bigdaddy");
-  gun->bullets = wp_.GetBullet(Bullet::BR_HUGE);
+  gun->bullets = wp_.Prototype(Bullet::BR_HUGE);
   gun->scatter = M_PI / 8;
   gun->bullets_in_case = 100;
   gun->ShootsPerMinute(1500);
@@ -15,7 +15,7 @@ PowerGuns::PowerGuns(WeArePons& wp) : GunInitProto(wp) {
   gun->fx_shoot = 1;
 
   NewGun("avigun");
-  gun->bullets = wp_.GetBullet(Bullet::BT_BLOWPART);
+  gun->bullets = wp_.Prototype(Bullet::BT_BLOWPART);
   gun->bullets_in_case = 500;
   gun->shoor_reload = 0.02;
   gun->case_reload = 3;
@@ -26,7 +26,7 @@ PowerGuns::PowerGuns(WeArePons& wp) : GunInitProto(wp) {
   gun->type = Weapon::TYPE_REGULAR;
 
   NewGun("slowdaddy");
-  gun->bullets = wp_.GetBullet(Bullet::BR_HUGE);
+  gun->bullets = wp_.Prototype(Bullet::BR_HUGE);
   gun->scatter = M_PI / 8;
   gun->bullets_in_case = 10;
   gun->ShootsPerMinute(300);

@@ -7,9 +7,11 @@
 #include "amap/Unit.h"
 #include "parts/uman/Uman.h"
 #include "parts/uman/Umanity.h"
+#include "parts/weapons/Bullet.h"
 #include "parts/weapons/FieldWeapon.h"
 #include "parts/weapons/InitBullets.h"
 #include "parts/weapons/InitWeapons.h"
+#include "sys/Check.h"
 #include "sys/Sys.h"
 #include "sys/RoundRandom.h"
 
@@ -21,7 +23,10 @@ WeArePons::WeArePons() {
   Sys::Out("Guns are ready!", "WeArePons", true);
 }
 
-WeArePons::~WeArePons() { Game::wp.Leave(this); }
+WeArePons::~WeArePons() {
+  Bullet::ForgetIds();
+  Game::wp.Leave(this);
+}
 
 std::shared_ptr<FieldWeapon> WeArePons::FieldWeaponOf(const std::string& name) {
   try {
@@ -53,6 +58,12 @@ void WeArePons::ShakeBullets() {
 WeaponPtr WeArePons::Gun(const std::string& name) const {
   auto it = weapons.find(name);
   return it == weapons.end() ? nullptr : it->second;
+}
+
+BulletPtr WeArePons::Prototype(int id) const {
+  BulletPtr proto = GetBullet(id);
+  GW_CHECK(proto, "a gun asked for a bullet prototype the catalogue has not numbered");
+  return proto;
 }
 
 BulletPtr WeArePons::GetBullet(int id) const {

@@ -30,6 +30,9 @@ class WeArePons {
   void ShakeBullets();
   WeaponPtr Gun(const std::string& name) const;
   BulletPtr GetBullet(int id) const;
+  // The prototype of one of Bullet's id statics, which the catalogue sets before any gun takes one: an id
+  // that finds none (-1, the statics not set yet) is a broken promise (sys/Check.h).
+  BulletPtr Prototype(int id) const;
   static int OneShootDamage(const Weapon& w);
   // Coins to pay for the new gun when the old one is given back: new - 0.7 x old, rounded up.
   static int GetRealPrice(const Weapon& new_gun, const Weapon* old_gun);

@@ -7,7 +7,6 @@
 #include <optional>
 #include <pugixml.hpp>
 
-#include "platform/app/App.h"
 #include "platform/files/FileSystem.h"
 #include "platform/text/NumText.h"
 
@@ -163,11 +162,4 @@ ClipFile ClipFile::Read(const std::string& folder_in, const Decoder& decode) {
     }
   }
   return clip;
-}
-
-void ClipFile::Load(const std::string& folder, Decoder decode, std::function<void(std::shared_ptr<ClipFile>)> done) {
-  App::Get().Post([folder, decode = std::move(decode), done = std::move(done)] {
-    auto clip = std::make_shared<ClipFile>(Read(folder, decode));
-    if (done) done(clip);
-  });
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/Geometry.h"
 #include "platform/gfx/Picture.h"
 
 // The retained display tree shared by both layers. Positions are in the parent's units; rotation is in
@@ -16,24 +17,6 @@ class DisplayContainer;
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
-enum class BlendMode { NORMAL, ADD, MULTIPLY, SCREEN, ALPHA, ERASE };
-
-struct Point2 {
-  double x = 0, y = 0;
-};
-
-struct Rect2 {
-  double x = 0, y = 0, width = 0, height = 0;
-  bool Contains(double px, double py) const { return px >= x && py >= y && px < x + width && py < y + height; }
-};
-
-// 2D affine matrix [a c tx; b d ty].
-struct Matrix2 {
-  double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-  Point2 Apply(Point2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-  Matrix2 Then(const Matrix2& o) const;  // this, then o
-  Matrix2 Inverted() const;
-};
 
 enum class EventType {
   ADDED_TO_STAGE,

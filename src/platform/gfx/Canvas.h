@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/display/DisplayObject.h"
+#include "platform/gfx/Geometry.h"
 #include "platform/gfx/Picture.h"
 
 // A view on 32-bit pixels 0xAARRGGBB (a Picture, or the headless renderer's surface) that the CPU draws

@@ -1,6 +1,6 @@
 #pragma once
 // A headless round of a fixture map for the map-script tests, with recording stand-ins for the round
-// operations that are still being built (NotYetBuilt::ops).
+// operations the script commands call (ScriptServices).
 //
 //   ScriptFixture f;                       // the round of FixtureMap() up to its first room
 //   f.Reset();                             // a restart: the map read again, records and stand-ins fresh
@@ -15,7 +15,7 @@
 
 #include "Game.h"
 #include "amap/Map.h"
-#include "amap/scripts/NotYetBuilt.h"
+#include "amap/scripts/ScriptServices.h"
 #include "amap/scripts/OnsScript.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
@@ -61,7 +61,10 @@ struct ScriptFixture {
     Install();
     mark = r.System().log.size();
   }
-  ~ScriptFixture() { NotYetBuilt::ops = {}; }
+  ~ScriptFixture() {
+    ScriptServices::services = {};
+    Game::WireMap();
+  }
 
   void Reset() {
     if (auto game = Game::microgame) game->FullClean();
@@ -122,8 +125,7 @@ struct ScriptFixture {
   static std::string N(double v) { return NumText::Of(v); }
 
   void Install() {
-    NotYetBuilt::Ops& o = NotYetBuilt::ops;
-    o = {};
+    ScriptServices& o = ScriptServices::services;
     o.KillUnit = [this](const UnitPtr& u) {
       calls.push_back("KillUnit " + u->name);
       r.Round().map->RemoveUnit(u);

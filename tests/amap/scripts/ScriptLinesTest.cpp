@@ -206,7 +206,7 @@ const std::vector<Case>& Cases() {
       {"bonus: two contacts in one frame take it once", Unit_("gun"), "map bonus", TOUCH,
        [](F& f) {
          f.U("gun")->data.Set(Data::BONUS, 3);
-         NotYetBuilt::ops.KillUnit = [&f](const UnitPtr& u) { f.calls.push_back("KillUnit " + u->name); };  // dies later
+         ScriptServices::services.KillUnit = [&f](const UnitPtr& u) { f.calls.push_back("KillUnit " + u->name); };  // dies later
          f.Run(f.U("gun"), "map bonus");
        },
        [](F& f) { EXPECT_EQ(f.calls, (std::vector<std::string>{"Bonus 3 300 100", "KillUnit gun"})); }},
@@ -777,23 +777,9 @@ const std::vector<Case>& Cases() {
       {"an action the object table lacks goes to the map table", Unit_("zombie"), "this win", TOUCH, nullptr,
        [](F& f) { EXPECT_EQ(f.L().condition, 2); }},
 
-      // Round parts still being built
-      {"a command whose round part is missing is logged once as unavailable and does nothing", Unit_("zombie"),
-       "map blow 10 dae", TOUCH,
-       [](F& f) {
-         NotYetBuilt::ops = {};
-         f.Run(f.U("zombie"), "map blow 10 dae");
-       },
-       [](F& f) {
-         EXPECT_EQ(f.Logged("[MakeOnsCommand] Not available yet (Blow of BulletsLogic) in script line: map blow 10 dae "
-                            "(unit zombie at 220, 180, on_touch)"),
-                   1);
-         EXPECT_NE(f.U("zombie"), nullptr);  // no dae either
-         EXPECT_EQ(f.U("zombie")->x, 220);
-       }},
       {"a switch whose own line switches it again stops at the nesting cap", Unit_("button"), "this switch", ACTION,
        [](F& f) {
-         NotYetBuilt::ops.Switch = [&f](const UnitPtr& u) {
+         ScriptServices::services.Switch = [&f](const UnitPtr& u) {
            f.calls.push_back("Switch");
            OnsScript again(u, nullptr, "script", true, false);
          };
@@ -806,7 +792,7 @@ const std::vector<Case>& Cases() {
        }},
       {"lines that fan out at every level stop at the chain cap", Unit_("button"), "this switch", ACTION,
        [](F& f) {
-         NotYetBuilt::ops.Switch = [&f](const UnitPtr& u) {
+         ScriptServices::services.Switch = [&f](const UnitPtr& u) {
            f.calls.push_back("Switch");
            for (int i = 0; i < 2; ++i) OnsScript again(u, nullptr, "script", true, false);
          };

@@ -78,7 +78,8 @@ Fzx& F(RoundRun& r) { return *r.Round().fzx; }
 TEST(RoomPhysics, EveryBodyGetsTheFiltersOfItsKind) {
   MapText m;
   Floor(m.Room("main"))
-      .Tile(2, 50, 8, "grf.softback")
+      .Tile(8, 50, 8, "grf.softback")
+      .Tile(2, 51, 8, "grf.softback")
       .Unit("zombie", 200, 100)
       .Unit("chekpoint", 250, 144)
       .Unit("button", 300, 150)
@@ -97,7 +98,7 @@ TEST(RoomPhysics, EveryBodyGetsTheFiltersOfItsKind) {
     bool sensor;
   } rows[] = {
       {"solid tile", room.Tile(3, 10, 4).get(), 0x08, 0x10, 0x01, 0x01, false},
-      {"other tile", room.Tile(50, 8, 2).get(), 0, 0, 0x01, 0x01, false},
+      {"other tile", room.Tile(50, 8, 8).get(), 0, 0, 0x01, 0x01, false},
       {"solid unit", Units(r, "zombie")[0].get(), 0x10, 0x18, 0x10, 0x03, false},
       {"player", &hero, 0x10, 0x18, 0x30, 0x03, false},
       {"other unit", Units(r, "chekpoint")[0].get(), 0, 0, 0x01, 0x01, false},
@@ -121,6 +122,9 @@ TEST(RoomPhysics, EveryBodyGetsTheFiltersOfItsKind) {
     }
   }
   EXPECT_FALSE(TriggerAt(r, 520)->f_body) << "a trigger with only a frame behaviour has no body";
+  // Decoration under the units goes into the view's baked picture and has no body, with a view or without.
+  EXPECT_FALSE(room.Tile(51, 8, 2)->f_body);
+  EXPECT_FALSE(room.Tile(51, 8, 2)->f_me);
   const CbB& cb = *F(r).cb;
   const InteractionFilter& view = F(r).scope->Shapes()[0]->Filter();
   EXPECT_TRUE(F(r).scope->Shapes()[0]->Sensor());
@@ -363,20 +367,17 @@ TEST(RoomPhysics, TheViewSensorMakesAndDropsVisualsAsTheCameraMoves) {
   map.room->units.push_back(far);
   std::set<OnS*> drawn;
   int calls = 0;
-  CbB::view.map_bit_field = [&](MapBit& mb, bool add) {
+  GrubwickTheGame::services.map_bit_field = [&](MapBit& mb, bool add) {
     ++calls;
     if (add)
       EXPECT_TRUE(drawn.insert(&mb).second) << "drawn twice: " << mb.name;
     else
       EXPECT_EQ(drawn.erase(&mb), 1u) << "dropped unseen: " << mb.name;
   };
-  CbB::view.unit_field = [&](Unit& u, bool add) {
+  GrubwickTheGame::services.unit_field = [&](Unit& u, bool add) {
     if (add) drawn.insert(&u);
     else drawn.erase(&u);
   };
-  struct Reset {
-    ~Reset() { CbB::view = {}; }
-  } reset;
   Fzx fzx;
   const double W = 335, H = 205;
   fzx.SwitchRoom(*map.room, W, H, 7, 0);

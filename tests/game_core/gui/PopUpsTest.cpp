@@ -10,7 +10,7 @@
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
 #include "game_core/PlayerLogic.h"
-#include "game_core/gui/GuiRandom.h"
+#include "sys/GuiRandom.h"
 #include "game_core/gui/swf_pops/BasicPause.h"
 #include "game_core/gui/swf_pops/BigString.h"
 #include "game_core/gui/swf_pops/DeathScreen.h"

@@ -36,9 +36,6 @@ struct ViewWorld : ::testing::Test {
 
   void SetUp() override {
     Sys::ResetForTests();
-    Gh::ResetForTests();
-    Gh::MULT = 1;
-    Gh::DELTA = 1.0 / 60;
     Clear();
     h.Options().width = h.Options().height = SIDE;
     h.Options().folder_app = h.TempPath() + "app/";
@@ -47,7 +44,9 @@ struct ViewWorld : ::testing::Test {
     Sys::log_sink = [this](const std::string& l) { log.push_back(l); };
     Sys::disk.Make();
     Game::screen.Make();
-    round = std::make_unique<BareRound>();
+    round = std::make_unique<BareRound>();  // the clock and flags as before any round
+    Gh::MULT = 1;
+    Gh::DELTA = 1.0 / 60;
     Game::g.Enter(round.get());
     round->map = std::make_shared<Map>();
     field = std::make_shared<Field>();
@@ -69,7 +68,6 @@ struct ViewWorld : ::testing::Test {
     if (TextureAtlas::global) TextureAtlas::global->Dispose();
     TextureAtlas::global.reset();
     Clear();
-    Gh::ResetForTests();
     Sys::ResetForTests();
     h.Stop();
   }

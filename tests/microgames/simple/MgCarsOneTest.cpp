@@ -10,7 +10,7 @@ struct Cars : MicroWorld {
   std::shared_ptr<MgCarsOne> game;
   void SetUp() override {
     MicroWorld::SetUp();
-    MicroGame::random = [] { return 0.5; };  // building 4 everywhere
+    MicroGame::services.random = [] { return 0.5; };  // building 4 everywhere
     game = MicroGame::Start<MgCarsOne>();
   }
   uint32_t Pixel(double kx, double ky) {  // stage pixel of a point of the game sprite

@@ -39,7 +39,7 @@ struct Landing : MicroWorld {
 }  // namespace
 
 TEST_F(Landing, TouchdownPlacesTheAircraftAndDecidesTheResultByOneBoundary) {
-  MicroGame::random = [] { return 0.5; };  // the strip's middle band: 44, 56
+  MicroGame::services.random = [] { return 0.5; };  // the strip's middle band: 44, 56
   struct Case {
     double v, h;
     int tX, tY;
@@ -146,7 +146,7 @@ TEST_F(Landing, DescentDriftsTurnsBackAndMovesTheInstruments) {
 }
 
 TEST_F(Landing, TheBlinkerFirstSwapsAt1710AndTheBarsAreDrawn) {
-  MicroGame::random = [] { return 0.5; };
+  MicroGame::services.random = [] { return 0.5; };
   StartBare();
   Hold(0, 0.3);
   Frames(89);

@@ -48,8 +48,7 @@ void CCField::Unhook() {
 
 void CCField::OnMouse(DisplayEvent& e) {
   if (Gh::MULT < 1) return;  // slow motion: a death header or an end pop-up
-  GrubwickTheGame* g = Game::g;
-  PlayerLogic* pl = g && g->logic ? g->logic->player_logic.get() : nullptr;
+  PlayerLogic* pl = Logic::Of<PlayerLogic>();
   if (!pl) return;
   switch (e.type) {
     case EventType::MOUSE_DOWN:
@@ -61,7 +60,7 @@ void CCField::OnMouse(DisplayEvent& e) {
     case EventType::MIDDLE_CLICK: return pl->reload(true);
     case EventType::MOUSE_WHEEL:
       // Heroes change only in a running round with nothing over it.
-      if (g->logic->condition == 0 && !IngamePopMenu::Open()) pl->SwitchHero();
+      if (Logic::Now()->condition == Condition::REGULAR && !IngamePopMenu::Open()) pl->SwitchHero();
       return;
     default: return;
   }

@@ -13,8 +13,8 @@
 
 namespace {
 int CurrentHero() {
-  GrubwickTheGame* g = Game::g;
-  return g && g->logic && g->logic->player_logic ? g->logic->player_logic->current_uman_id : -1;
+  const PlayerLogic* player = Logic::Of<PlayerLogic>();
+  return player ? player->current_uman_id : -1;
 }
 }  // namespace
 

@@ -25,10 +25,7 @@ const TouchInputs::Pad TouchInputs::PADS[6] = {
 };
 
 namespace {
-PlayerLogic* Player() {
-  GrubwickTheGame* g = Game::g;
-  return g && g->logic ? g->logic->player_logic.get() : nullptr;
-}
+PlayerLogic* Player() { return Logic::Of<PlayerLogic>(); }
 
 // The sub-region of the pad sheet, as an atlas picture of its own (made again at every build). A sheet
 // smaller than the regions gives only what lies inside it.
@@ -135,7 +132,7 @@ void TouchInputs::OnTouch(DisplayEvent& e) {
   if (id == 0) return;
   const bool begin = e.type == EventType::TOUCH_BEGIN, end = e.type == EventType::TOUCH_END;
   if (id == ESC) {
-    if (begin && Game::g && Game::g->logic) Game::g->logic->BackButton();
+    if (Logic* logic = Logic::Now(); begin && logic) logic->BackButton();
     return;
   }
   PlayerLogic* pl = Player();

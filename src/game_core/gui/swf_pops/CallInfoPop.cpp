@@ -9,7 +9,7 @@
 #include "sys/floppy/Floppy.h"
 
 CallInfoPop::CallInfoPop(const std::string& name) {
-  Logic* logic = Game::g ? Game::g->logic.get() : nullptr;
+  Logic* logic = Logic::Now();
   if (!logic || logic->Ending() || !IngamePopMenu::CanShow() || !Sys::disk) return;
   if (!Floppy::PlainName(name)) {
     Sys::ErrorCatcher(SysError::Make("Info picture is not a plain name: " + name, "FileError"), "Info picture " + name,

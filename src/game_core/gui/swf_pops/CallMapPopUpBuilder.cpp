@@ -16,7 +16,8 @@ long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b
 
 CallMapPopUpBuilder::CallMapPopUpBuilder(const OnS* object) {
   GrubwickTheGame* g = Game::g;
-  if (!g || !g->logic || g->logic->Ending() || !g->map || !g->map->room || !IngamePopMenu::CanShow()) return;
+  Logic* logic = Logic::Now();
+  if (!logic || logic->Ending() || !g->map || !g->map->room || !IngamePopMenu::CanShow()) return;
   const Room& room = *g->map->room;
   room.ShowMapTags([&](int, int cx, int cy) {
     min_x = std::min(min_x, cx);
@@ -44,6 +45,6 @@ CallMapPopUpBuilder::CallMapPopUpBuilder(const OnS* object) {
     if (t && t->on_action.find("map goto") != std::string::npos)
       dot(Map::GetMapCord(t->center_x), Map::GetMapCord(t->center_y), DOOR);
   if (object) dot(Map::GetMapCord(object->x), Map::GetMapCord(object->y), MARK);
-  g->logic->Pause(true);
+  logic->Pause(true);
   IngamePopMenu::Show(std::make_shared<PicturePop>(map, Game::screen ? 0.9 * Game::screen->gui_height : 0));
 }

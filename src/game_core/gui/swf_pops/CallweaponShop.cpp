@@ -14,7 +14,7 @@
 #include "sys/Sys.h"
 
 namespace {
-Logic* RoundLogic() { return Game::g ? Game::g->logic.get() : nullptr; }
+Logic* RoundLogic() { return Logic::Now(); }
 
 std::shared_ptr<Unit> Controlled() {
   Logic* l = RoundLogic();

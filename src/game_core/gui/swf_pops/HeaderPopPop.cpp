@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game_core/gui/GuiRandom.h"
+#include "sys/GuiRandom.h"
 #include "game_core/gui/swf_pops/assets/PopTitle.h"
 #include "sys/Display.h"
 #include "sys/Lan.h"

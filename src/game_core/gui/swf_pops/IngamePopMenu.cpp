@@ -23,7 +23,7 @@
 namespace {
 SwfStage* Flat() { return Sys::screen ? Sys::screen->swf.get() : nullptr; }
 
-Logic* PopMenuLogic() { return Game::g ? Game::g->logic.get() : nullptr; }
+Logic* PopMenuLogic() { return Logic::Now(); }
 
 void Track(int event) {
   Logic* l = PopMenuLogic();

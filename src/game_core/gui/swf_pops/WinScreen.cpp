@@ -47,7 +47,7 @@ double WinScreen::FieldAlpha() const {
 
 void WinScreen::Fade() {
   GrubwickTheGame* g = Game::g;
-  if (g && g->logic) {
+  if (Logic* logic = Logic::Now()) {
     double& a = g->field ? g->field->alpha : own_alpha_;
     if (a > 0) {
       a -= FADE_STEP;
@@ -55,7 +55,7 @@ void WinScreen::Fade() {
     }
     if (a <= 0 && !done_) {
       done_ = true;
-      g->logic->condition = 3;
+      logic->condition = Condition::GAME_DONE;
     }
   }
   const RoundStarter* rs = g ? g->roundStarter.get() : nullptr;

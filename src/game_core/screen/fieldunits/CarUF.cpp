@@ -5,7 +5,7 @@
 #include "game_core/screen/fieldunits/UnitLook.h"
 #include "platform/physics/Compound.h"
 #include "sys/Pixmage.h"
-#include "sys/RoundRandom.h"
+#include "sys/GuiRandom.h"
 
 namespace {
 std::shared_ptr<Pixmage> Wheel(const Unit& u, double x, double y) {
@@ -14,7 +14,7 @@ std::shared_ptr<Pixmage> Wheel(const Unit& u, double x, double y) {
   w->pivot_x = w->pivot_y = half;
   w->x = x;
   w->y = y;
-  w->rotation = RoundRandom::Num() * 7;
+  w->rotation = GuiRandom::Num() * 7;
   return w;
 }
 }  // namespace

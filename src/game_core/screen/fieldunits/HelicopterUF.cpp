@@ -10,7 +10,7 @@
 #include "game_core/screen/fieldunits/UnitLook.h"
 #include "snd/SounDuck.h"
 #include "sys/Pixmage.h"
-#include "sys/RoundRandom.h"
+#include "sys/GuiRandom.h"
 
 namespace {
 constexpr const char* kTailSpeed = "tail_speed";
@@ -80,7 +80,7 @@ void HelicopterUF::Frame() {
   if (tail_speed != 0) {
     chop += tail_speed;
     if (chop > 1 && long(std::floor(chop + 0.5)) % 7 == 0) {
-      if (Game::sound) Game::sound->GameSound("chop", x, y, 0.5 + 0.5 * RoundRandom::Num());
+      if (Game::sound) Game::sound->GameSound("chop", x, y, 0.5 + 0.5 * GuiRandom::Num());
       chop = 0;
     }
   }

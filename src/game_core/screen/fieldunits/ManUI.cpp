@@ -8,7 +8,7 @@
 #include "parts/weapons/FieldWeapon.h"
 #include "parts/weapons/Weapon.h"
 #include "sys/Pixmage.h"
-#include "sys/RoundRandom.h"
+#include "sys/GuiRandom.h"
 
 ManUI::ManUI(Unit& unit) : UnitVisual(unit) {
   UnitLook::ChooseSkin(unit);
@@ -63,7 +63,7 @@ void ManUI::Frame() {
   UnitLook::ShowPose(*pm, un, now_pos, now_f, prv_pos, prv_f);
   if (un.h_move != 0) scale_x = un.h_move;
   if (un.jet_on) {
-    if (RoundRandom::Num() < 0.3 * Gh::MULT) UnitLook::Smoke(x + 2, y + 6, 3);
-    if (RoundRandom::Num() < 0.3 * Gh::MULT) UnitLook::Smoke(x - 2, y + 6, 3);
+    if (GuiRandom::Num() < 0.3 * Gh::MULT) UnitLook::Smoke(x + 2, y + 6, 3);
+    if (GuiRandom::Num() < 0.3 * Gh::MULT) UnitLook::Smoke(x - 2, y + 6, 3);
   }
 }

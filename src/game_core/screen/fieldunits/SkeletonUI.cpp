@@ -6,7 +6,7 @@
 #include "game_core/Gh.h"
 #include "game_core/screen/fieldunits/UnitLook.h"
 #include "sys/Pixmage.h"
-#include "sys/RoundRandom.h"
+#include "sys/GuiRandom.h"
 
 SkeletonUI::SkeletonUI(Unit& unit) : UnitVisual(unit) {
   UnitLook::ChooseSkin(unit);
@@ -41,8 +41,8 @@ void SkeletonUI::Frame() {
     double face = scale_x < 0 ? -1 : 1;
     double sy = y + un.pivot_y;
     if (un.type == "bigbot") {
-      if (RoundRandom::Num() < 0.4 * Gh::MULT) UnitLook::Smoke(x + 4 * face, sy, 3);
-      if (RoundRandom::Num() < 0.4 * Gh::MULT) UnitLook::Smoke(x - 9 * face, sy, 3);
+      if (GuiRandom::Num() < 0.4 * Gh::MULT) UnitLook::Smoke(x + 4 * face, sy, 3);
+      if (GuiRandom::Num() < 0.4 * Gh::MULT) UnitLook::Smoke(x - 9 * face, sy, 3);
     } else {
       UnitLook::Smoke(x, sy, 3);
     }

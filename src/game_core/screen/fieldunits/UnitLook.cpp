@@ -73,6 +73,5 @@ const DataValue& UnitLook::SharedValue(const Unit& u, const char* key) {
 }
 
 void UnitLook::Smoke(double x, double y, int layer) {
-  GrubwickTheGame* g = Game::g;
-  if (g && g->logic && g->logic->fx_logic) g->logic->fx_logic->PlaceFx(x, y, 0, Fxs::SMOKE_ID, 1, layer);
+  if (FxLogic* fx = Logic::Of<FxLogic>()) fx->PlaceFx(x, y, 0, Fxs::SMOKE_ID, 1, layer);
 }

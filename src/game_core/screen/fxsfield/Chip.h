@@ -17,16 +17,18 @@ class Chip : public Pixmage {
   double mass = 1;
   int move_type = 0;
 
-  // A chip at x, y flying off within 90 degrees either side of the angle at the given speed.
-  Chip(const Particle& kind, double x, double y, double angle, double length);
+  // A chip at x, y flying off within 90 degrees either side of the angle at the given speed; `draw` gives
+  // its numbers (the effect logic's source; none: the play's).
+  Chip(const Particle& kind, double x, double y, double angle, double length, double (*draw)() = nullptr);
   // The same, added to layer 6 of the round's field (it stays out of any layer without a field).
-  static std::shared_ptr<Chip> Make(const Particle& kind, double x, double y, double angle, double length);
+  static std::shared_ptr<Chip> Make(const Particle& kind, double x, double y, double angle, double length,
+                                    double (*draw)() = nullptr);
 
  private:
   // The direction and the seed, drawn in that order before the picture is known.
   struct Draws {
     double dir, seed;
-    explicit Draws(double angle);
+    Draws(double angle, double (*draw)());
   };
-  Chip(const Particle& kind, double x, double y, double length, const Draws& d);
+  Chip(const Particle& kind, double x, double y, double length, const Draws& d, double (*draw)());
 };

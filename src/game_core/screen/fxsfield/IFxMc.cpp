@@ -7,7 +7,7 @@
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/screen/Field.h"
 #include "parts/fx/Fx.h"
-#include "sys/RoundRandom.h"
+#include "sys/GuiRandom.h"
 #include "sys/TextureAtlas.h"
 
 namespace {
@@ -24,15 +24,15 @@ std::vector<Clip::Frame> FramesOf(const std::string& prefix) {
 }  // namespace
 
 IFxMc::IFxMc(const Fx& fx, double px, double py, double r, double s) {
-  fps_basic = fx.fps + (fx.add_fps != 0 ? fx.add_fps * RoundRandom::Num() : 0);
+  fps_basic = fx.fps + (fx.add_fps != 0 ? fx.add_fps * GuiRandom::Num() : 0);
   loop = false;
   smoothing = false;
   SetFrames(FramesOf("f" + fx.name + "_"));
   fps = fps_basic * Gh::MULT;
   pivot_x = fx.pivot_x;
   pivot_y = fx.pivot_y;
-  if (fx.free_rotation) rotation = r + (fx.rotateble ? RoundRandom::Num() * 2 * M_PI : 0);
-  scale_x = scale_y = fx.add_scale > 0 ? s * (1 + fx.add_scale * RoundRandom::Num()) : s;
+  if (fx.free_rotation) rotation = r + (fx.rotateble ? GuiRandom::Num() * 2 * M_PI : 0);
+  scale_x = scale_y = fx.add_scale > 0 ? s * (1 + fx.add_scale * GuiRandom::Num()) : s;
   x = px;
   y = py;
   on_complete = [this] {

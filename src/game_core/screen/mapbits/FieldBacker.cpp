@@ -11,7 +11,7 @@ bool FieldBacker::ChekForDraw(const MapBit& mb) {
   return mb.bit && !mb.bit->solid && mb.z >= 0 && mb.z <= LAST_LAYER && mb.z != Map::LAYER_LOGIC && !mb.f_body;
 }
 
-FieldBacker::FieldBacker(const Room& room) {
+FieldBacker::FieldBacker(const Room& room, bool draw) {
   keep = std::make_shared<Sprite>();
   std::vector<MapBitPtr> baked;
   Map::ForEachMapBitInField(
@@ -23,10 +23,13 @@ FieldBacker::FieldBacker(const Room& room) {
       },
       room.field);
   Rect2 b = keep->LocalBounds();
-  if (keep->NumChildren() > 0 && b.width < MAX_SIDE && b.height < MAX_SIDE) {
+  fits = keep->NumChildren() > 0 && b.width < MAX_SIDE && b.height < MAX_SIDE;
+  if (fits) {
     for (const MapBitPtr& mb : baked) FakeBits(*mb);
-    BakeTexture();
+    if (draw) BakeTexture();
   }
+  if (!draw)
+    for (const MapBitPtr& mb : baked) mb->visual.reset();
   x_do.reset();
   y_do.reset();
   keep.reset();

@@ -23,7 +23,11 @@ class FieldBacker {
   std::shared_ptr<RenderTexture> atlas;  // none when nothing was baked
   double min_x = 0, min_y = 0;
 
-  explicit FieldBacker(const Room& room);
+  bool fits = false;  // the bits fitted, and were marked bodiless
+
+  // A round without a view makes the bake's choice all the same (draw false), so that a room has the same
+  // bodies with or without a view: the same bits are marked bodiless, nothing is drawn and no picture is kept.
+  explicit FieldBacker(const Room& room, bool draw = true);
   // Whether a placed bit goes into the bake: a bit that has a body of its own is drawn by the scope.
   static bool ChekForDraw(const MapBit& mb);
 

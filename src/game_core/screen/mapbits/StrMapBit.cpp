@@ -3,12 +3,12 @@
 #include "amap/MapBit.h"
 #include "amap/TileLook.h"
 #include "platform/physics/PhysBody.h"
-#include "sys/RoundRandom.h"
+#include "sys/GuiRandom.h"
 
 std::string StrMapBit::PictureName(const MapBit& mb) { return "b" + TileLook::PictureKey(mb); }
 
 StrMapBit::StrMapBit(MapBit& mb, const Room& room)
-    : Pixmage(PictureName(TileLook::Decorate(TileLook::Settle(mb, RoundRandom::Num), room, RoundRandom::Num))) {
+    : Pixmage(PictureName(TileLook::Decorate(TileLook::Settle(mb, GuiRandom::Num), room, GuiRandom::Num))) {
   name = mb.name;
   static const Bit none;
   const Bit& b = mb.bit ? *mb.bit : none;

@@ -33,6 +33,6 @@ void LockerPop::Open() {
   auto keep_me = shared_from_this();  // the back function takes it off the stage
   std::shared_ptr<OnsScript> run = std::move(script);
   script.reset();
-  if (Game::g && Game::g->logic) Game::g->logic->BackButton();
+  if (Logic* logic = Logic::Now()) logic->BackButton();
   if (run) run->Excute();
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Game.h"
-#include "game_core/gui/GuiRandom.h"
+#include "sys/GuiRandom.h"
 #include "menu/elements/ButtonBD.h"
 #include "platform/app/App.h"
 #include "sys/Disk.h"

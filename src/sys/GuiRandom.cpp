@@ -1,4 +1,4 @@
-#include "game_core/gui/GuiRandom.h"
+#include "sys/GuiRandom.h"
 
 #include <chrono>
 #include <cmath>

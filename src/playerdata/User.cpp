@@ -186,7 +186,13 @@ void User::ReadFromServerVersion(const nlohmann::json& lv) {
   // last upload and must not be lost to it.
   if (!std::isnan(t) && !std::isnan(v) && server_time > profile->time_qv &&
       RecordFields::ToInt32(v) >= profile->data_version) {
+    std::string id = profile->myid;
     profile->ReadJson(lv);
+    if (!SesnProfile::IsIdForm(profile->myid) && profile->myid != id) {
+      // The service's copy keeps this device's id when its own is no player id.
+      Sys::Out(SesnProfile::RefusedIdLine("the server profile's player id", profile->myid), "User");
+      profile->myid = id;
+    }
     profile->ChekMe();
     Sys::Out("Save succsesfully synced!", "User");
   } else {

@@ -36,7 +36,7 @@ class SesnProfile : public PlayerRecord {
   // True while the profile asks for the first-run reset: fewer than two runs or an older format. A newer
   // format is kept as it is.
   bool NeedsFirstRun() const;
-  // The id rule: an empty id, a placeholder one or one that is not in the id's form becomes a new one;
+  // The id rule: an empty id, "000", "mrv000" or one that is not in the id's form becomes a new one;
   // "000" in developer mode.
   void FixId();
   // A new 12-digit id from the UTC time t.

@@ -62,9 +62,10 @@ std::string SwapOneSymbol(const std::string& scrambled, const std::string& plain
   for (size_t ch = 0; ch < want && pos < scrambled.size(); ++ch) pos += size_t(ratt.road.find(scrambled[pos]) % 10) + 1;
   size_t n = ratt.road.find(scrambled[pos]) % 10;
   size_t last = pos + n;  // the units digit of the character's code
+  // Digits are the codes 48 to 57: one more, but "1" (49) becomes "0" and "9" (57) becomes "8".
   int d = int(ratt.road.find(scrambled[last]) % 10);
   std::string out = scrambled;
-  out[last] = ratt.rat[size_t(d == 9 ? 8 : d + 1)][0];
+  out[last] = ratt.rat[size_t(d == 9 ? 8 : d == 7 ? 6 : d + 1)][0];
   return out;
 }
 }  // namespace

@@ -10,7 +10,7 @@ class NoticePop : public MenuPop {
  public:
   static constexpr double WIDTH = 150;
   static constexpr double PAD = 4;
-  static constexpr uint32_t BOX = 0x3D0300;
+  static constexpr uint32_t BOX = 0x6E1000;  // lighter than the dimmed page behind
 
   explicit NoticePop(std::vector<std::string> phrases) : phrases(std::move(phrases)) {}
   void Build() override;

@@ -458,21 +458,28 @@ TEST_F(Shops, HeroPageSavesWithUploadAtEveryChoiceAndWhenLeft) {
 }
 
 TEST_F(Shops, HeroPageVisitsLeaveNothingBehind) {
-  std::vector<std::weak_ptr<void>> left;
-  for (int visit = 0; visit < 10; ++visit) {
-    auto* setter = Open(visit % 3);
+  auto visit = [&](int hero, std::vector<std::weak_ptr<void>>* left) {
+    auto* setter = Open(hero);
     ASSERT_NE(setter, nullptr);
     ASSERT_TRUE(setter->u && setter->u->unit);
-    left.push_back(setter->weak_from_this());
-    left.push_back(setter->u);  // the preview and the unit its icon made
-    left.push_back(setter->u->unit);
+    if (left) {
+      left->push_back(setter->weak_from_this());
+      left->push_back(setter->u);  // the preview and the unit its icon made
+      left->push_back(setter->u->unit);
+    }
     ClickOn(In(setter->tabs.get(), "body"));
     run->h.KeyPress(27);  // back to the play page
     ASSERT_EQ(Menu().now, Page::PLAY);
     Steps(2);
-  }
-  for (size_t i = 0; i < left.size(); ++i) EXPECT_TRUE(left[i].expired()) << "visit " << i / 3 << ", object " << i % 3;
+  };
+  // Ten visits that keep nothing of the page, then what LeakSanitizer finds unreachable (a weak handle
+  // would still point into the block of what it watches, so none is kept meanwhile).
+  for (int i = 0; i < 10; ++i) visit(i % 3, nullptr);
   EXPECT_EQ(LeaksFound(), 0) << "LeakSanitizer found unreachable memory (it says what above)";
+  // And in every build: once the page has gone, so have the widget, the preview and the preview's unit.
+  std::vector<std::weak_ptr<void>> left;
+  for (int i = 0; i < 3; ++i) visit(i, &left);
+  for (size_t i = 0; i < left.size(); ++i) EXPECT_TRUE(left[i].expired()) << "visit " << i / 3 << ", object " << i % 3;
 }
 
 namespace {

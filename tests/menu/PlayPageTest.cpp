@@ -171,8 +171,9 @@ TEST_F(PlayPage, AMapThatCannotBePlayedStartsNoRoundAndThePlayerIsTold) {
     EXPECT_NE(line->GetText().find("cannot be played"), std::string::npos);
     EXPECT_LE(line->TextWidth(), NoticePop::WIDTH);
     EXPECT_EQ(Drawn(pop->keep.get(), 1, 1), 0xFF000000u | NoticePop::BOX) << "the pop-up shows";
+    std::weak_ptr<DisplayObject> shown = pop->weak_from_this();
     ClickOn(In(pop, "close"));
-    EXPECT_EQ(pop->Parent(), nullptr);
+    EXPECT_TRUE(shown.expired() || !shown.lock()->Parent()) << "the close button takes the pop-up off";
   }
   // A map that can be played still starts its round.
   Go(Page::PLAY);

@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchPage.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
 #include "platform/display/Renderer.h"
@@ -111,6 +112,7 @@ static void BM_TreeOverRawPair(benchmark::State& state) {
   state.counters["tree_ms"] = tree / double(state.iterations());
   state.counters["raw_ms"] = raw / double(state.iterations());
   state.counters["ratio"] = tree / raw;
+  state.counters["goal_ratio"] = 1.1;
 }
 BENCHMARK(BM_TreeOverRawPair)->Unit(benchmark::kMillisecond);
 
@@ -184,4 +186,4 @@ static void BM_DrawToPictureOverDrawPair(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawToPictureOverDrawPair)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench_page::Main(argc, argv, "bench_display"); }

@@ -1,34 +1,39 @@
-// One frame of a shipped room drawn by the field renderer (tiles, bake, units, background, weather,
-// light map; the HUD has nothing to show) in a 1920 x 1080 window, on the accelerated renderer
-// (SDL's OpenGL renderer on the offscreen video driver) and on the headless software renderer.
+// Frames of shipped rooms against the frame budget, on the headless software renderer (SDL's software
+// renderer over a surface: every headless run, and what the game falls back to without an accelerated
+// renderer) at 1344 x 756 and on the accelerated one (SDL's OpenGL renderer on the offscreen video driver)
+// at 1920 x 1080.
 //
-// Beside the tree's drawing pass stands the same list of texture copies (the same textures, source and
-// destination rectangles, blend modes and opacity, collected from the tree once) made by plain
-// SDL_RenderCopy calls on the same renderer: what drawing the frame costs with no tree at all, the limit
-// the tree competes with. The whole frame is one App::Step: events, the round's logic frame (physics,
-// the field's view with its light map, the sub-logics), frame events and drawing.
+// - WholeFrame: one App::Step of a running round: events, the round's logic frame (physics, the units,
+//   the field's view), frame events and drawing; the goal is the budget of a frame, 16.7 ms of CPU on the
+//   software renderer and 2 ms on the accelerated one.
+// - RoundStart: what the screen switch does behind its sheet (old screen cleaned, round made, first room
+//   entered) and the round's first frame; goal 100 ms. FirstFrame: that first frame alone, against the
+//   frame budget.
+// - TreeOverRaw: the tree's drawing pass beside the same texture copies, fills and quads made by plain
+//   SDL calls (what the tree handed to SDL, replayed with the same texture state): in turn in one loop,
+//   goal at most 1.1 times.
+// The heaviest shipped room is episode 4's "main" (outdoor, parallax background, rain, the most tiles
+// and units); episode 1's "cellar" is the lit cave (light map, fog).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <time.h>
 
-#include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchPage.h"
 #include "Game.h"
 #include "Main.h"
 #include "amap/Map.h"
-#include "game_core/Camera.h"
 #include "game_core/GrubwickTheGame.h"
-#include "game_core/Logic.h"
-#include "game_core/screen/Field.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
-#include "platform/display/CpuRenderer.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
+#include "platform/files/FileSystem.h"
+#include "playerdata/RoundStarter.h"
 #include "support/TempFolder.h"
 #include "sys/Display.h"
 #include "sys/ScreenGame.h"
@@ -36,186 +41,205 @@
 #include "sys/SysSettingsSaver.h"
 
 namespace {
-struct Copy {
-  Texture* texture;
-  SDL_Rect src, dst;
-  BlendMode blend;
-  bool smoothing;
-  Uint8 alpha;
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Where {
+  bool accelerated;
+  int episode;
+  const char* room;
+  int x, y;  // where the hero is put in that room; (0, 0): the round's own start
 };
+constexpr Where kEp4Soft{false, 4, "main", 0, 0}, kEp4Accel{true, 4, "main", 0, 0};
+constexpr Where kCaveSoft{false, 1, "cellar", 64, 144}, kCaveAccel{true, 1, "cellar", 64, 144};
 
-SDL_BlendMode Mode(BlendMode b) {
-  switch (b) {
-    case BlendMode::ADD: return SDL_BLENDMODE_ADD;
-    case BlendMode::MULTIPLY: return SDL_BLENDMODE_MUL;
-    default: return SDL_BLENDMODE_BLEND;
-  }
+std::string Episode(int n) {
+  return FileSystem::ReadBytes(std::string(GW_SOURCE_DATA_DIR) + "maps/zomtober/" + std::to_string(n) + ".xml")
+      .value_or("");
 }
 
-// The copies the tree makes, in drawing order (turned pictures as their upright bounding boxes).
-void Collect(DisplayObject& o, const Matrix2& world, const CpuRenderer::State& parent, std::vector<Copy>& out) {
-  if (!o.visible) return;
-  CpuRenderer::State st = CpuRenderer::ChildState(parent, o);
-  if (st.ct.alpha_mult <= 0) return;
-  std::vector<DrawItem> items;
-  DrawItem one;
-  if (o.GetDrawItem(one))
-    items.push_back(one);
-  else if (o.HasManyItems())
-    o.GetDrawItems(items);
-  for (const DrawItem& it : items) {
-    if (!it.texture) continue;
-    Matrix2 off;
-    off.tx = it.offset_x;
-    off.ty = it.offset_y;
-    Matrix2 m = off.Then(world);
-    IntRect r = it.region.width < 0 ? IntRect{0, 0, it.texture->width, it.texture->height} : it.region;
-    Point2 c[4] = {m.Apply({0, 0}), m.Apply({double(r.width), 0}), m.Apply({double(r.width), double(r.height)}),
-                   m.Apply({0, double(r.height)})};
-    double x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Point2& p : c) {
-      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
-    out.push_back({it.texture, {r.x, r.y, r.width, r.height},
-                   {int(std::lround(x0)), int(std::lround(y0)), int(std::lround(x1 - x0)), int(std::lround(y1 - y0))},
-                   st.blend, it.smoothing, Uint8(std::lround(std::clamp(st.ct.alpha_mult, 0.0, 1.0) * 255))});
-  }
-  if (o.IsContainer())
-    for (const auto& ch : static_cast<DisplayContainer&>(o).Children()) Collect(*ch, ch->LocalMatrix().Then(world), st, out);
-}
-
-std::string Read(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-// The first episode's round in a 1920 x 1080 window, entered into one of its rooms.
-struct RoomScene {
+// The game started to its menu in a window of the renderer's size, then a round of the episode.
+struct Scene {
   TempFolder tmp;
-  std::vector<Copy> copies;
-  int tiles = 0, units = 0;
+  Where where;
+  std::string text;
 
-  RoomScene(bool accelerated, const std::string& room, int hx, int hy) {
-    setenv("SDL_VIDEODRIVER", accelerated ? "offscreen" : "dummy", 1);
+  explicit Scene(const Where& w) : where(w), text(Episode(w.episode)) {
+    setenv("SDL_VIDEODRIVER", w.accelerated ? "offscreen" : "dummy", 1);
     DeviceFacts& f = Device::Facts();
     f.folder_app = GW_SOURCE_DATA_DIR;
     f.folder_documents = tmp.path + "docs/";
     f.folder_storage = tmp.path + "store/";
-    f.screen_width = 2560;  // a 1920 x 1080 window fits on it
+    f.screen_width = 2560;  // both windows fit on it
     f.screen_height = 1440;
     f.language = "en";
-    f.headless = !accelerated;
+    f.headless = !w.accelerated;
     f.injected = true;
     Sys::log_sink = [](const std::string&) {};
     AppOptions o;
-    o.headless = !accelerated;
+    o.headless = !w.accelerated;
     App::Get().Start(o);
     Main::Start("pc");
     for (int i = 0; i < 200 && !Game::mainMenu; ++i) App::Get().Step();
-    Sys::settings->screen_width = 1920;
-    Sys::settings->screen_hight = 1080;
+    Sys::settings->screen_width = w.accelerated ? 1920 : 1344;
+    Sys::settings->screen_hight = w.accelerated ? 1080 : 756;
     Sys::settings->screen_fullscreen = false;
     Sys::screen->SetScreen();
-    // What the screen switch does behind its sheet, then the round of the episode.
-    Sys::Clean();
-    Game::Clean(false);
-    Game::screen->SetSizes();
-    Game::g.Make(Read(std::string(GW_SOURCE_DATA_DIR) + "maps/zomtober/1.xml"), nullptr, true);
-    GrubwickTheGame& g = *Game::g;
-    g.SwitchRoom(room, hx, hy);
-    g.logic->camera->SetTarget(hx, hy);  // what the player logic asks of the camera every frame
-    for (int i = 0; i < 120; ++i) App::Get().Step();
-    // What the screen scope reports once the view stands: every tile and unit within it gets its picture.
-    const Camera& cam = *g.logic->camera;
-    Rect2 scope{cam.x, cam.y, Game::screen->game_width + 5.0, Game::screen->game_hight + 5.0};
-    g.map->ForEachMapBit([&](const MapBitPtr& mb) {
-      if (!mb->f_me || mb->z == Map::LAYER_LOGIC || mb->visual) return;
-      if (mb->x * 16 + 16 < scope.x || mb->x * 16 > scope.x + scope.width || mb->y * 16 + 16 < scope.y ||
-          mb->y * 16 > scope.y + scope.height)
-        return;
-      g.field->MapBitField(*mb, true);
-      ++tiles;
-    });
-    for (const UnitPtr& u : g.map->room->units)
-      if (u && scope.Contains(u->x, u->y)) {
-        g.field->UnitField(*u, true);
-        ++units;
-      }
-    for (int i = 0; i < 5; ++i) App::Get().Step();
-    Stage& st = *App::Get().GetStage();
-    Collect(st, st.LocalMatrix(), CpuRenderer::State{}, copies);
+    App::Get().Step();
   }
-  ~RoomScene() {
+  ~Scene() {
     Sys::ResetForTests();
     App::Get().Shutdown();
   }
+  // What the switch does once its sheet is opaque: the old screen cleaned, the round made.
+  void MakeRound() {
+    Sys::Clean();
+    Game::Clean(false);
+    Game::screen->SetSizes();
+    Game::g.Make(text, std::make_shared<RoundStarter>(40), true);
+  }
+  void Play(int frames) {
+    MakeRound();
+    if (where.x != 0 || where.y != 0) Game::g->SwitchRoom(where.room, where.x, where.y);
+    for (int i = 0; i < frames; ++i) App::Get().Step();
+  }
+  double Goal() const { return where.accelerated ? 2.0 : 16.7; }
 };
 
-void Counters(benchmark::State& state, const RoomScene& s) {
-  state.counters["copies"] = double(s.copies.size());
-  state.counters["tiles"] = s.tiles;
+void Counters(benchmark::State& state, size_t copies) {
+  state.counters["draws"] = double(copies);  // copies, fills and quads handed to SDL
   state.counters["stage_w"] = App::Get().GetStage()->StageWidth();
+  state.counters["tiles"] = Game::g && Game::g->map ? double(Game::g->map->room->TileCount()) : 0;
+  state.counters["units"] = Game::g && Game::g->map ? double(Game::g->map->room->units.size()) : 0;
 }
 
-void WholeFrame(benchmark::State& state, bool accelerated, const char* room, int x, int y) {
-  RoomScene s(accelerated, room, x, y);
-  for (auto _ : state) App::Get().Step();
-  Counters(state, s);
-}
-
-void TreeDraw(benchmark::State& state, bool accelerated, const char* room, int x, int y) {
-  RoomScene s(accelerated, room, x, y);
+size_t CopiesOfAFrame() {
+  std::vector<Renderer::CopyRecord> log;
   Renderer& r = *App::Get().GetRenderer();
-  Stage& st = *App::Get().GetStage();
-  for (auto _ : state) {
-    r.DrawFrame(st);
-    SDL_RenderFlush(r.Native());
-  }
-  Counters(state, s);
+  r.LogCopies(&log);
+  r.DrawFrame(*App::Get().GetStage());
+  SDL_RenderFlush(r.Native());
+  r.LogCopies(nullptr);
+  return log.size();
 }
 
-void RawCopies(benchmark::State& state, bool accelerated, const char* room, int x, int y) {
-  RoomScene s(accelerated, room, x, y);
+void WholeFrame(benchmark::State& state, Where w) {
+  Scene s(w);
+  s.Play(120);
+  for (auto _ : state) App::Get().Step();
+  Counters(state, CopiesOfAFrame());
+  state.counters["goal_cpu_ms"] = s.Goal();
+}
+
+void RoundStart(benchmark::State& state, Where w) {
+  Scene s(w);
+  s.Play(5);
+  double first = 0;
+  for (auto _ : state) {
+    s.MakeRound();
+    const double a = CpuMs();
+    App::Get().Step();
+    first += CpuMs() - a;
+  }
+  state.counters["first_frame_cpu_ms"] = first / double(state.iterations());
+  state.counters["goal_cpu_ms"] = 100;
+  Counters(state, CopiesOfAFrame());
+}
+
+void FirstFrame(benchmark::State& state, Where w) {
+  Scene s(w);
+  s.Play(5);
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.MakeRound();
+    state.ResumeTiming();
+    App::Get().Step();
+  }
+  state.counters["goal_cpu_ms"] = s.Goal();
+  Counters(state, CopiesOfAFrame());
+}
+
+void TreeOverRaw(benchmark::State& state, Where w) {
+  Scene s(w);
+  s.Play(120);
   Renderer& r = *App::Get().GetRenderer();
   SDL_Renderer* sdl = r.Native();
-  std::vector<SDL_Texture*> natives;
-  for (const Copy& c : s.copies) natives.push_back(r.Upload(*c.texture));
+  Stage& st = *App::Get().GetStage();
+  std::vector<Renderer::CopyRecord> copies;
+  r.LogCopies(&copies);
+  r.DrawFrame(st);
+  SDL_RenderFlush(sdl);
+  r.LogCopies(nullptr);
+  const uint32_t c = st.Color();
+  double tree = 0, raw = 0;
   for (auto _ : state) {
-    SDL_SetRenderDrawColor(sdl, 0x74, 0xAF, 0xD7, 255);
+    const double a = CpuMs();
+    r.DrawFrame(st);
+    SDL_RenderFlush(sdl);
+    const double b = CpuMs();
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, Uint8(c >> 16), Uint8(c >> 8), Uint8(c), 255);
     SDL_RenderClear(sdl);
     SDL_Texture* last = nullptr;
-    for (size_t i = 0; i < s.copies.size(); ++i) {
-      const Copy& c = s.copies[i];
-      SDL_Texture* t = natives[i];
-      if (!t) continue;
-      if (t != last) {  // the tree sets texture state only when it changes, and so does this loop
-        SDL_SetTextureBlendMode(t, Mode(c.blend));
-        SDL_SetTextureScaleMode(t, c.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        last = t;
+    for (const Renderer::CopyRecord& k : copies) {
+      if (k.kind == Renderer::CopyRecord::FILL) {
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BlendMode(k.sdl_blend));
+        SDL_SetRenderDrawColor(sdl, Uint8(k.color >> 16), Uint8(k.color >> 8), Uint8(k.color), Uint8(k.color >> 24));
+        const SDL_FRect d{k.dst_x, k.dst_y, k.dst_w, k.dst_h};
+        SDL_RenderFillRectF(sdl, &d);
+        continue;
       }
-      SDL_SetTextureAlphaMod(t, c.alpha);
-      SDL_RenderCopy(sdl, t, &c.src, &c.dst);
+      if (k.kind == Renderer::CopyRecord::QUAD) {
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i)
+          v[i] = {{k.quad[i][0], k.quad[i][1]}, {k.r, k.g, k.b, k.a}, {k.quad[i][2], k.quad[i][3]}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(sdl, k.texture, v, 4, idx, 6);
+        last = nullptr;
+        continue;
+      }
+      if (k.texture != last) {  // texture state set when the texture changes, as the tree does
+        SDL_SetTextureBlendMode(k.texture, SDL_BlendMode(k.sdl_blend));
+        SDL_SetTextureScaleMode(k.texture, k.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        last = k.texture;
+      }
+      SDL_SetTextureColorMod(k.texture, k.r, k.g, k.b);
+      SDL_SetTextureAlphaMod(k.texture, k.a);
+      const SDL_Rect src{k.src_x, k.src_y, k.src_w, k.src_h};
+      if (w.accelerated) {
+        const SDL_FRect dst{k.dst_x, k.dst_y, k.dst_w, k.dst_h};
+        SDL_RenderCopyF(sdl, k.texture, &src, &dst);
+      } else {
+        const SDL_Rect dst{int(k.dst_x), int(k.dst_y), int(k.dst_w), int(k.dst_h)};
+        SDL_RenderCopy(sdl, k.texture, &src, &dst);
+      }
     }
     SDL_RenderFlush(sdl);
+    tree += b - a;
+    raw += CpuMs() - b;
   }
-  Counters(state, s);
+  state.counters["tree_cpu_ms"] = tree / double(state.iterations());
+  state.counters["raw_cpu_ms"] = raw / double(state.iterations());
+  state.counters["ratio"] = tree / raw;
+  state.counters["goal_ratio"] = 1.1;
+  Counters(state, copies.size());
 }
 }  // namespace
 
-// The outdoor room (parallax background, the most tiles) and the cave (light map and fog).
-BENCHMARK_CAPTURE(WholeFrame, accel_main, true, "main", 160, 144)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TreeDraw, accel_main, true, "main", 160, 144)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RawCopies, accel_main, true, "main", 160, 144)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeFrame, accel_cave, true, "room_0", 64, 144)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TreeDraw, accel_cave, true, "room_0", 64, 144)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RawCopies, accel_cave, true, "room_0", 64, 144)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeFrame, soft_main, false, "main", 160, 144)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TreeDraw, soft_main, false, "main", 160, 144)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RawCopies, soft_main, false, "main", 160, 144)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeFrame, soft_cave, false, "room_0", 64, 144)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TreeDraw, soft_cave, false, "room_0", 64, 144)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RawCopies, soft_cave, false, "room_0", 64, 144)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeFrame, soft_ep4_main, kEp4Soft)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeFrame, accel_ep4_main, kEp4Accel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoundStart, soft_ep4, kEp4Soft)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoundStart, accel_ep4, kEp4Accel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstFrame, soft_ep4, kEp4Soft)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstFrame, accel_ep4, kEp4Accel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TreeOverRaw, soft_ep4_main, kEp4Soft)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TreeOverRaw, accel_ep4_main, kEp4Accel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeFrame, soft_ep1_cellar, kCaveSoft)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeFrame, accel_ep1_cellar, kCaveAccel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TreeOverRaw, soft_ep1_cellar, kCaveSoft)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TreeOverRaw, accel_ep1_cellar, kCaveAccel)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench_page::Main(argc, argv, "bench_field"); }

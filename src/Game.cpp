@@ -26,7 +26,9 @@
 #include "game_core/fzxphys/Fzx.h"
 #include "hard_inputs/FakeMouse.h"
 #include "hard_inputs/mmenu/MainMenuKB.h"
+#include "hard_inputs/editor/EditorKB.h"
 #include "map_editor/MapEditor.h"
+#include "map_editor/gui/field/FieldSWF.h"
 #include "menu/SmallMenu.h"
 #include "microgames/MicroGame.h"
 #include "multiplayer/Multiplayer.h"
@@ -56,6 +58,7 @@
 #include "sys/SysServices.h"
 #include "amap/Map.h"
 #include "game_core/screen/Field.h"
+#include "sys/LoremIpsumer.h"
 #include "sys/dev/DevOnLoad.h"
 #include "sys/floppy/Floppy.h"
 
@@ -120,8 +123,11 @@ void Game::WireServices() {
       sound->music->Stop();
     }
   });
-  Fill(s.install_input, [](int target) {  // the editor's input object joins here
-    if (target != Executer::MAIN_MENU || !Sys::hardInput) return;
+  WireEditor();
+  Fill(s.install_input, [](int target) {
+    if (!Sys::hardInput) return;
+    if (target == Executer::EDITOR) return Sys::hardInput->SetInputObject(std::make_shared<EditorKB>());
+    if (target != Executer::MAIN_MENU) return;
     Sys::hardInput->SetInputObject(std::make_shared<MainMenuKB>());
     Sys::hardInput->SetBackFunction([] {
       if (mainMenu) mainMenu->GoToPrevPage();
@@ -146,7 +152,6 @@ void Game::WireServices() {
     return std::make_shared<RoundStarter>(found->native_pack ? 10 : 20, found, episode);
   });
   Fill(s.new_starter, [](int type) { return std::make_shared<RoundStarter>(type); });
-  Fill(s.make_editor, [](bool debug) { editor.Make(debug); });
   Fill(s.make_menu, [](int page) {
     mainMenu.Make();
     mainMenu->GoToPage(page);
@@ -169,7 +174,9 @@ void Game::WireServices() {
   });
   Fill(s.fake_mouse, [] { return !user || user->settings.fake_mouse; });
   Fill(s.pad_id, [] { return user ? user->pad.pad_id : std::string(); });
+  // Developer tools.
   Fill(s.dev_on_load, [] { DevOnLoad(); });
+  Fill(s.font_test, [] { LoremIpsumer(); });
   // A running or paused round pauses and shows its pause pop-up; a won or lost one stays as it is.
   Fill(s.deactivated, [] {
     if (g && g->logic) g->logic->BackButton(true);
@@ -193,8 +200,6 @@ void Game::WireServices() {
     if (user) user->settings.light_quality = q;
   });
   Fill(m.GameRoom, []() -> std::shared_ptr<Room> { return g && g->map ? g->map->room : nullptr; });
-  Fill(m.EditorRoom, [] { return std::shared_ptr<Room>(); });  // the editor's current room joins here
-  Fill(m.DrawLightIcon, [](const Light&) {});                  // the editor's light icons join here
   Fill(m.Mult, [] { return Gh::MULT; });
   Fill(m.PlayerId, [] { return user && user->profile ? user->profile->myid : std::string(); });
 
@@ -296,6 +301,17 @@ void Game::WireServices() {
     MicroGame::resume_round = [] {
       if (g && g->logic) g->logic->Pause(false);
     };
+}
+
+void Game::WireEditor() {
+  SysServices& s = SysServices::services;
+  Fill(s.make_editor, [](bool debug) { editor.Make(debug); });
+  MapServices& m = MapServices::services;
+  // The light map of the editor's view: the room it shows, and an icon for every room light it draws.
+  Fill(m.EditorRoom, []() -> std::shared_ptr<Room> { return editor && editor->map ? editor->map->room : nullptr; });
+  Fill(m.DrawLightIcon, [](const Light& light) {
+    if (editor && editor->fieldX) editor->fieldX->DrawLightIcon(light);
+  });
 }
 
 void Game::UnwireServices() {

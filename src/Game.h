@@ -55,6 +55,8 @@ class Game {
   // Installs every slot of SysServices, MapServices and PartsServices that is still empty (a stand-in that a
   // test set is kept). Main::Start and InitGame call it.
   static void WireServices();
+  // The editor's part of the wiring (its screen, its input object, the light map's editor room and icons).
+  static void WireEditor();
   // Empties every slot of the three Services structs.
   static void UnwireServices();
   static void Clean(bool total = false);

@@ -123,7 +123,8 @@ KKKKKKKKKKKKKKyoK.....
 .............KK.......
 """
 
-# Small glyphs, 3 x 5, drawn 4 pixels apart.
+# Small glyphs, 3 x 5, drawn 4 pixels apart. Floating texts are the coins won, "p" and the number, so
+# the glyph of "p" is a plus sign; TestPin's "x" + "p" + "y" reads as two numbers either side of it.
 GLYPHS = {
     "0": ["WWW", "W.W", "W.W", "W.W", "WWW"],
     "1": [".W.", "WW.", ".W.", ".W.", "WWW"],
@@ -135,7 +136,7 @@ GLYPHS = {
     "7": ["WWW", "..W", ".W.", ".W.", ".W."],
     "8": ["WWW", "W.W", "WWW", "W.W", "WWW"],
     "9": ["WWW", "W.W", "WWW", "..W", "WWW"],
-    "p": ["yyy", "y.y", "yyy", "y..", "y.."],
+    "p": ["...", ".y.", "yyy", ".y.", "..."],  # the plus a coin text leads with ("p" + coins: +40)
 }
 
 

@@ -134,18 +134,23 @@ def bits():
                 lad[y][x] = (150, 110, 65, 255)
     png(os.path.join(b, "ldr", "sprites", "wlwdn.png"), 16, 16, lad)
 
+    # The door is two cells high, taller than a hero (21 pixels with his hat): placed on the cell over a
+    # floor, it stands on the floor and reaches into the cell above (off_y lifts it by one cell).
     write_xml(os.path.join(b, "drs", "doors.xml"), "bits", [
-        ("cavehoblin", [("group", "deco")], []),
+        ("cavehoblin", [("group", "deco")], [("off_y", "-16")]),
         ("lampcave", [("group", "deco")], [("on_load", "map add light 0:0xffcc77::1:0.3:3:3")]),
     ])
-    door = blank(16, 16)
-    for y in range(16):
+    stone, wood, dark = (110, 100, 95, 255), (45, 30, 20, 255), (30, 20, 14, 255)
+    door = blank(16, 32)
+    top = 4  # the top of the arch; the door is 28 pixels high
+    for y in range(top, 32):
         for x in range(2, 14):
-            arch = y >= 3 or (x - 7.5) ** 2 + (y - 3) ** 2 <= 30
-            if arch:
-                door[y][x] = (45, 30, 20, 255) if 4 <= x < 12 and y >= 4 else (110, 100, 95, 255)
-    door[10][10] = (230, 200, 60, 255)
-    png(os.path.join(b, "drs", "sprites", "cavehoblin.png"), 16, 16, door)
+            if y >= top + 4 or (x - 7.5) ** 2 + (y - top - 4) ** 2 <= 30:
+                door[y][x] = stone
+            if 4 <= x < 12 and (y >= top + 5 or (x - 7.5) ** 2 + (y - top - 5) ** 2 <= 14):
+                door[y][x] = dark if x in (6, 9) else wood  # planks
+    door[20][10] = (230, 200, 60, 255)  # the knob, at a hero's hand
+    png(os.path.join(b, "drs", "sprites", "cavehoblin.png"), 16, 32, door)
     lamp = blank(16, 16)
     for y in range(0, 6):
         lamp[y][7] = lamp[y][8] = (60, 60, 60, 255)

@@ -280,14 +280,19 @@ GUNS = {  # name -> (length, barrel, colour, magazine, stock, kind)
 SHOP = list(GUNS)[:22]
 
 
-def gun_picture(name, scale):
+def gun_picture(name, scale, hand=False):
+    """The shop picture keeps a row free above the gun; the hand picture starts at its top row, because a
+    hero holds it by its top-left corner (the gun's hand point, level with the hero's hands)."""
     length, barrel, rgb, mag, stock, kind = GUNS[name]
     c = rgb + (255,)
     w, h = (length + 3) * scale, 7 * scale
     px = blank(w, h)
+    up = 1 if hand else 0
 
     def box(x, y, bw, bh, colour):
-        fill(px, x * scale, y * scale, bw * scale, bh * scale, colour)
+        top = max(0, y - up)
+        bh -= top - (y - up)
+        fill(px, x * scale, top * scale, bw * scale, bh * scale, colour)
 
     body_len = length - barrel
     box(1, 2, body_len, 2, c)                                  # receiver
@@ -485,7 +490,7 @@ def main():
         png(os.path.join(TEX, "stripe", "lv%d.png" % rank), 21, 14, stripe(rank))
 
     for name in GUNS:
-        px, w, h = gun_picture(name, 1)
+        px, w, h = gun_picture(name, 1, hand=True)
         png(os.path.join(TEX, "weapon", name + ".png"), w, h, px)
     for name in SHOP:
         px, w, h = gun_picture(name, 2)

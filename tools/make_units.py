@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes data/units/: prototypes, unit files, skins, patterns and the skeleton "man" (original pixel art).
+"""Writes data/units/: prototypes, unit files, skins, patterns and the skeletons "man" and "bigbot" (original
+pixel art).
 
 Standard library only. Run from anywhere: python3 tools/make_units.py
 """
@@ -119,35 +120,112 @@ def frames():
     return out
 
 
+# The hands hang to the pivot's height (16), where the guns' hand points put their hand pictures.
 JOINTS = {  # top-middle point of each limb in the frame
-    "head": (13.5, 1), "body": (12, 8), "arm_b": (11.5, 9), "arm_f": (12.5, 9), "leg_b": (11, 15), "leg_f": (13, 15),
+    "head": (13.5, 1), "body": (12, 8), "arm_b": (11.5, 10), "arm_f": (12.5, 10), "leg_b": (11, 15), "leg_f": (13, 15),
 }
 
 
-def skeleton_xml():
-    lines = ["<man>", "  <settings>"]
-    for k, v in (("bm_width", FRAME_W), ("bm_height", FRAME_H), ("body_width", 10), ("body_height", 14),
-                 ("pivot_x", 12), ("pivot_y", 16)):
+def skeleton_xml(root="man", settings=None, limbs=None, joints=None, poses=None):
+    """A skeleton file: the frame and body sizes, the limbs cut from the skin and every frame's limbs
+    turned about their joints (the man's by default)."""
+    settings = settings or (("bm_width", FRAME_W), ("bm_height", FRAME_H), ("body_width", 10), ("body_height", 14),
+                            ("pivot_x", 12), ("pivot_y", 16))
+    limbs, joints, poses = limbs or LIMBS, joints or JOINTS, poses or frames()
+    lines = ["<%s>" % root, "  <settings>"]
+    for k, v in settings:
         lines.append("    <%s>%s</%s>" % (k, v, k))
     lines.append("  </settings>")
     lines.append("  <cut>")
-    for n, x, y, w, h in LIMBS:
+    for n, x, y, w, h in limbs:
         lines.append('    <part name="%s" x="%d" y="%d" width="%d" height="%d"/>' % (n, x, y, w, h))
     lines.append("  </cut>")
     lines.append("  <frames>")
-    for label, rot in frames():
+    for label, rot in poses:
         lines.append('    <frame label="%s">' % label)
-        for n, x, y, w, h in LIMBS:
+        for n, x, y, w, h in limbs:
             deg = rot.get(n, 0)
-            jx, jy = JOINTS[n]
+            jx, jy = joints[n]
             c, s = math.cos(math.radians(deg)), math.sin(math.radians(deg))
             # The limb turns about its top-left corner; place that corner so the top middle meets the joint.
             tx, ty = jx - c * w / 2, jy - s * w / 2
             lines.append('      <%s x="%s" y="%s" rotation="%s"/>' % (n, round(tx, 2), round(ty, 2), round(deg, 1)))
         lines.append("    </frame>")
     lines.append("  </frames>")
-    lines.append("</man>")
+    lines.append("</%s>" % root)
     return "\n".join(lines) + "\n"
+
+
+# The skeleton "bigbot": a walking robot of the man's body size (20 x 28, the frame's own size, so it stands
+# on its body's bottom edge) with a jet pack on its back. Its visual puffs smoke at 4 pixels in front of
+# its middle and 9 behind it, at its feet: the front foot's jet and the pack's nozzle.
+BOT_LIMBS = [  # name, x, y, w, h in the skin sheet; drawn in this order
+    ("jet", 0, 0, 5, 12),
+    ("leg_b", 5, 0, 4, 10),
+    ("arm_b", 9, 0, 3, 10),
+    ("body", 0, 12, 16, 11),
+    ("head", 0, 23, 12, 9),
+    ("leg_f", 12, 0, 4, 10),
+    ("arm_f", 16, 0, 3, 10),
+]
+BOT_SHEET_W, BOT_SHEET_H = 19, 32
+BOT_JOINTS = {  # top-middle point of each limb in the 28 x 28 frame, facing right
+    "jet": (4.5, 15), "leg_b": (11, 18), "arm_b": (7.5, 10), "body": (14, 8), "head": (14, 0), "leg_f": (17, 18),
+    "arm_f": (21.5, 10),
+}
+
+
+def bot_frames():
+    out = [("stand_00", {}),
+           ("up_00", {"leg_b": 15, "leg_f": -20, "arm_b": 40, "arm_f": -40}),
+           ("down_00", {"leg_b": -15, "leg_f": 15, "arm_b": 110, "arm_f": -110})]
+    for i in range(6):
+        a = 25 * math.sin(i / 6 * 2 * math.pi)
+        out.append(("run_%02d" % i, {"leg_b": a, "leg_f": -a, "arm_b": -a * 0.6, "arm_f": a * 0.6}))
+    return out
+
+
+def bot_skin():
+    """The robot's limbs, each in its own cell of the sheet with its own outline."""
+    dark, steel, plate, joint = (30, 30, 35, 255), (95, 100, 115, 255), (120, 125, 140, 255), (70, 75, 85, 255)
+    sheet = blank(BOT_SHEET_W, BOT_SHEET_H)
+
+    def part(name, draw):
+        _, x0, y0, w, h = next(l for l in BOT_LIMBS if l[0] == name)
+        px = blank(w, h)
+        draw(px, w, h)
+        for y in range(h):
+            sheet[y0 + y][x0:x0 + w] = px[y]
+
+    def head(px, w, h):
+        fill(px, 1, 1, w - 2, h - 2, plate)
+        fill(px, 4, 3, 6, 3, (250, 80, 60, 255))  # the visor, looking ahead
+        fill(px, 9, 3, 1, 3, (255, 170, 150, 255))
+        px[:] = outline(px, dark)
+
+    def body(px, w, h):
+        fill(px, 1, 1, w - 2, h - 2, steel)
+        fill(px, 1, 1, w - 2, 1, plate)
+        fill(px, 7, 3, 4, 4, (255, 190, 60, 255))  # the core
+        px[:] = outline(px, dark)
+
+    def limb(px, w, h):  # arms and legs: a plate with a dark end (hand, foot)
+        fill(px, 0, 0, w, h, joint)
+        fill(px, 0, 0, 1, h, shade(joint, 1.2))
+        fill(px, 0, h - 2, w, 2, dark)
+
+    def jet(px, w, h):
+        fill(px, 1, 0, w - 2, h - 3, (150, 150, 160, 255))
+        fill(px, 1, 0, 1, h - 3, (185, 185, 195, 255))
+        fill(px, 0, h - 3, w, 3, (60, 60, 65, 255))  # the nozzle
+        fill(px, 1, h - 1, w - 2, 1, (255, 150, 60, 255))
+
+    part("head", head)
+    part("body", body)
+    for n in ("arm_b", "arm_f", "leg_b", "leg_f"):
+        part(n, limb)
+    part("jet", jet)
+    return sheet
 
 
 def box(w, h, base, band, seed):
@@ -200,6 +278,7 @@ def main():
                             ("allow_rotation", "false"), ("hp", "60"), ("on_death", "this blow 12"),
                             ("visual_type", "viewscale"), ("behaviour", "tourelle"), ("team", "bad"),
                             ("folder", "machines")], None),
+        ("bigbot", None, [("pack", "bots"), ("visual_type", "skeleton")], None),
     ])
 
     # Units.
@@ -210,14 +289,15 @@ def main():
         ("qv", "bonuses", [("light", "0:0xfff23b::0.8:0.2:1:1")], None),
     ])
     write_units(os.path.join(ROOT, "boxes.xml"), [
-        ("lootbox", "box", [("fx_ondeath", "boxblow")], None),
+        ("lootbox", "box", [("fx_ondeath", "bigblow")], None),
         ("magicchest", "box", [("hp", "60"), ("light", "0:0xacfff9::1:0.3:1:1")], None),
     ])
     write_units(os.path.join(ROOT, "zom.xml"), [
-        ("zomrouge", "man", [("team", "zombies"), ("behaviour", "walker"), ("speed", "60"), ("hp", "60"),
-                             ("folder", "zom"), ("on_hit", "this set sad")], None),
-        ("zombie", "man", [("team", "zombies"), ("behaviour", "walker"), ("speed", "50"), ("hp", "80"),
-                           ("folder", "zom")], None),
+        # Zombies shamble (30 px/s) and bite with the melee gun "zhit" when they reach the hero.
+        ("zomrouge", "man", [("team", "zombies"), ("weapon", "zhit"), ("behaviour", "walker"), ("speed", "30"),
+                             ("hp", "60"), ("folder", "zom"), ("on_hit", "this set sad")], None),
+        ("zombie", "man", [("team", "zombies"), ("weapon", "zhit"), ("behaviour", "walker"), ("speed", "30"),
+                           ("hp", "80"), ("folder", "zom")], None),
     ])
     write_units(os.path.join(ROOT, "solders.xml"), [
         ("susolder", "man", [("team", "bad"), ("weapon", "ak"), ("behaviour", "solder"), ("on_hit", "this set sad"),
@@ -256,11 +336,11 @@ def main():
         ("trolley", "car", [("speed", "90"), ("mass", "600"), ("visual_type", "basic")], [("rwx", "-10"), ("rwy", "6"), ("fwx", "10"),
                                                                 ("fwy", "6"), ("drive", "4")]),
     ])
-    # A big walking robot with a jet for short flights.
+    # A big walking robot with a jet for short flights, drawn from the skeleton named by its type.
     write_units(os.path.join(ROOT, "bots.xml"), [
-        ("bigbot", None, [("pack", "bots"), ("material", "steel"), ("mass", "400"), ("speed", "60"),
-                          ("motion", "walk_and_fly"), ("jet", "10"), ("allow_rotation", "false"), ("hp", "400"),
-                          ("team", "bad"), ("friction", "0.5"), ("folder", "bots")], None),
+        ("bigbot", "bigbot", [("pack", "bots"), ("material", "steel"), ("mass", "400"), ("speed", "60"),
+                              ("motion", "walk_and_fly"), ("jet", "10"), ("allow_rotation", "false"),
+                              ("hp", "400"), ("team", "bad"), ("friction", "0.5"), ("folder", "bots")], None),
     ])
 
     # Skins of the men.
@@ -417,18 +497,12 @@ def main():
     fill(boat, 24, 0, 3, 4, (120, 120, 130, 255))
     png(os.path.join(sk, "transport", "boat.png"), 40, 12, outline(boat, (40, 25, 15, 255)))
 
-    bot = blank(20, 28)
-    fill(bot, 4, 0, 12, 9, (120, 125, 140, 255))
-    fill(bot, 6, 3, 8, 3, (250, 80, 60, 255))
-    fill(bot, 2, 9, 16, 11, (95, 100, 115, 255))
-    fill(bot, 0, 11, 2, 7, (70, 75, 85, 255))
-    fill(bot, 18, 11, 2, 7, (70, 75, 85, 255))
-    fill(bot, 4, 20, 4, 8, (70, 75, 85, 255))
-    fill(bot, 12, 20, 4, 8, (70, 75, 85, 255))
-    fill(bot, 8, 12, 4, 4, (255, 190, 60, 255))
-    png(os.path.join(sk, "bots", "bigbot.png"), 20, 28, outline(bot, (30, 30, 35, 255)))
+    png(os.path.join(sk, "bots", "bigbot.png"), BOT_SHEET_W, BOT_SHEET_H, bot_skin())
 
     write_text(os.path.join(ROOT, "skeletons", "man.xml"), skeleton_xml())
+    write_text(os.path.join(ROOT, "skeletons", "bigbot.xml"),
+               skeleton_xml("bigbot", (("bm_width", 28), ("bm_height", 28), ("body_width", 20), ("body_height", 28),
+                                       ("pivot_x", 14), ("pivot_y", 14)), BOT_LIMBS, BOT_JOINTS, bot_frames()))
 
 
 if __name__ == "__main__":

@@ -301,8 +301,10 @@ def ep1():
     m.tile(60, F - 3, "grf.blds1")
     # The cellar door.
     door_x = door(e, m, 74, F, "cellar", cx(3), stand(10))
-    for i, col in enumerate([12, 22, 30, 45, 60, 74]):
-        m.tile(col, F - 1, "lgc.waypoint", str(i + 1))
+    # The guide arrow's stops, each where the hero passes within reach of it: on the floor, on the first
+    # step's top, past the pit, on the tower's top, and at the door.
+    for i, (col, row) in enumerate([(12, F - 1), (21, F - 3), (34, F - 1), (45, F - 9), (60, F - 1), (74, F - 1)]):
+        m.tile(col, row, "lgc.waypoint", str(i + 1))
     m.cells(80, F - 3, 2, 3, on_player_touch="map test dae")  # the developers' marker, once
     c = e.room("cellar", light=0x9A9A9A, background=CAVE, stage=0x101010, weather="wthr_fog")
     shell(c, 24, 10, ceiling=2, wall="brk.cave", ground="brk.cave")
@@ -370,24 +372,25 @@ def ep2():
     m.fill(76, F - 2, 90, F - 1, "wls.dirt").fill(74, F - 1, 75, F - 1, "wls.dirt")
     m.unit("zombie", cx(84), stand(F - 2)).unit("zomrouge", cx(88), stand(F - 2))
     m.cells(20, F - 3, 50, 3, on_load="map unit set newskin")  # the street's zombies, each in its own shirt
+    # Zombies bite whoever they touch: the plan shoots them from a little way off.
     read(e, fire_board)
     read(e, rack)
     e.step("walk", cx(13))
     e.step("shoot", "lootbox")
     e.step("walk", cx(18))
-    e.step("shoot", "zombie")
+    e.step("shoot", "zombie", 40)
     e.step("walk", cx(36))
-    e.step("shoot", "zombie")
+    e.step("shoot", "zombie", 40)
     e.step("walk", cx(46))
-    e.step("shoot", "zomrouge")
+    e.step("shoot", "zomrouge", 40)
     e.step("shoot", "lootbox")
     e.step("shoot", "magicchest")
     e.step("walk", cx(64))
     e.step("walk", cx(70))
     e.step("leap", cx(75))
     e.step("leap", cx(78))
-    e.step("shoot", "zombie")
-    e.step("shoot", "zomrouge")
+    e.step("shoot", "zombie", 40)
+    e.step("shoot", "zomrouge", 40)
     e.step("win")
     return e
 
@@ -400,8 +403,11 @@ def ep3():
     m.tile(3, F - 1, "lgc.aaa")
     sw = board(m, 6, F, "map info zt_switch kss")
     m.fill(28, F - 1, 29, F - 1, "wls.steel").fill(50, F - 1, 51, F - 1, "wls.steel")  # sandbags
-    m.unit("susolder", cx(38), stand(F)).unit("susolder", cx(60), stand(F))
-    m.unit("lootbox", cx(44), F * CELL - 8).unit("lootbox", cx(66), F * CELL - 8)
+    # Each soldier stands well past the sandbags before him, so that the hero who hops them has room to
+    # shoot first (a soldier notices only a hero on his right, and his rifle does the rest), and the loot
+    # box of his stretch comes before him.
+    m.unit("susolder", cx(42), stand(F)).unit("susolder", cx(62), stand(F))
+    m.unit("lootbox", cx(33), F * CELL - 8).unit("lootbox", cx(55), F * CELL - 8)
     m.cells(30, F - 3, 40, 3, on_load="map unit set timer")
     if have("tourelle_ak"):  # a gun turret by the barracks, and one that lost its gun
         m.unit("tourelle_ak", cx(76), F * CELL - 7)
@@ -412,16 +418,17 @@ def ep3():
     m.fill(82, F - 6, 96, F - 6, "wls.steel")
     m.ladder(81, F - 6, F - 1)
     m.tile(92, F - 7, "lgc.winpoint")
-    for i, col in enumerate([20, 45, 70, 81, 89]):
+    for i, col in enumerate([20, 45, 72, 81, 89]):  # each where the hero stands on his way (72: before the turret)
         m.tile(col, F - 1 if col < 85 else F - 7, "lgc.waypoint", str(i + 1))
+    # Shots leave the gun's muzzle, past a foe the hero touches: the plan fights from a little way off.
     read(e, sw)
     e.step("switch")
     e.step("walk", cx(24))
-    e.step("shoot", "susolder")
+    e.step("shoot", "susolder", 40)
     e.step("switch")
     e.step("walk", cx(40))
     e.step("walk", cx(46))
-    e.step("shoot", "susolder")
+    e.step("shoot", "susolder", 40)
     if not have("tourelle_ak"):
         e.step("switch")
     e.step("walk", cx(64))
@@ -600,7 +607,8 @@ def ep7():
     m.trigger(26 * CELL, (F - 1) * CELL - 4, 2 * CELL, CELL + 4, 0, on_touch="that hit firetouch")  # the pipe's skin
     # An up-draft carries the hero over a high wall.
     m.fill(40, F - 10, 41, F - 1, "wls.steel")
-    m.cells(35, F - 13, 5, 13, on_frame="flowup")
+    # It ends a cell above the wall's top, so that it throws the hero no higher than the room's top.
+    m.cells(35, F - 11, 5, 11, on_frame="flowup")
     if have("trainartgun"):  # a train gun on a gantry calls a rocket on whoever the up-draft lifts above it
         m.fill(28, F - 8, 34, F - 8, "wls.steel").fill(28, F - 9, 28, F - 9, "wls.steel")
         m.fill(34, F - 9, 34, F - 9, "wls.steel")
@@ -923,7 +931,7 @@ def ep13():
     e.step("break", 41)
     e.step("walk", lever)
     e.step("action")
-    e.step("walk", cx(72))
+    e.step("walk", cx(73))  # from the last cell before the mine: the leap clears its block with room to spare
     e.step("leap", cx(80))
     e.step("walk", cx(85) + 8)
     e.step("action")

@@ -93,6 +93,7 @@ class MapXmlPrinter {
   void AttrReal(std::string_view key, double value);
   void Indent() {
     size_t n = stack_.size() * 2;
+    if (n == 0) return;  // the root: nothing to write, and a fresh printer has no buffer yet
     Room(n);
     std::memset(p_, ' ', n);
     p_ += n;

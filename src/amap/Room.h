@@ -56,7 +56,7 @@ class Room {
 
   explicit Room(const std::string& name = "main") : name(name) {}
 
-  void SetTag(int tag, int x, int y) { tags_.At(x, y) = TagCell{tag, true}; }
+  void SetTag(int tag, int x, int y);
   int GetTag(int x, int y) const;
   void ClearTag(int x, int y);
   int GetTagFromLive(double px, double py) const;
@@ -72,5 +72,17 @@ class Room {
     bool stored;
   };
   CellGrid<TagCell> tags_;
+  // The live tags as one table by column and row over the box of the grid's blocks, so that a read is
+  // one look-up however long the room is: units spread along a room read far apart, where the grid's
+  // neighbour hint misses and its search grows with the room. Placing a tag inside the box writes the
+  // table too; one outside drops it until enough reads have come to pay for building it again (a room
+  // being built reads little). Cells so far apart that the table would outgrow the grid keep the
+  // grid's own search.
+  void Reindex() const;
+  mutable std::vector<int32_t> live_;  // (x - live_x0_) * live_rows_ + (y - live_y0_)
+  mutable int64_t live_x0_ = 0, live_y0_ = 0, live_cols_ = 0, live_rows_ = 0;
+  mutable size_t reads_since_change_ = 0;
+  mutable bool live_ok_ = false;
+  int32_t* LiveCell(int x, int y) const;
 };
 using RoomPtr = std::shared_ptr<Room>;

@@ -228,6 +228,22 @@ void TileField::Walk(int z, const std::function<void(const TileRef&)>& fn) const
         if (b->cells[i].kind) fn(TileRef(this, &b->cells[i], col.x, b->y0 + i, z));
 }
 
+void TileField::Walk(int z, int x0, int y0, int x1, int y1, const std::function<void(const TileRef&)>& fn) const {
+  Layer* l = FindLayer(z);
+  if (!l || x1 < x0 || y1 < y0) return;
+  WalkGuard g(walks_);
+  const auto& cols = l->grid.Columns();
+  auto col = std::lower_bound(cols.begin(), cols.end(), x0, [](const auto& c, int x) { return c.x < x; });
+  for (; col != cols.end() && col->x <= x1; ++col)
+    for (const auto& b : col->blocks) {
+      if (b->y0 + Grid::kRows <= y0) continue;
+      if (b->y0 > y1) break;
+      const int from = std::max(0, y0 - b->y0), to = std::min(Grid::kRows - 1, y1 - b->y0);
+      for (int i = from; i <= to; ++i)
+        if (b->cells[i].kind) fn(TileRef(this, &b->cells[i], col->x, b->y0 + i, z));
+    }
+}
+
 void TileField::WalkTables(const std::function<void(int)>& open_layer, const std::function<void(int)>& open_column,
                            const std::function<void(const TileRef&)>& tile, const std::function<void()>& close) const {
   WalkGuard g(walks_);

@@ -90,6 +90,9 @@ class TileField {
   // (that throws): collect first, or use Map::ForEachMapBit, which walks a copy.
   void Walk(const std::function<void(const TileRef&)>& fn) const;
   void Walk(int z, const std::function<void(const TileRef&)>& fn) const;
+  // The tiles of layer z in columns x0 to x1 and rows y0 to y1 (inclusive), in the same order: a view of
+  // a big room touches only the columns and blocks it shows.
+  void Walk(int z, int x0, int y0, int x1, int y1, const std::function<void(const TileRef&)>& fn) const;
   // The same walk with the tables too: open_layer(z), then per column open_column(x), its tiles, close();
   // close() once more after the layer's columns. Empty tables are visited.
   void WalkTables(const std::function<void(int z)>& open_layer, const std::function<void(int x)>& open_column,

@@ -180,6 +180,8 @@ void Unit::ReadBarrels(Unit& u) {
   u.count_barrels = int(u.real_barrels->size());
 }
 
+std::string Unit::PictureKey(const Unit& u) { return u.name + "_" + std::to_string(u.skin); }
+
 void Unit::SetSkin(Unit& u) {
   if (u.visual_type == UnitVisualType::LRS2 || u.skins < 0) {
     u.skin = 0;

@@ -99,6 +99,9 @@ class Unit : public OnS {
   static void GetUnitCopy(Unit& unit, const Unit* from = nullptr);
   static void ReadBarrels(Unit& u);
   static void SetSkin(Unit& u);
+  // The key of the unit's picture in Bitmaps, its name and skin joined by "_" (every view names it so;
+  // the round's atlas name is "u" and the key).
+  static std::string PictureKey(const Unit& u);
   static void AllUnitsLoader();
   static void InitUnits(const FileTable& protos, const FileTable& units);
 

@@ -7,7 +7,7 @@
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
 #include "game_core/screen/Field.h"
-#include "game_core/screen/backs/IBackGpu.h"
+#include "amap/IBackGpu.h"
 #include "sys/ScreenGame.h"
 #include "sys/Wath.h"
 

@@ -19,6 +19,7 @@
 #include "parts/fx/FxMachine.h"
 #include "parts/skills/Skills.h"
 #include "parts/uman/Umanity.h"
+#include "platform/app/App.h"
 #include "platform/text/NumText.h"
 #include "playerdata/RoundStarter.h"
 #include "playerdata/User.h"
@@ -56,6 +57,9 @@ GrubwickTheGame::GrubwickTheGame(const std::string& map_text, std::shared_ptr<Ro
   GameIniter();
   if (field && Sys::screen && Sys::screen->str) Sys::screen->str->AddChild(field);
   RunRound();
+  // Built behind the loading sheet: the pictures reach the renderer now rather than in the first frame.
+  if (with_view && App::Get().Started())
+    App::Get().PreloadTextures(TextureAtlas::Current() ? TextureAtlas::Current()->textures : std::vector<TexturePtr>{});
 }
 
 GrubwickTheGame::GrubwickTheGame() = default;

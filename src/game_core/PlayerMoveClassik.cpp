@@ -14,6 +14,11 @@
 #include "game_core/fzxphys/Fzx.h"
 #include "platform/physics/PhysBody.h"
 
+namespace {
+// How near a wall counts as touching it (px): more than Chipmunk's contact slop, less than a pixel.
+constexpr double TOUCHING = 0.5;
+}  // namespace
+
 void PlayerMoveClassik::Frame(Unit& u) {
   GrubwickTheGame* g = Game::g;
   if (!u.f_body || !g || !g->fzx) return;
@@ -32,11 +37,15 @@ void PlayerMoveClassik::Frame(Unit& u) {
   }
   u.hang = false;
 
-  // 3. Horizontal; with the jet on, powered flight that cancels gravity.
+  // 3. Horizontal; with the jet on, powered flight that cancels gravity. A physics step moves the body
+  // first and adds its step of gravity after, so the velocity read here holds the gravity of the last
+  // step: taking it off before steering leaves the velocity the hero moved with, and with no input the
+  // damping brings that to rest (he hovers).
   if (!u.jet_on) {
     UnitMoveController::MoveH(u);
   } else {
     PhysVec v = body.Velocity();
+    v.y -= gravity;
     if (u.v_move != 0) {
       if (v.y * u.v_move < u.speed) v.y += u.speed * u.v_move * 0.2;
     } else {
@@ -44,16 +53,22 @@ void PlayerMoveClassik::Frame(Unit& u) {
     }
     body.SetVelocity(v);
     UnitMoveController::MoveH(u);
-    v = body.Velocity();
-    v.y -= gravity;
-    body.SetVelocity(v);
+  }
+  // A wall he touches on the side he pushes to takes the push, as in any platformer (boxes and other units
+  // he still shoves): pushed into a wall at every frame he would sink a few pixels into it (the solver
+  // gives back only part of an overlap a step) and catch on the seams between its tiles; he stands
+  // against it, and slides down it in the air.
+  if (u.h_move != 0 && fzx.WallBeside(u, TOUCHING)) {
+    PhysVec v = body.Velocity();
+    if (v.x * u.h_move > 0) body.SetVelocity({0, v.y});
   }
 
   if (ladder_) {
-    // 4. Climbing; with no vertical input the hero stays put on the rungs.
+    // 4. Climbing; with no vertical input the hero stays put on the rungs: the step moves him with the
+    // velocity set here before its gravity comes in, so falling stops at 0.
     UnitMoveController::MoveV(u);
     PhysVec v = body.Velocity();
-    if (u.v_move == 0 && v.y > 0) v.y = -gravity;
+    if (u.v_move == 0 && v.y > 0) v.y = 0;
     if (u.h_move == 0) v.x *= 0.3;
     body.SetVelocity(v);
     if (u.v_move != 0 && u.h_move == 0 && !u.jump) {

@@ -81,6 +81,8 @@ void PlayerTrack::SaveTrack() {
   // The append rewrites the whole file atomically and refuses to replace a file it cannot read, so what
   // the track uploader has sent but not yet seen confirmed stays in it.
   Sys::disk->SaveStringFile(text, UploadTrack::TrackPath(), true);
+  // With no web service nothing ever empties the file: it keeps only its newest records.
+  UploadTrack::CapUnsent();
 }
 
 std::optional<TrackPoint> PlayerTrack::point() {

@@ -75,10 +75,11 @@ bool SmallMenu::HasPage(int page) {
   return e && e->make;
 }
 
-bool SmallMenu::DebuggerRuntime() { return Device::Facts().debugger_runtime && !Sys::IsPhone(); }
+bool SmallMenu::DebuggerRuntime() { return Device::Facts().debugger_runtime; }
 
 void SmallMenu::GoToPage(int page, int force_back) {
   back_ = 0;
+  before = now;
   now = page;
   // The page that leaves saves first (its Clean hook); a server profile held back meanwhile lands after.
   if (Sys::screen && Sys::screen->swf) Sys::screen->swf->Clean();

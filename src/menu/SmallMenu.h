@@ -18,6 +18,13 @@ class SmallMenu {
   virtual ~SmallMenu() = default;
 
   int now = 0;                             // the page last asked for
+  int before = 0;                          // the page shown before it
+  // Where the play page's carousel stood when the page was left: the hero set-up page, which the play
+  // page opens, leads back to the same cover, open when it was open.
+  struct PlayPlace {
+    int cover = 0;
+    bool open = false;
+  } play_place;
   std::map<std::string, PicturePtr> flags;  // flag key -> picture, filled by the first flag switcher
 
   // Shows the page with that number; a force_back above 0 replaces the page's back target. Once the
@@ -46,7 +53,7 @@ class SmallMenu {
   };
   static const PageEntry* Entry(int page);
   static bool HasPage(int page);
-  // Under a debugger runtime the start notice and the logo are skipped.
+  // Under a debugger runtime, on every platform, the start notice and the logo are skipped.
   static bool DebuggerRuntime();
 
  private:

@@ -54,10 +54,11 @@ std::string PostMan::FieldsForLog() const {
   return s;
 }
 
+bool PostMan::Sends() { return Game::user && Game::user->settings.use_networks && !Address().empty(); }
+
 void PostMan::Send() {
   std::string url = Address();
-  bool networks = Game::user && Game::user->settings.use_networks;
-  if (!networks || url.empty()) {
+  if (!Sends()) {
     Finish(nullptr);
     return;
   }

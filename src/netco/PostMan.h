@@ -26,6 +26,8 @@ class PostMan : public std::enable_shared_from_this<PostMan> {
   // The service address from the settings, or "" when none (then nothing is sent).
   static std::string Address();
   static std::string BaseAddress();
+  // Whether requests go out at all: a service address is set and the player allows networks.
+  static bool Sends();
   // The fields as a debug line, the developer key masked.
   std::string FieldsForLog() const;
 

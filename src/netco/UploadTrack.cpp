@@ -21,6 +21,23 @@ size_t UploadTrack::Utf16Length(const std::string& s) {
   return n;
 }
 
+std::string UploadTrack::Newest(const std::string& text, size_t cap) {
+  if (text.size() <= cap) return text;
+  // Records begin with "#", which no name, number or separator inside a record holds.
+  size_t from = text.find('#', text.size() - cap);
+  if (from == std::string::npos) from = text.rfind('#');
+  return from == std::string::npos ? std::string() : text.substr(from);
+}
+
+void UploadTrack::CapUnsent() {
+  if (!Sys::disk || PostMan::Sends()) return;
+  auto text = FileSystem::ReadBytes(TrackPath());  // the append just read it whole too
+  if (!text || text->size() <= MAX_UNSENT_BYTES) return;
+  std::string error;
+  if (!FileSystem::WriteAtomic(TrackPath(), Newest(*text, MAX_UNSENT_BYTES), &error))
+    Sys::ErrorCatcher(SysError::Make(error, "IOError"), "Cant cap track file", "UploadTrack");
+}
+
 void UploadTrack::SetVars(PostMan& postman) {
   if (!Sys::disk) return;
   auto text = FileSystem::ReadBytes(TrackPath(), MAX_TRACK_BYTES);

@@ -10,6 +10,8 @@ class UploadTrack : public UploaderBasic {
  public:
   static constexpr size_t MIN_LENGTH = 100;  // sent only when longer than this
   static constexpr std::uintmax_t MAX_TRACK_BYTES = 16u << 20;
+  // What the file keeps while nothing sends it (no web service): its newest records up to this size.
+  static constexpr size_t MAX_UNSENT_BYTES = 256u << 10;
 
   void SetVars(PostMan& postman) override;
   void ReadAnswer(const nlohmann::json& result) override;
@@ -18,6 +20,11 @@ class UploadTrack : public UploaderBasic {
   static bool InFlight() { return in_flight_; }
   static std::string TrackPath();
   static size_t Utf16Length(const std::string& utf8);
+  // The newest whole records of a track text that fit in `cap` bytes; the newest record is kept whole
+  // even when it alone is longer.
+  static std::string Newest(const std::string& text, size_t cap);
+  // Cuts the track file to its newest records (MAX_UNSENT_BYTES) when no request would ever send it.
+  static void CapUnsent();
 
  private:
   std::string sent_;

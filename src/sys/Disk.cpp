@@ -20,6 +20,12 @@ std::string Disk::Lower(const std::string& s) {
   return o;
 }
 
+bool Disk::PlainName(const std::string& n) {
+  if (n.empty() || n == "." || n.find("..") != std::string::npos) return false;
+  if (n.find('/') != std::string::npos || n.find('\\') != std::string::npos) return false;
+  return n.find('\0') == std::string::npos;
+}
+
 Disk::~Disk() { Sys::disk.Leave(this); }
 
 Disk::Disk() {

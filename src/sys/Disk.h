@@ -58,6 +58,8 @@ class Disk {
   size_t CachedPictures() const { return cache_ ? cache_->size() : 0; }
 
   static std::string Lower(const std::string& s);
+  // A name that may become one element of a path: not empty nor ".", no "/", "\\" or "..", no NUL.
+  static bool PlainName(const std::string& name);
   // Drops a leading UTF-8 byte-order mark.
   static void DropBom(std::string& text);
 

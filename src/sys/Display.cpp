@@ -177,6 +177,9 @@ void Display::color_stage(uint32_t colour) {
 
 void Display::CleanStages() {
   if (Sys::connector && Sys::connector->GpuSupport() && str) str->Clean(false);
-  if (swf) swf->Clean();
+  if (swf) {
+    swf->Clean();
+    swf->CleanOverlay();
+  }
   color_stage(0);
 }

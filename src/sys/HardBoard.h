@@ -18,6 +18,8 @@ class HardBoard {
 
   virtual ~HardBoard() = default;
   virtual void UnsetMe() {}
+  // The hub installed it, after the object it replaces let go (that one's UnsetMe ran last).
+  virtual void SetMe() {}
   virtual std::string Name() const { return "Hard Input SYS"; }
   virtual void KeyboardInput(KeyEvent& e, bool begin) {}
   virtual void GamePadInput(const std::string& control, bool begin) {

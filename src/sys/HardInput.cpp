@@ -37,7 +37,11 @@ void HardInput::SetInputObject(std::shared_ptr<HardBoard> object) {
   current_ = std::move(object);
   input_on_ = current_ != nullptr;
   pressed_half_.clear();
-  if (current_) Sys::Out("Setting " + current_->Name() + " as main hard input controller", "HardInput");
+  if (current_) {
+    Sys::Out("Setting " + current_->Name() + " as main hard input controller", "HardInput");
+    auto keep = current_;
+    keep->SetMe();
+  }
 }
 
 void HardInput::UnsetHardInputObject() {
@@ -75,7 +79,7 @@ bool HardInput::IsBackKey(int key_code) {
 }
 
 void HardInput::OnKey(KeyEvent& e) {
-  if (!infocus) return;  // the focused text field gets the key with its default action
+  if (!infocus()) return;  // the focused text field gets the key with its default action
   e.PreventDefault();
   if (!input_on_ || !current_) return;
   auto keep = current_;

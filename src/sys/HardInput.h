@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sys/HardBoard.h"
+#include "sys/KeyFocus.h"
 
 class Input;
 struct KeyEvent;
@@ -11,11 +12,12 @@ struct PadEvent;
 
 // The key and game-pad hub (Sys::hardInput): every key event and every change of a listened pad's
 // control goes to the one current input object. The hub itself knows only the back keys, the text-focus
-// rule and which pad is listened to (the one whose id is the connector's PadId, in lower case).
+// rule (while a text field holds the keyboard, `focus`, keys go to no object) and which pad is listened
+// to (the one whose id is the connector's PadId, in lower case).
 class HardInput {
  public:
   Input* gameInput = nullptr;  // the game-controller service where the platform has one
-  bool infocus = true;         // false while an editor text field has the keyboard focus
+  KeyFocus focus;              // the text field that holds the keyboard, if any
   std::string last_gid;        // the pad control that changed last
   std::string last_device;     // and the id of its pad
 
@@ -27,6 +29,8 @@ class HardInput {
   void SetInputObject(std::shared_ptr<HardBoard> object);
   void UnsetHardInputObject();
   HardBoard* Current() const { return current_.get(); }
+  // True normally; false while a text field holds the keyboard (then keys are neither stopped nor routed).
+  bool infocus() const { return !focus.Held(); }
   bool InputOn() const { return input_on_; }
 
   void SetBackFunction(HardBoard::BackFn fn);

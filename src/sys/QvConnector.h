@@ -26,7 +26,7 @@ class QvConnector : public Connector {
   std::string ApplicationName() override { return "Grubwick"; }
   bool GpuSupport() override { return true; }
 
-  // The developer folder is a setting; tests point it at a temporary folder.
-  static constexpr const char* DEFAULT_DEV_FOLDER = "Q:/100_grubwick/_source/";
+  // The developer folder is a setting (the build's GW_DEV_FOLDER); tests point it at a temporary folder.
+  static constexpr const char* DEFAULT_DEV_FOLDER = GW_DEV_FOLDER;
   static std::string dev_folder;
 };

@@ -3,12 +3,15 @@
 void SwfStage::Build() {
   back = std::make_shared<DisplayContainer>();
   content = std::make_shared<DisplayContainer>();
+  overlay = std::make_shared<DisplayContainer>();
   loader_ = std::make_shared<DisplayContainer>();
   back->name = "back";
   content->name = "content";
+  overlay->name = "overlay";
   loader_->name = "loader";
   AddChild(back);
   AddChild(content);
+  AddChild(overlay);
   AddChild(loader_);
 }
 
@@ -22,6 +25,12 @@ void SwfStage::Clean() {
     content->scale_x = content->scale_y = 1;
   }
   scale_x = scale_y = 1;
+}
+
+void SwfStage::CleanOverlay() {
+  if (!overlay) return;
+  overlay->RemoveChildren();
+  overlay->scale_x = overlay->scale_y = 1;
 }
 
 void SwfStage::AddToLoader(DisplayObjectPtr object) {

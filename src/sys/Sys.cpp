@@ -56,6 +56,12 @@ void Sys::Out(const std::string& line, const std::string& sender, bool console) 
   if (log_sink) log_sink(text);
 }
 
+void Sys::Print(const std::string& text) {
+  std::fputs(text.c_str(), stdout);
+  std::fflush(stdout);
+  if (log_sink) log_sink(text);
+}
+
 void Sys::ErrorCatcher(const SysError& error, const std::string& line, const std::string& from) {
   Out(error.message + " (" + error.name + ")", "ErrorCatcher");
   std::string message = "Error in " + from + ". " + line + std::to_string(error.errorID) + " " + error.name + ". " +

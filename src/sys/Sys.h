@@ -46,6 +46,8 @@ class Sys {
   static void InitOnScreenDone();
 
   static void Out(const std::string& line, const std::string& sender = "*", bool console = false);
+  // A block of text to the debug log as it stands, without a sender.
+  static void Print(const std::string& text);
   static void ErrorCatcher(const SysError& error, const std::string& line, const std::string& from);
   static void Clean();
   // Frees the system parts, last built first.
@@ -54,9 +56,9 @@ class Sys {
   static void Exit();
 
   static bool IsPhone() { return PLATFORM == Platforms::ANDROID || PLATFORM == Platforms::IOS; }
-  // The developer marker folder: a setting (Device facts) whose default is the one below.
+  // The developer marker folder: a setting (Device facts) whose default is the build's GW_DEV_MARKER.
   static std::string DevMarkerFolder();
-  static constexpr const char* DEFAULT_DEV_MARKER = "Q:/000_Tamblix/src/sys";
+  static constexpr const char* DEFAULT_DEV_MARKER = GW_DEV_MARKER;
 
   // Every line that Out prints also goes here when set (tests read the start-up order from it).
   static std::function<void(const std::string&)> log_sink;

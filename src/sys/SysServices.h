@@ -45,6 +45,8 @@ struct SysServices {
   Hook<std::string()> pad_id{"pad_id"};
   // Connector: the developer start hook, run before the game in developer mode.
   Hook<void()> dev_on_load{"dev_on_load"};
+  // Font baking: the font test, run once the baked fonts have been read back.
+  Hook<void()> font_test{"font_test"};
   // Connector: the application lost the focus (the running round pauses); a new GPU context (the running
   // round re-bakes its field's static layer).
   Hook<void()> deactivated{"deactivated"};

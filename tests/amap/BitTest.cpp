@@ -297,6 +297,21 @@ TEST_F(BitFixture, ShippedBitsCoverEverySheetTagAndMaterial) {
   EXPECT_EQ(Bit::Find("grf.blds1")->width, 32);
   EXPECT_EQ(Bit::Find("lgc.aaa")->on_load, "map start");
   EXPECT_EQ(Bit::Find("wls.brick")->mass, 1900);
+  // A door placed on the cell over a floor stands on the floor and is taller than the frame a hero is drawn
+  // in: its picture ends where that cell ends and reaches into the cell above.
+  const BitPtr door = Bit::Find("drs.cavehoblin");
+  ASSERT_TRUE(door);
+  EXPECT_DOUBLE_EQ(door->pivot_y + door->off_y + door->height / 2.0, 16);
+  const std::string man = Sys::disk->OpenStringFile(std::string(GW_TEST_DATA_DIR) + "units/skeletons/man.xml");
+  const size_t at = man.find("<bm_height>");
+  ASSERT_NE(at, std::string::npos);
+  const int hero_h = std::atoi(man.c_str() + at + 11);
+  const PicturePtr& door_pic = Bit::BitsBitmaps.at(std::to_string(door->id) + "_15_0");
+  int ink_top = door_pic->height;
+  for (int y = 0; y < door_pic->height; ++y)
+    for (int x = 0; x < door_pic->width; ++x)
+      if (door_pic->GetPixel32(x, y) >> 24) ink_top = std::min(ink_top, y);
+  EXPECT_GT(door_pic->height - ink_top, hero_h);
 
   // The shipped episode places every tile it names from the shipped catalogue.
   Map m;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
@@ -195,4 +196,56 @@ TEST(TileField, TagGridKeepsWhatIsStoredInColumnAndRowOrder) {
   EXPECT_EQ(r.GetTag(4, -20), 0);
   EXPECT_EQ(r.GetTag(4, 100000), 13);
   EXPECT_EQ(r.GetTagFromLive(64, 1600000), 13);
+}
+
+// A walk over a rectangle hands out exactly the tiles of the whole walk that lie in it, in the same order.
+TEST(TileField, ARectangleWalkGivesTheTilesInsideInWalkOrder) {
+  auto bit = MakeBit("p.a");
+  TileField f;
+  Lcg rnd;
+  for (int i = 0; i < 3000; ++i) f.Place(rnd(200) - 100, rnd(200) - 100, rnd(3), bit, 0, 1, "", "main");
+  for (int c = 0; c < 40; ++c) {
+    const int x0 = rnd(240) - 120, y0 = rnd(240) - 120, x1 = x0 + rnd(70) - 5, y1 = y0 + rnd(70) - 5;
+    for (int z = 0; z < 4; ++z) {
+      std::vector<std::pair<int, int>> want, got;
+      f.Walk(z, [&](const TileRef& t) {
+        if (t.x >= x0 && t.x <= x1 && t.y >= y0 && t.y <= y1) want.emplace_back(t.x, t.y);
+      });
+      f.Walk(z, x0, y0, x1, y1, [&](const TileRef& t) { got.emplace_back(t.x, t.y); });
+      ASSERT_EQ(got, want) << x0 << " " << y0 << " " << x1 << " " << y1 << " z" << z;
+    }
+  }
+}
+
+// Reads in a long room go through the direct index by column; it must follow columns added after it
+// was built (in the middle, before the first, after the last) and rooms whose columns lie too far apart
+// for an index.
+TEST(TileField, TagReadsInLongRoomsFollowEveryNewColumn) {
+  Room r;
+  std::map<std::pair<int, int>, int> want;
+  auto set = [&](int tag, int x, int y) {
+    r.SetTag(tag, x, y);
+    want[{x, y}] = tag;
+  };
+  auto check = [&](const char* when) {
+    for (int pass = 0; pass < 3; ++pass)  // enough reads for the index to be built
+      for (const auto& [at, tag] : want) {
+        ASSERT_EQ(r.GetTag(at.first, at.second), tag) << when << " at " << at.first << ", " << at.second;
+        ASSERT_EQ(r.GetTagFromLive(at.first * 16.0 + 15.5, at.second * 16.0), tag) << when;
+        auto below = want.find({at.first, at.second + 16});
+        ASSERT_EQ(r.GetTag(at.first, at.second + 16), below == want.end() ? 0 : below->second) << when;
+      }
+  };
+  for (int x = 0; x < 24000; x += 3) set(1 + x % 13, x, 20 + x % 5);
+  check("built");
+  EXPECT_EQ(r.GetTag(1, 20), 0) << "a column between stored ones";
+  EXPECT_EQ(r.GetTag(-1, 20), 0);
+  EXPECT_EQ(r.GetTag(24001, 20), 0);
+  set(7, 1, 21);  // a new column in the middle shifts the grid's columns after it
+  set(8, -5, 0);  // before the first
+  set(9, 24100, -3);  // after the last
+  check("grown");
+  set(4, 2000000000, 1);  // too far for an index: the grid's own search
+  set(5, -2000000000, 1);
+  check("far apart");
 }

@@ -1,10 +1,13 @@
 // A room's background name comes from the map file: any name must build a parallax background whose
-// regions stay inside the background's own picture, without a crash.
+// regions stay inside the background's own picture, and give the editor's layered background pieces
+// inside its picture, without a crash.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "amap/Room.h"
 #include "game_core/screen/backs/BckBSSGpu.h"
+#include "map_editor/gui/field/backs/BckBBS.h"
 #include "platform/display/TiledImage.h"
 #include "sys/AtlasPacker.h"
 #include "sys/Sys.h"
@@ -26,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // still build, empty.
   const TextureAtlas::Region* found = TextureAtlas::global->Find("bcg" + name);
   const TextureAtlas::Region whole = found ? *found : TextureAtlas::Region{0, {0, 0, 0, 0}};
-  BckBSSGpu back(name, -16);
+  Room room;
+  room.back_speed = 3;
+  BckBSSGpu back(name, -16, &room);
   back.maxY(100);
   back.Camera(-12345.5, 99.25);
   for (const char* part : {"b1", "b2", "sky"}) {
@@ -38,5 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (a.x < b.x || a.y < b.y || a.x + a.width > b.x + b.width || a.y + a.height > b.y + b.height) __builtin_trap();
   }
   TextureAtlas::global.reset();
+  for (const IntRect& r : BckBBS::Pieces(name, 40, 30))
+    if (r.x < 0 || r.y < 0 || r.width < 0 || r.height < 0 || r.x + r.width > 40 || r.y + r.height > 30) __builtin_trap();
   return 0;
 }

@@ -111,5 +111,5 @@ TEST(BrainsRound, RecordedInputGivesTheSameBrainsEveryTime) {
     EXPECT_TRUE(codes.count(code)) << code;
   EXPECT_NE(a.units[100], a.units[500]);
   const uint64_t hash = Fnv(a.units, TraceHash(a.trace));
-  EXPECT_EQ(hash, 9436508057679289829ull) << "trace hash " << hash;
+  EXPECT_EQ(hash, 734605257228495053ull) << "trace hash " << hash;
 }

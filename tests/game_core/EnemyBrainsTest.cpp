@@ -52,6 +52,7 @@ std::string Ranges() {
   m.Room("fake").Tile(4, 12, 7, "grf.fakewall");
   m.Room("bridge").Tile(4, 12, 7, "grf.bridge");
   m.Room("main").Unit("susolder", 0, 0).Unit("tourelle_ak", 0, 0).Unit("tourelle_qt", 0, 0);
+  m.Room("bridge").Unit("zombie", 900, 100);  // kept in the round's catalogue for the bites below
   return m.Text();
 }
 
@@ -151,6 +152,36 @@ TEST_F(Enemies, ASoldierInTheRoundFiresThroughTheBulletsWhenHitAndTheHeroIsNear)
   }
   EXPECT_GT(firing, 90);
   EXPECT_EQ(s->iq, Behaviour::SOLDER);
+}
+
+TEST_F(Enemies, AZombieThatReachesTheHeroBitesWithItsMeleeGun) {
+  HeroAt("main", 300);
+  Unit& hero = Hero();
+  UnitPtr z = Add("zombie", 240, 100);
+  ASSERT_TRUE(z->w && z->w->weapon);
+  EXPECT_EQ(z->w->weapon->name, "zhit");
+  EXPECT_EQ(z->w->weapon->type, Weapon::TYPE_COLD);
+  EXPECT_DOUBLE_EQ(z->speed, 30);  // zombies shamble
+  r.Run(30);
+  // Hunting, it closes in on the hero and bites once it touches him: 30 a bite, four bites a second.
+  z->iq = Behaviour::WALKER_HUNT;
+  z->iq_timer = 10;
+  z->scale_x = 1;
+  const double full = hero.hp;
+  double first_bite = -1;
+  for (int f = 0; f < 240 && first_bite < 0; ++f) {
+    r.Run(1);
+    Put(hero, 300, OnFloor(hero));  // the hero stands his ground
+    if (hero.hp < full) first_bite = f;
+  }
+  ASSERT_GE(first_bite, 0) << "the zombie never hurt the hero";
+  EXPECT_DOUBLE_EQ(full - hero.hp, 30);
+  EXPECT_LT(std::fabs(z->f_body->Position().x - 300), 20);
+  for (int f = 0; f < 20; ++f) {
+    r.Run(1);
+    Put(hero, 300, OnFloor(hero));
+  }
+  EXPECT_DOUBLE_EQ(full - hero.hp, 60);  // a quarter of a second later it has bitten again
 }
 
 TEST_F(Enemies, ATurretLooksAlongTheCellTagsOfItsLine) {

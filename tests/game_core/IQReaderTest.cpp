@@ -160,7 +160,7 @@ TEST_F(Brains, AHunterRunsAtThePlayerTurnsWhenItPassesAndStopsAtWallsAndLedges) 
   z->iq_timer = 3;
   z->f_body->SetVelocity({});
   const double start = std::fabs(z->f_body->Position().x - Hero().f_body->Position().x);
-  r.Run(40);
+  r.Run(60);  // a second at a zombie's 30 px/s
   EXPECT_EQ(z->iq, Behaviour::WALKER_HUNT);
   EXPECT_LT(std::fabs(z->f_body->Position().x - Hero().f_body->Position().x), start - 20);
   EXPECT_EQ(z->scale_x, -1);
@@ -169,7 +169,7 @@ TEST_F(Brains, AHunterRunsAtThePlayerTurnsWhenItPassesAndStopsAtWallsAndLedges) 
   r.Run(10);
   EXPECT_EQ(z->h_move, 1);
   EXPECT_EQ(z->scale_x, 1);
-  // Close in it attacks (no gun: within 20 px); its 3 s spent, it looks again as a walker.
+  // Close in it attacks (its melee gun reaches 4 px: within 20 px); its 3 s spent, it looks again as a walker.
   Put(Hero(), z->f_body->Position().x + 10, Hero().f_body->Position().y);
   Step(*z);
   EXPECT_TRUE(z->fire);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Game.h"
 #include "amap/Data.h"
@@ -112,19 +113,32 @@ TEST_F(Movers, HeroJumpsOnceAPressFromTheGroundOnlyAndWallJumpsAwayFromAWall) {
   EXPECT_DOUBLE_EQ(Move(u).y, 0);
   EXPECT_FALSE(u.solid_ground);
   EXPECT_FALSE(u.hang);
-  // In the air against the wall on its right, pushing toward it.
-  At(u, 320 - u.width / 2.0 - 0.5, 60);
+  // In the air against the wall on its right, pushing toward it: the wall takes the walk step's push,
+  // and the jump throws him off it.
+  At(u, 320 - u.width / 2.0 - 0.1, 60);
   u.h_move = 1;
   u.jump = true;
   PhysVec v = Move(u);
   EXPECT_TRUE(u.hang);
   EXPECT_DOUBLE_EQ(v.y, -(G + 120 * 1.7));
-  EXPECT_DOUBLE_EQ(v.x, 24 - 180);  // the walk step, then thrown off the wall
+  EXPECT_DOUBLE_EQ(v.x, -180);
+  // Hanging a pixel and a half from it, the walk step still pushes first.
+  At(u, 320 - u.width / 2.0 - 1.5, 60);
+  u.h_move = 1;
+  u.jump = true;
+  v = Move(u);
+  EXPECT_TRUE(u.hang);
+  EXPECT_DOUBLE_EQ(v.x, 24 - 180);
+  // A unit in his way is no wall: he keeps shoving it.
+  Unit& z = At(Named("zombie"), 500, 100);
+  At(u, 500 - z.width / 2.0 - u.width / 2.0 - 0.1, 100);
+  u.h_move = 1;
+  EXPECT_DOUBLE_EQ(Move(u).x, 24);
 }
 
 TEST_F(Movers, HeroOnALadderClimbsToItsMiddleAndStaysPutWithoutInput) {
   Unit& u = HeroAt(165, 80);
-  EXPECT_DOUBLE_EQ(MoveWith(u, {10, 50}).y, -G);  // falling stops: the next step brings it to rest
+  EXPECT_DOUBLE_EQ(MoveWith(u, {10, 50}).y, 0);  // falling stops: the step moves before its gravity
   EXPECT_DOUBLE_EQ(u.f_body->Velocity().x, 10 * 0.95 * 0.3);
   EXPECT_EQ(u.data.Num(Data::LADDERX), 168);
   u.v_move = -1;
@@ -135,7 +149,7 @@ TEST_F(Movers, HeroOnALadderClimbsToItsMiddleAndStaysPutWithoutInput) {
   EXPECT_DOUBLE_EQ(MoveWith(u, {0, 0}).y, -246);  // jumps off the ladder
   // Above the ladder the cell under the feet counts; a rail cell at the centre does not.
   At(u, 165, 24);
-  EXPECT_DOUBLE_EQ(MoveWith(u, {0, 50}).y, -G);
+  EXPECT_DOUBLE_EQ(MoveWith(u, {0, 50}).y, 0);
   At(u, 197, 24);
   EXPECT_DOUBLE_EQ(MoveWith(u, {0, 50}).y, 50);
   // A lit jet is no ladder.
@@ -143,7 +157,84 @@ TEST_F(Movers, HeroOnALadderClimbsToItsMiddleAndStaysPutWithoutInput) {
   u.jet = 3;
   u.jet_current = 3;
   u.jet_on = true;
-  EXPECT_DOUBLE_EQ(MoveWith(u, {0, 50}).y, 50 * 0.95 - G);
+  EXPECT_DOUBLE_EQ(MoveWith(u, {0, 50}).y, (50 - G) * 0.95);
+}
+
+TEST_F(Movers, EveryGravityCancelHoldsItsUnitWithinAPixelForTenSeconds) {
+  // The hero on a ladder and under a lit jet, the jet robot in flight and a weightless flyer, with no
+  // input: after a moment to settle, ten seconds of round time move none of them by a pixel.
+  Game::user->settings.cold_keyboard = false;
+  struct Case {
+    const char* what;
+    std::function<Unit&()> put;
+  } cases[] = {
+      {"hero on a ladder", [&]() -> Unit& { return HeroAt(165, 80); }},
+      {"hero under a lit jet",
+       [&]() -> Unit& {
+         Unit& u = HeroAt(48, 40);
+         u.jet = u.jet_current = 30;
+         u.jet_on = true;
+         return u;
+       }},
+      {"jet robot in flight",
+       [&]() -> Unit& {
+         Unit& b = At(Named("bigbot"), 440, 40);
+         b.jet = b.jet_current = 30;
+         b.jet_on = true;
+         return b;
+       }},
+      {"weightless flyer",
+       [&]() -> Unit& {
+         Unit& h = At(Named("heli"), 600, 40);
+         h.antigravity = 1;
+         return h;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Unit& u = c.put();
+    r.Run(60);
+    const PhysVec from = u.f_body->Position();
+    r.Run(600);
+    const PhysVec to = u.f_body->Position();
+    EXPECT_NEAR(to.y, from.y, 1);
+    EXPECT_NEAR(to.x, from.x, 1);
+  }
+}
+
+TEST(MoversWalls, HeroHoldingIntoAWallSlidesDownItAndJumpsOverALowOne) {
+  // A wall eight tiles high at x 160 and one two tiles high at x 384, on a floor whose top is y 128.
+  MapText m;
+  auto& main = m.Room("main");
+  for (int x = -4; x < 40; ++x) main.Tile(4, x, 8, "wls.steel");
+  for (int y = 0; y < 8; ++y) main.Tile(4, 10, y, "wls.steel");
+  for (int y = 6; y < 8; ++y) main.Tile(4, 24, y, "wls.steel");
+  RoundRun r;
+  r.Start(m.Text());
+  Game::user->settings.cold_keyboard = false;
+  auto hero_at = [&](double x) -> Unit& {
+    r.Round().SwitchRoom("main", int(x), 100);
+    r.Run(30);
+    return *r.L().player_logic->mainunit;
+  };
+  // Holding D against the high wall and pressing jump: he rises and comes back down within the jump's
+  // time instead of hanging on the wall by his push (he used to hang there while D was held).
+  Unit& u = hero_at(140);
+  const double floor_y = 128 - u.height / 2.0;
+  ASSERT_NEAR(u.f_body->Position().y, floor_y, 1);
+  auto trace = r.Run(90, {RoundEvent::Down(0, 68), RoundEvent::Down(5, 32), RoundEvent::Up(10, 32)});
+  double top = floor_y;
+  for (const RoundDigest& d : trace) top = std::min(top, d.hero_y);
+  EXPECT_LT(top, floor_y - 30) << "the jump rose";
+  EXPECT_NEAR(trace.back().hero_y, floor_y, 1) << "and came down the wall";
+  EXPECT_NEAR(trace.back().hero_x, 160 - u.width / 2.0, 0.5) << "against it, not sunk into it";
+  r.Run(1, {RoundEvent::Up(0, 68)});
+  // The low wall is jumped over while D is held.
+  hero_at(360);
+  trace = r.Run(90, {RoundEvent::Down(0, 68), RoundEvent::Down(5, 32), RoundEvent::Up(10, 32),
+                     RoundEvent::Up(89, 68)});
+  EXPECT_GT(trace.back().hero_x, 400) << "over the wall";
+  EXPECT_NEAR(trace.back().hero_y, floor_y, 1);
 }
 
 TEST_F(Movers, HeroSwimsUpToHalfItsSpeedAndJumpsInWater) {
@@ -180,7 +271,7 @@ TEST_F(Movers, JetPackLightsOnlyInTheAirWithMoreThanHalfItsFuelAndRefills) {
   EXPECT_TRUE(u.jet_on);
   EXPECT_DOUBLE_EQ(u.jet_current, 3 - Gh::DELTA);
   u.jump = false;
-  EXPECT_DOUBLE_EQ(MoveWith(u, {0, 20}).y, 20 * 0.95 - G);
+  EXPECT_DOUBLE_EQ(MoveWith(u, {0, 20}).y, (20 - G) * 0.95);  // the last step's gravity off, then damped
   u.v_move = -1;
   EXPECT_DOUBLE_EQ(MoveWith(u, {0, 0}).y, -24 - G);
   u.v_move = 0;
@@ -213,7 +304,7 @@ TEST_F(Movers, WalkerOnlyWalksAndTheHeroMoverRestsWhileABulletIsSteered) {
   z.h_move = 1;
   z.jump = true;
   PhysVec v = Move(z);
-  EXPECT_DOUBLE_EQ(v.x, 10);  // speed 50 x 0.2
+  EXPECT_DOUBLE_EQ(v.x, 6);  // speed 30 x 0.2
   EXPECT_DOUBLE_EQ(v.y, 0);
   EXPECT_EQ(z.jump_time, 1);
   Move(z);

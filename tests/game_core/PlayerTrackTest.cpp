@@ -224,3 +224,50 @@ TEST(PlayerTrack, ARecordAppendedWhileTheUploadIsOutStays) {
   EXPECT_EQ(service.PostsOf("satr")[0].at("track2"), sent);
   EXPECT_EQ(TrackFile(), later);
 }
+
+TEST(PlayerTrack, WithoutAWebServiceTheFileKeepsOnlyItsNewestRecords) {
+  // Whole records from the front go; the newest stays whole even when it alone is over the size.
+  struct Case {
+    std::string text;
+    size_t cap;
+    std::string kept;
+  } cases[] = {
+      {"#a:1:r:1.2.3.4#b:1:r:5.6.7.8", 100, "#a:1:r:1.2.3.4#b:1:r:5.6.7.8"},
+      {"#a:1:r:1.2.3.4#b:1:r:5.6.7.8", 15, "#b:1:r:5.6.7.8"},
+      {"#a:1:r:1.2.3.4#b:1:r:5.6.7.8", 20, "#b:1:r:5.6.7.8"},
+      {"#a:1:r:1.2.3.4#b:1:r:5.6.7.8", 4, "#b:1:r:5.6.7.8"},
+      {"no records at all", 4, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UploadTrack::Newest(c.text, c.cap), c.kept) << c.text << " in " << c.cap;
+
+  // A file that grew over many runs with no service address: the next record written cuts it down.
+  std::string old;
+  for (int i = 0; old.size() < UploadTrack::MAX_UNSENT_BYTES + 50000; ++i) {
+    old += "#zomtober:1:main:";
+    for (int k = 0; k < 60; ++k) old += (k ? ",0.100." : "0.100.") + std::to_string(i) + "." + std::to_string(k);
+  }
+  for (bool service : {false, true}) {
+    SCOPED_TRACE(service ? "a service address set" : "no service address");
+    SeasonRound s;
+    s.Start(10);
+    ASSERT_TRUE(FileSystem::WriteAtomic(UploadTrack::TrackPath(), old));
+    if (service) Game::user->settings.web_address = "https://127.0.0.1:9/";
+    s.r.Run(20 * 15);
+    s.r.Round().SwitchRoom("cave", 0, 0);
+    const std::string now = TrackFile();
+    std::vector<PlayerTrack> recs = Records(now);
+    ASSERT_FALSE(recs.empty());
+    EXPECT_EQ(recs.back().room, "main");  // the record just written
+    EXPECT_EQ(recs.back().ep, 3);
+    if (service) {
+      EXPECT_EQ(now.substr(0, old.size()), old) << "the service takes it all";
+    } else {
+      EXPECT_LE(now.size(), UploadTrack::MAX_UNSENT_BYTES);
+      EXPECT_GT(now.size(), UploadTrack::MAX_UNSENT_BYTES - 2000);
+      EXPECT_EQ(now[0], '#');
+      const std::string written = now.substr(now.rfind('#'));
+      EXPECT_EQ(old.substr(old.size() - (now.size() - written.size())), now.substr(0, now.size() - written.size()))
+          << "the newest of the old records, whole";
+    }
+  }
+}

@@ -70,5 +70,5 @@ TEST(UnitsRound, RecordedInputGivesTheSameRoundEveryTime) {
   EXPECT_EQ(a[365].units_alive, a[0].units_alive);
   EXPECT_EQ(a.back().hero_id, 1);
   EXPECT_EQ(a.back().condition, 0);
-  EXPECT_EQ(TraceHash(a), 16849854638745822529ull) << "trace hash " << TraceHash(a);
+  EXPECT_EQ(TraceHash(a), 7757839507620186804ull) << "trace hash " << TraceHash(a);
 }

@@ -55,6 +55,27 @@ TEST_F(MenuKeys, InstalledWithTheMenuAndTurnsTheCursorOnAndOff) {
   EXPECT_FALSE(FakeMouse::Running());
 }
 
+TEST_F(MenuKeys, AMenuObjectThatReplacesTheMenusOwnKeepsTheCursorMovingAndShown) {
+  // Leaving the controls page installs a new menu object over the menu's own, whose letting go used to
+  // turn the cursor off for good: keys then did nothing in the menu.
+  Go(Page::SETTING_CONTROL);
+  run->h.KeyPress(27);
+  ASSERT_NE(Menu().now, Page::SETTING_CONTROL);
+  ASSERT_NE(Kb(), nullptr);
+  EXPECT_TRUE(FakeMouse::Running());
+  const double x = FakeMouse::X;
+  run->h.KeyDown(KeyOf(4));
+  Steps(20);
+  run->h.KeyUp(KeyOf(4));
+  Steps(1);
+  EXPECT_GT(FakeMouse::X, x + 10);
+  ASSERT_NE(FakeMouse::Cursor(), nullptr);
+  EXPECT_TRUE(FakeMouse::Cursor()->OnStage());
+  // And the one that replaces it directly, as a name field that is done installs it.
+  Sys::hardInput->SetInputObject(std::make_shared<MainMenuKB>());
+  EXPECT_TRUE(FakeMouse::Running());
+}
+
 TEST_F(MenuKeys, KeysSteerTheCursorOntoAButtonAndPressIt) {
   Go(Page::INFO);
   Steer(Find("credits"), [&](int dir, bool down) { down ? run->h.KeyDown(KeyOf(dir)) : run->h.KeyUp(KeyOf(dir)); });

@@ -40,7 +40,8 @@ TEST_F(TextField, APressFocusesItAndKeysThenStayAwayFromTheMenu) {
   EXPECT_EQ(field->Text(), "");
   ClickOn(field.get());
   ASSERT_TRUE(field->HasFocus());
-  EXPECT_FALSE(Sys::hardInput->infocus);
+  EXPECT_FALSE(Sys::hardInput->infocus());
+  EXPECT_EQ(Sys::hardInput->focus.Holder(), field.get());
   EXPECT_TRUE(field->CaretShown());
   Type("10.0.0.5");
   EXPECT_EQ(field->Text(), "10.0.0.5");
@@ -54,13 +55,13 @@ TEST_F(TextField, APressFocusesItAndKeysThenStayAwayFromTheMenu) {
   EXPECT_DOUBLE_EQ(FakeMouse::X, x0);
   Key(27);
   EXPECT_FALSE(field->HasFocus());
-  EXPECT_TRUE(Sys::hardInput->infocus);
+  EXPECT_TRUE(Sys::hardInput->infocus());
   EXPECT_FALSE(field->CaretShown());
   EXPECT_EQ(Menu().now, Page::INFO);
   Key(27);
   EXPECT_EQ(Menu().now, 2);
   EXPECT_FALSE(field->OnStage());
-  EXPECT_TRUE(Sys::hardInput->infocus);
+  EXPECT_TRUE(Sys::hardInput->infocus());
 }
 
 TEST_F(TextField, CaretKeysEditAtTheCaret) {
@@ -137,16 +138,16 @@ TEST_F(TextField, TheVirtualCursorAndOtherClicksMoveTheFocus) {
   Rect2 w = Find("wiki")->GetBounds();
   FakeClickFunction(w.x + w.width / 2, w.y + w.height / 2);  // a button elsewhere takes the focus away
   EXPECT_FALSE(field->HasFocus());
-  EXPECT_TRUE(Sys::hardInput->infocus);
+  EXPECT_TRUE(Sys::hardInput->infocus());
   EXPECT_EQ(Menu().now, Page::WIKI);
 }
 
 TEST_F(TextField, LeavingTheStageWithTheFocusGivesTheKeysBack) {
   Place();
   ClickOn(field.get());
-  ASSERT_FALSE(Sys::hardInput->infocus);
+  ASSERT_FALSE(Sys::hardInput->infocus());
   Go(2);
-  EXPECT_TRUE(Sys::hardInput->infocus);
+  EXPECT_TRUE(Sys::hardInput->infocus());
   EXPECT_FALSE(field->HasFocus());
   Type("x");
   EXPECT_EQ(field->Text(), "");

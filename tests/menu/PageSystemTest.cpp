@@ -79,12 +79,20 @@ TEST_F(Pages, ForcedBackTargetReplacesTheTablesOne) {
   EXPECT_EQ(Menu().BackTarget(), 2);
 }
 
-TEST_F(Pages, StartNoticeIsSkippedUnderADebuggerRuntime) {
-  Device::Facts().debugger_runtime = true;
-  Go(4);
-  EXPECT_EQ(Menu().now, 2);
-  EXPECT_NE(dynamic_cast<MainMenuIniter*>(Menu().Current().get()), nullptr);
-  Device::Facts().debugger_runtime = false;
+TEST(PagesAtStart, UnderADebuggerRuntimeTheStartShowsTheMainPageOnEveryPlatform) {
+  for (const char* platform : {"pc", "macos", "android", "ios"}) {
+    for (bool debugger : {true, false}) {
+      SCOPED_TRACE(std::string(platform) + (debugger ? " under a debugger" : ""));
+      SysRun run;
+      run.h.Options().folder_app.clear();  // the shipped data/
+      run.h.Options().debugger_runtime = debugger;
+      run.Start(platform);
+      for (int i = 0; i < 60 && !Game::mainMenu; ++i) App::Get().Step();
+      ASSERT_NE(Game::mainMenu, nullptr);
+      EXPECT_EQ(Game::mainMenu->now, debugger ? 2 : 4);
+      EXPECT_EQ(dynamic_cast<MainMenuIniter*>(Game::mainMenu->Current().get()) != nullptr, debugger);
+    }
+  }
 }
 
 TEST_F(Pages, ColumnIsCentredAndShrunkWhenTallerThanTheScreen) {

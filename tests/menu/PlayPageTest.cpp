@@ -240,3 +240,38 @@ TEST_F(PlayPage, HeroRowOpensTheHeroSetUpPageAndItLeadsBack) {
   ClickOn("back");
   EXPECT_EQ(Menu().now, Page::PLAY);
 }
+
+TEST_F(PlayPage, BackFromTheHeroPageTheGridStandsAsItWasLeftAndTheFirstClickStartsTheEpisode) {
+  // Each cover as the player left it: the second season's cover closed, the first one's grid open.
+  Go(Page::PLAY);
+  Carousel().Step(1);
+  ClickOn("0_x");
+  ASSERT_EQ(Menu().now, Page::UNIT_SET);
+  run->h.KeyPress(27);  // Escape
+  ASSERT_EQ(Menu().now, Page::PLAY);
+  EXPECT_EQ(Carousel().index, 1);
+  EXPECT_EQ(In(Cover(), "episodes"), nullptr);
+  Carousel().Step(-1);
+  ClickOn(In(Cover(), "opn"));
+  ClickOn("0_x");
+  run->h.KeyPress(27);
+  ASSERT_EQ(Menu().now, Page::PLAY);
+  EXPECT_EQ(Carousel().index, 0);
+  ASSERT_NE(In(Cover(), "episodes"), nullptr) << "back on the play page the grid is still open";
+  ClickOn(In(Cover(), "e1"));
+  ASSERT_TRUE(RoundStarted()) << "the first click on an episode starts it";
+  EXPECT_EQ(Game::g->roundStarter->ep, 1);
+}
+
+TEST_F(PlayPage, FromTheMainPageTheCarouselStartsAtItsFirstCoverClosed) {
+  Go(Page::PLAY);
+  Carousel().Step(1);
+  ClickOn("0_x");
+  run->h.KeyPress(27);  // back on the play page, the second cover
+  run->h.KeyPress(27);  // the main page
+  ASSERT_EQ(Menu().now, Page::MAIN_MENU);
+  ClickOn("play");
+  ASSERT_EQ(Menu().now, Page::PLAY);
+  EXPECT_EQ(Carousel().index, 0);
+  EXPECT_EQ(In(Cover(), "episodes"), nullptr);
+}

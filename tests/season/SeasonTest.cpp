@@ -191,6 +191,11 @@ TEST_P(Episode, RecordedInputWinsWithCompletionCoinsAndMark) {
   EXPECT_FALSE(p.end.empty()) << "zomtober episode " << ep << ": its recording lacks the end state" << Remake(ep);
   EXPECT_EQ(season::Where(r), p.end) << "zomtober episode " << ep << " is won but ends elsewhere" << Remake(ep);
   EXPECT_TRUE(s->comlete_ep[size_t(ep)]) << "episode " << ep;
+  // The guide arrow led all the way: every waypoint of the rooms played was reached.
+  for (const auto& [name, room] : r.Round().map->rooms)
+    for (const PlayerWP& wp : room->waypoints)
+      EXPECT_EQ(wp.id, 0) << "zomtober episode " << ep << ": the arrow never got past waypoint " << wp.id << " of room "
+                          << name << " at " << wp.x << ", " << wp.y;
   const std::string flags = Flags(Game::user->profile->maps, season::NAME);
   ASSERT_EQ(flags.size(), 17u) << Game::user->profile->maps;
   for (int i = 1; i <= season::EPISODES; ++i) EXPECT_EQ(flags[size_t(i)], i == ep ? '1' : '0') << "slot " << i;

@@ -169,7 +169,7 @@ TEST_F(Switcher, EveryTargetBuildsItsScreen) {
   Executer().RunEditor(true);
   ASSERT_EQ(StepUntilBuilt(), 11);
   ASSERT_NE(Game::editor, nullptr);
-  EXPECT_TRUE(Game::editor->debug);
+  EXPECT_FALSE(Game::editor->DEBUG);  // the flag alone, outside developer mode, makes the player's editor
   EXPECT_EQ(Game::mainMenu, nullptr);  // the build cleaned the menu
   EXPECT_EQ(calls.back(), "music off");
 

@@ -95,20 +95,46 @@ TEST_F(Hub, BackKeysGoToTheBackFunctionOnlyOnKeyDownAndOnlyWhenThereIsOne) {
   EXPECT_EQ(backs, 5);
 }
 
-TEST_F(Hub, KeysWhileATextFieldHasFocusReachNoObjectAndKeepTheirDefault) {
+TEST_F(Hub, KeysWhileATextFieldHoldsTheKeyboardReachNoObjectAndKeepTheirDefault) {
   hub->SetInputObject(board);
   int backs = 0;
   hub->SetBackFunction([&] { ++backs; });
-  hub->infocus = false;
+  auto field = std::make_shared<Sprite>();
+  h.GetStage().AddChild(field);
+  hub->focus.Take(*field);
+  EXPECT_FALSE(hub->infocus());
   KeyEvent typed{true, 65};
   Input::Get().DeliverKey(typed);
   h.KeyPress(8);  // Backspace edits the field, it does not go back
   EXPECT_TRUE(got.empty());
   EXPECT_EQ(backs, 0);
   EXPECT_FALSE(typed.default_prevented);
-  hub->infocus = true;
+  auto other = std::make_shared<Sprite>();
+  hub->focus.GiveBack(*other);  // only the holder gives the keyboard back
+  EXPECT_FALSE(hub->infocus());
+  hub->focus.GiveBack(*field);
+  EXPECT_TRUE(hub->infocus());
   h.KeyPress(65);
   EXPECT_EQ(got, (std::vector<std::string>{"down 65", "up 65"}));
+}
+
+TEST_F(Hub, AHolderThatLeavesTheStageOrGoesAwayHoldsTheKeyboardNoMore) {
+  hub->SetInputObject(board);
+  auto field = std::make_shared<Sprite>();
+  h.GetStage().AddChild(field);
+  hub->focus.Take(*field);
+  ASSERT_FALSE(hub->infocus());
+  field->RemoveFromParent();  // no give-back: leaving the stage is enough
+  EXPECT_TRUE(hub->infocus());
+  h.KeyPress(65);
+  EXPECT_EQ(got, (std::vector<std::string>{"down 65", "up 65"}));
+  h.GetStage().AddChild(field);
+  hub->focus.Take(*field);
+  ASSERT_FALSE(hub->infocus());
+  h.GetStage().RemoveChildren();
+  field.reset();
+  EXPECT_TRUE(hub->infocus());
+  EXPECT_EQ(hub->focus.Holder(), nullptr);
 }
 
 TEST_F(Hub, ReplacingCallsUnsetMeOnceAndClearsItsFunctionsUnsettingDropsEverything) {

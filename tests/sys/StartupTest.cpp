@@ -63,7 +63,7 @@ TEST(Startup, ChainRunsInOrderAndBuildsBothLayers) {
   EXPECT_EQ(Game::user->settings.gui_scale, Game::screen->gui_scale);
   EXPECT_FALSE(Sys::DEBUG);
 
-  // Stage: 60 fps, black, GPU layer (child 0) under the flat layer (child 1) with its three sub-layers.
+  // Stage: 60 fps, black, GPU layer (child 0) under the flat layer (child 1) with its four sub-layers.
   Stage* st = run.GetStage();
   EXPECT_EQ(st->FrameRate(), 60);
   EXPECT_EQ(st->Color(), 0u);
@@ -75,10 +75,11 @@ TEST(Startup, ChainRunsInOrderAndBuildsBothLayers) {
   ASSERT_TRUE(Sys::screen->str);
   EXPECT_EQ(Sys::screen->str->Parent(), Sys::screen->gpu);
   SwfStage& swf = *Sys::screen->swf;
-  ASSERT_EQ(swf.NumChildren(), 3);
+  ASSERT_EQ(swf.NumChildren(), 4);
   EXPECT_EQ(swf.GetChildAt(0), swf.back);
   EXPECT_EQ(swf.GetChildAt(1), swf.content);
-  EXPECT_EQ(swf.GetChildAt(2).get(), static_cast<DisplayObject*>(swf.Loader()));
+  EXPECT_EQ(swf.GetChildAt(2), swf.overlay);
+  EXPECT_EQ(swf.GetChildAt(3).get(), static_cast<DisplayObject*>(swf.Loader()));
 
   // settings.dat: exactly the four keys.
   nlohmann::json s = run.Settings(run.User());
@@ -222,7 +223,7 @@ TEST(Startup, WithoutGpuSupportTheFlatLayerAloneIsBuiltInTheSameCall) {
   ASSERT_EQ(run.GetStage()->NumChildren(), 1);
   EXPECT_EQ(run.GetStage()->GetChildAt(0).get(), static_cast<DisplayObject*>(Sys::screen->swf.get()));
   EXPECT_EQ(Sys::screen->str, nullptr);
-  EXPECT_EQ(Sys::screen->swf->NumChildren(), 3);
+  EXPECT_EQ(Sys::screen->swf->NumChildren(), 4);  // back, content, overlay, loader
 }
 
 TEST(Startup, MainRunStartsHeadlessAndTheExitButtonEndsItWithZero) {

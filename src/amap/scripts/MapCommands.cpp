@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Game.h"
+#include "amap/Bit.h"
 #include "amap/Data.h"
 #include "amap/Map.h"
 #include "amap/Teams.h"
@@ -281,8 +282,10 @@ void MapCommands::OnAdd(OnsScript& run, const std::shared_ptr<OnS>& object) {
     LightPtr light = Light::ReadPreset(run.Word(2));
     if (!light) return;
     if (auto mb = ScriptRound::AsTile(object)) {
-      light->x = mb->x * 16 + mb->pivot_x;
-      light->y = mb->y * 16 + mb->pivot_y;
+      // The pivot is the bit's: a placed tile keeps none of its own.
+      const OnS& pivot = mb->bit ? static_cast<const OnS&>(*mb->bit) : *mb;
+      light->x = mb->x * 16 + pivot.pivot_x;
+      light->y = mb->y * 16 + pivot.pivot_y;
     } else {
       light->x = object->x;
       light->y = object->y;

@@ -51,32 +51,42 @@ OnsScript::OnsScript(const std::shared_ptr<OnS>& me, const std::shared_ptr<OnS>&
     target = me;
   }
   action = words[1];
-  args.assign(words.begin() + 2, words.end());
-  args_count = int(args.size());
-  dae = Has("dae");
-  if (!force_unlock && args_count > 0) {
-    auto at = std::find(args.begin(), args.end(), "lock");
-    if (at != args.end()) {
-      lock_at_ = int(at - args.begin());
-      lock = args_count >= lock_at_ + 3;
+  words_.assign(words.begin() + 2, words.end());
+  // Only the first "lock" counts, and only with its folder and code after it.
+  const int n = int(words_.size());
+  bool locked_line = false;
+  for (int i = 0; i < n; ++i)
+    if (words_[size_t(i)] == "lock") {
+      lock_at_ = i;
+      locked_line = n >= i + 3;
+      break;
+    }
+  for (int i = 0; i < n; ++i) {
+    const std::string& w = words_[size_t(i)];
+    if (locked_line && i >= lock_at_ && i < lock_at_ + 3) continue;
+    if (w == "dae") {
+      dae = true;
+    } else if (w == "kss") {
+      kss_ = true;
+    } else {
+      args.push_back(w);
     }
   }
+  args_count = int(args.size());
+  lock = !force_unlock && locked_line;
   if (!run) return;
 
-  bool went = false;
   if (lock) {
     // The pad types at most five digits: a longer or non-digit code could never open it.
     if (!ScriptWords::LockCode(LockCodeWord())) {
       Fail("Bad lock code (one to five digits)");
       return;
     }
-    went = LockedScript(*this).opened;
+    // The pad's pop-up carries the run out when the right code is typed; till then the line stays.
+    LockedScript pad(*this);
   } else {
     Excute();
-    went = !failed_;
   }
-  if (went && !from_line_ && Has("kss"))
-    if (std::string* field = EventField()) field->clear();
 }
 
 void OnsScript::Excute() {
@@ -98,6 +108,8 @@ void OnsScript::Excute() {
     ThisThatCommands commands(*this);
   }
   if (dae && target && !failed_) DeleteAfterExecution step(*this);
+  if (kss_ && !failed_)
+    if (std::string* field = EventField()) field->clear();
 }
 
 const std::string& OnsScript::Word(int i) const {
@@ -135,6 +147,11 @@ void OnsScript::Note(const std::string& why) const {
 }
 
 std::string OnsScript::Holder() const { return ScriptLog::Holder(me_.get(), from_line_ ? "line" : event_); }
+
+const std::string& OnsScript::LineWord(int i) const {
+  if (i < 0 || i >= int(words_.size())) return kNone;
+  return words_[size_t(i)];
+}
 
 std::string* OnsScript::EventField() const {
   if (!me_ || from_line_) return nullptr;

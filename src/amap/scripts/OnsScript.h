@@ -7,9 +7,11 @@ class OnS;
 
 // One run of a map object's script line: "this" / "that" / any other word, the action, the arguments.
 // The line is cut at single blanks; the flag words "dae" (the target is deleted after the command),
-// "kss" (the event fires once) and "lock" (a PIN pad first: folder and code follow) stay among the
-// arguments. With the run flag the constructor carries the command out at once, or opens the PIN pad
-// when the run honours the lock. Runs nest: a command may run further lines before it returns.
+// "kss" (the event fires once) and "lock" with its two words (a PIN pad first: folder and code) may
+// stand anywhere after the action and are not arguments of the command: "map blow dae" blasts with
+// power 32. With the run flag the constructor carries the command out at once, or opens the PIN pad
+// when the run honours the lock; a locked "kss" line is cleared only once the pad's code is accepted.
+// Runs nest: a command may run further lines before it returns.
 class OnsScript {
  public:
   static constexpr int THIS_E = 1;
@@ -23,7 +25,7 @@ class OnsScript {
   std::string action;
   int executer = 0;
   std::shared_ptr<OnS> target;
-  std::vector<std::string> args;
+  std::vector<std::string> args;  // the command's arguments: the words after the action, flags taken out
   int args_count = 0;
   bool lock = false;
   bool dae = false;
@@ -33,7 +35,7 @@ class OnsScript {
   OnsScript(const std::shared_ptr<OnS>& me, const std::shared_ptr<OnS>& other, const std::string& event, bool run,
             bool force_unlock, bool line = false);
 
-  // Carries the command out (once per run), then the "dae" step.
+  // Carries the command out (once per run), then the "dae" step and the "kss" clearing.
   void Excute();
 
   // For the commands: word i of the arguments counted from 1, "" past the end.
@@ -52,8 +54,9 @@ class OnsScript {
 
   const std::string& Line() const { return line_; }
   const std::shared_ptr<OnS>& Scripted() const { return me_; }
-  const std::string& LockFolder() const { return Word(lock_at_ + 2); }
-  const std::string& LockCodeWord() const { return Word(lock_at_ + 3); }
+  const std::string& LockFolder() const { return LineWord(lock_at_ + 1); }
+  const std::string& LockCodeWord() const { return LineWord(lock_at_ + 2); }
+  bool Kss() const { return kss_; }
   // Where the line came from, for log lines.
   std::string Holder() const;
 
@@ -64,9 +67,12 @@ class OnsScript {
   bool from_line_ = false;
   bool failed_ = false;
   bool done_ = false;
-  int lock_at_ = -1;  // index of the first "lock" among the arguments
+  bool kss_ = false;
+  std::vector<std::string> words_;  // the words after the action as the line holds them, flags included
+  int lock_at_ = -1;  // index in words_ of the first "lock"
   static int depth_;
   static int chain_;  // runs carried out since the outermost one began
 
   std::string* EventField() const;
+  const std::string& LineWord(int i) const;
 };

@@ -30,6 +30,6 @@ PopUpReader::PopUpReader(OnsScript& run, const std::shared_ptr<OnS>& target) {
     run.Note("Unknown pop-up \"" + kind + "\"");
   }
   auto area = ScriptRound::AsTrigger(target);
-  if (area && l && l->triggers_logic && std::find(run.args.begin() + 1, run.args.end(), "dae") != run.args.end())
+  if (area && l && l->triggers_logic && run.dae)
     l->triggers_logic->RemoveTrigger(area);
 }

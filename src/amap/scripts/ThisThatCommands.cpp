@@ -77,8 +77,10 @@ void ThisThatCommands::ActElevator() {
 void ThisThatCommands::ActKill() {
   auto u = ScriptRound::AsUnit(t_);
   if (!u) return;
-  if (u->hp_basic > 0) u->hp = 0;
-  if (run_.Has("force")) u->hp_basic = 1;
+  // "force" kills the indestructible too, whatever hit points they have left.
+  const bool force = run_.Has("force");
+  if (u->hp_basic > 0 || force) u->hp = 0;
+  if (force) u->hp_basic = 1;
 }
 
 void ThisThatCommands::ActTransport() {

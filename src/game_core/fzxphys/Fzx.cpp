@@ -333,12 +333,22 @@ int Fzx::SolidInPoint(const PhysBody& body, double x, double y) const {
   return int(space->BodiesUnderPoint(body.LocalToWorld({x, y}), f).size());
 }
 
+namespace {
+// The unit's bounds less 2 px at the top and the bottom, moved `reach` px to its moving side.
+PhysRect SideBox(const Unit& u, double reach) {
+  PhysRect b = u.f_body->Bounds();
+  return {b.x + reach * u.h_move, b.y + 2, b.width, b.height - 4};
+}
+}  // namespace
+
 void Fzx::HangChek(Unit& u) const {
   u.hang = false;
   if (!space || !u.f_body) return;
-  PhysRect b = u.f_body->Bounds();
-  PhysRect box{b.x + 2.0 * u.h_move, b.y + 2, b.width, b.height - 4};
-  u.hang = space->BodiesInBox(box, SolidFilter()).size() > 1;
+  u.hang = space->BodiesInBox(SideBox(u, 2), SolidFilter()).size() > 1;
+}
+
+bool Fzx::WallBeside(const Unit& u, double reach) const {
+  return space && u.f_body && !space->BodiesInBox(SideBox(u, reach), WallFilter()).empty();
 }
 
 void Fzx::SolidChek(Unit& u) const {

@@ -91,6 +91,9 @@ class Fzx {
   bool WallsInPoint(PhysVec p) const;
   int SolidInPoint(const PhysBody& body, double x, double y) const;
   void HangChek(Unit& u) const;
+  // Whether a solid tile lies within `reach` px beside the unit on its moving side (HangChek's box moved
+  // by that much; HangChek reaches 2 px and counts solid units too).
+  bool WallBeside(const Unit& u, double reach) const;
   void SolidChek(Unit& u) const;
   // A random point inside the body; its position when none is found in a bounded number of draws.
   PhysVec GetRandPointInBody(const PhysBody& b) const;

@@ -5,6 +5,7 @@
 #include "amap/Data.h"
 #include "amap/MapBit.h"
 #include "amap/Unit.h"
+#include "game_core/UnitMoveController.h"
 #include "game_core/fzxphys/CbB.h"
 #include "game_core/fzxphys/Fzx.h"
 #include "platform/physics/PhysBody.h"
@@ -68,6 +69,9 @@ std::shared_ptr<PhysBody> OnsBodyBuilder::BuildBody(OnS& o) {
   if (o.scale != 1) body->ScaleShapes(o.scale, o.scale);
   body->SetAllowRotation(o.allow_rotation);
   if (o.rotation != 0) body->SetAngle(o.rotation);
+  // The hero slides down walls: his push into a wall would otherwise hold him on it by friction. His
+  // grip on floors and slopes is his material's.
+  if (unit && unit->motion_id == UnitMoveController::PLAYER) body->SetFrictionlessSides(true);
   o.f_body = body;
   if (fzx_.cb) fzx_.cb->SetSmarter(o);
 

@@ -69,10 +69,7 @@ Field::Field() { touchable = false; }
 
 Field::~Field() { DropBigMap(); }
 
-Room* Field::CurrentRoom() const {
-  const GrubwickTheGame* g = Game::g;
-  return g && g->map ? g->map->room.get() : nullptr;
-}
+Room* Field::CurrentRoom() const { return room_; }
 
 SpritePtr Field::Layer(int n) const {
   if (!layers || n < 0 || n >= layers->NumChildren()) return nullptr;
@@ -81,6 +78,7 @@ SpritePtr Field::Layer(int n) const {
 
 void Field::InitRoom(Room& room) {
   Init(room.light);
+  room_ = &room;
   SetWeather(room.weather);
   BuildBack(room);
   CallBigMapMaker();
@@ -160,7 +158,7 @@ void Field::BuildBack(Room& room) {
   if (name == "none" || name.size() <= 2) return;
   std::shared_ptr<DisplayObject> back;
   if (name.compare(0, 5, "$bbs_") == 0 || name == "$bbs") {
-    auto b = std::make_shared<BckBSSGpu>(name, OFF_Y / GameScale());
+    auto b = std::make_shared<BckBSSGpu>(name, OFF_Y / GameScale(), &room);
     bck = b;
     back = b;
   } else {
@@ -194,8 +192,8 @@ void Field::MakeBigMap() {
   DropBigMap();
   rebake_ = false;
   Room* room = CurrentRoom();
-  FieldBacker bake;
   if (!room) return;
+  FieldBacker bake(*room);
   if (bake.atlas) {
     room->big_back = Room::IT_POSSIBLE;
     BIG_BACK_TEXTURE = bake.atlas;
@@ -215,12 +213,14 @@ void Field::MakeBigMap() {
 }
 
 void Field::UnBake() {
-  GrubwickTheGame* g = Game::g;
-  if (!g || !g->map || !g->map->room) return;
+  Room* room = CurrentRoom();
+  if (!room) return;
   std::vector<MapBitPtr> bits;
-  g->map->ForEachMapBit([&bits](const MapBitPtr& mb) {
-    if (mb && Baked(*mb)) bits.push_back(mb);
-  });
+  Map::ForEachMapBitInField(
+      [&bits](const MapBitPtr& mb) {
+        if (mb && Baked(*mb)) bits.push_back(mb);
+      },
+      room->field);
   for (const MapBitPtr& mb : bits) MapBitField(*mb, true);
 }
 
@@ -288,6 +288,7 @@ Rect2 Field::GetWaterRect() const { return water_rect_; }
 Rect2 Field::WaterRectOf(const Room& room) { return WaterRect(room.water_level, room.min_x, room.max_x, room.max_y); }
 
 void Field::Clean() {
+  room_ = nullptr;
   Gh::LIGHT = false;
   l.reset();
   if (light_map) light_map->SetTexture(nullptr);
@@ -308,7 +309,7 @@ void Field::Clean() {
 
 void Field::MapBitField(MapBit& mb, bool add) {
   SpritePtr layer = Layer(mb.z);
-  if (!layer || !mb.bit) return;
+  if (!layer || !mb.bit || !room_) return;
   const std::string cx = std::to_string(int(mb.x)), cy = std::to_string(int(mb.y));
   SpritePtr deco = Layer(Map::LAYER_AUTO_TOP_MB);
   if (add) {
@@ -317,7 +318,7 @@ void Field::MapBitField(MapBit& mb, bool add) {
       rebake_ = true;
       return;
     }
-    layer->AddChild(StrMapBit::Make(mb));
+    layer->AddChild(StrMapBit::Make(mb, *room_));
     const std::string id = std::to_string(mb.bit->id);
     if (mb.top >= 0) {
       auto top = std::make_shared<Pixmage>("b" + id + "_t" + std::to_string(mb.top));

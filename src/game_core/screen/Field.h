@@ -44,7 +44,8 @@ class Field : public Sprite {
   Field(const Field&) = delete;
   Field& operator=(const Field&) = delete;
 
-  // Builds the view of a room; runs before the room's physics build (the bake marks its bits bodiless).
+  // Builds the view of a room, which the field then draws until the next InitRoom or Clean (the room must
+  // outlive that); runs before the room's physics build (the bake marks its bits bodiless).
   void InitRoom(Room& room);
   // Once a logic frame: the view's top-left corner in field pixels.
   void View(double x, double y);
@@ -91,4 +92,5 @@ class Field : public Sprite {
   Room* CurrentRoom() const;
   Rect2 water_rect_;
   bool rebake_ = false;
+  Room* room_ = nullptr;  // the room InitRoom set up, until Clean
 };

@@ -12,6 +12,12 @@ MainMenuKB::MainMenuKB() { FakeMouse::On(); }
 
 void MainMenuKB::UnsetMe() { FakeMouse::Off(); }
 
+// The menu's object replaced by a new one (the controls page ending a key capture, a name typed): the old
+// one's UnsetMe came after this one's constructor and turned the cursor off.
+void MainMenuKB::SetMe() {
+  if (!FakeMouse::Running()) FakeMouse::On();
+}
+
 void MainMenuKB::GamePadInput(const std::string& control, bool pressed) {
   if (pad_function) {
     if (pressed) {

@@ -7,6 +7,17 @@
 #include "sys/BitmapDataFromDo.h"
 #include "sys/SysServices.h"
 #include "sys/fonts/RastTextField.h"
+#include "sys/fonts/TextFit.h"
+
+namespace {
+bool HoldsText(const DisplayObject& o) {
+  if (dynamic_cast<const RastTextField*>(&o)) return true;
+  if (o.IsContainer())
+    for (const auto& c : static_cast<const DisplayContainer&>(o).Children())
+      if (HoldsText(*c)) return true;
+  return false;
+}
+}  // namespace
 
 void ButtonX::PlayMenuSound(const std::string& sound, double volume) {
   SysServices::services.menu_sound(sound, volume);
@@ -31,10 +42,20 @@ void ButtonX::Build(const std::string& nm, Function fn, int bw, int bh, const Di
   if (!face_picture) face_picture = std::make_shared<Picture>(1, 1, 0xFF000000u | NO_FACE);
   w = bw == 0 ? face_picture->width + 2 : bw;
   h = bh == 0 ? face_picture->height + 2 : bh;
-  auto up_s = std::make_shared<PixelFrameAndDo>(std::make_shared<Bitmap>(face_picture), w, h, up, border);
-  auto over_s = std::make_shared<PixelFrameAndDo>(std::make_shared<Bitmap>(face_picture), w, h, over, 0);
-  auto down_s =
-      std::make_shared<PixelFrameAndDo>(std::make_shared<Bitmap>(face_picture), w - 2, h - 2, up, border, 1, 1);
+  // A text keeps a pixel of the face clear at both sides and stays inside the border; where our glyphs
+  // are too big for the box it steps down in size (the copy stays whole, its bitmap is scaled). A box
+  // sized by its face fits it as it is.
+  text_face = face && HoldsText(*face);
+  const int pw = face_picture->width, ph = face_picture->height;
+  face_scale = text_face ? TextFit::Size(pw, ph, bw == 0 ? pw : w - 4, bh == 0 ? ph : h - 3) : 1;
+  auto face_of = [this] {
+    auto b = std::make_shared<Bitmap>(face_picture);
+    b->scale_x = b->scale_y = face_scale;
+    return b;
+  };
+  auto up_s = std::make_shared<PixelFrameAndDo>(face_of(), w, h, up, border);
+  auto over_s = std::make_shared<PixelFrameAndDo>(face_of(), w, h, over, 0);
+  auto down_s = std::make_shared<PixelFrameAndDo>(face_of(), w - 2, h - 2, up, border, 1, 1);
   auto hit = std::make_shared<FilledRect>(w, h, 0, 0);
   SetStates(up_s, over_s, down_s, hit);
   if (!function) return;

@@ -26,6 +26,8 @@ class ButtonX : public SimpleButton, public Clickable {
   Function function;
   int w = 0, h = 0;          // the box size after the face-size rule
   PicturePtr face_picture;   // the copied face, shared by the states
+  bool text_face = false;    // the face is (or holds) raster text
+  double face_scale = 1;     // the size the face is shown at: a text too big for the box is set smaller
 
   void Click(DisplayEvent& e) override;
   void Click();

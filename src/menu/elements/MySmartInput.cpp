@@ -56,10 +56,8 @@ MySmartInput::MySmartInput(int width, int height) : w_(std::max(width, 4)), h_(s
 
 MySmartInput::~MySmartInput() {
   if (blink_ && App::Get().Started()) App::Get().ClearTimer(blink_);
-  if (listening_) {
-    Listen(false);
-    if (Sys::hardInput) Sys::hardInput->infocus = true;
-  }
+  if (listening_) Listen(false);
+  if (Sys::hardInput) Sys::hardInput->focus.GiveBack(*this);
 }
 
 std::string MySmartInput::Text() const { return Utf16::ToUtf8(text_); }
@@ -110,7 +108,7 @@ void MySmartInput::Listen(bool on) {
 
 void MySmartInput::OnFocusIn() {
   Listen(true);
-  if (Sys::hardInput) Sys::hardInput->infocus = false;
+  if (Sys::hardInput) Sys::hardInput->focus.Take(*this);
   caret_shape_->visible = true;
   if (blink_) App::Get().ClearTimer(blink_);
   blink_ = App::Get().SetInterval(BLINK_MS, [this] { caret_shape_->visible = !caret_shape_->visible; });
@@ -119,7 +117,7 @@ void MySmartInput::OnFocusIn() {
 
 void MySmartInput::OnFocusOut() {
   Listen(false);
-  if (Sys::hardInput) Sys::hardInput->infocus = true;
+  if (Sys::hardInput) Sys::hardInput->focus.GiveBack(*this);
   if (blink_ && App::Get().Started()) App::Get().ClearTimer(blink_);
   blink_ = 0;
   caret_shape_->visible = false;

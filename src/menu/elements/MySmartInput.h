@@ -12,7 +12,7 @@ struct KeyEvent;
 
 // The kit's editable one-line text field: white raster text on black in a blue border, with a caret.
 // A press of the pointer, a touch or a click of the virtual cursor gives it the keyboard focus; while it
-// has the focus, keys go to it and not to the screen's input object (HardInput::infocus is false), typed
+// has the focus, it holds the keyboard (HardInput::focus) and keys go to it and not to the screen's input object; typed
 // text and pasted text (Ctrl+V, Shift+Insert) go in at the caret, arrows, Home and End move the caret,
 // Backspace and Delete remove, and Enter, Escape or the phone's Back key give the focus up. A press
 // anywhere else takes it away. Text that does not fit scrolls so that the caret stays in view.

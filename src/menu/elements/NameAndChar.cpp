@@ -8,6 +8,7 @@
 #include "sys/HardInput.h"
 #include "sys/Sys.h"
 #include "sys/fonts/RastTextField.h"
+#include "sys/fonts/TextFit.h"
 
 NameAndChar::NameAndChar(const std::string& label_key, const std::string& value, double w, double w_2, Callback cb)
     : valler(value), wd(w_2 - 3), on(std::move(cb)) {
@@ -17,8 +18,8 @@ NameAndChar::NameAndChar(const std::string& label_key, const std::string& value,
   AddChild(value_box);
   auto label = RastTextField::Make(label_key);
   label->x = 2;
-  label->y = 1;
-  if (label->Width() > w) label->SetWidth(w);
+  TextFit::Into(*label, w - 4, 14);  // two pixels of the box clear at both sides
+  label->y = (14 - label->Height()) / 2;  // 1 at full size
   AddChild(label);
   value_x_ = w + 3;
   hand_cursor = true;
@@ -37,8 +38,8 @@ void NameAndChar::Set(const std::string& value) {
   value_ = RastTextField::Make("", 0, 0, RastFontStyle("", VALUE));
   value_->Text(valler);
   value_->x = value_x_;
-  value_->y = 1;
-  if (value_->Width() > wd) value_->SetWidth(wd);
+  TextFit::Into(*value_, wd - 1, 14);
+  value_->y = (14 - value_->Height()) / 2;
   AddChild(value_);
 }
 

@@ -4,6 +4,7 @@
 #include "menu/elements/ButtonBD.h"
 #include "menu/elements/FilledRect.h"
 #include "sys/fonts/RastTextField.h"
+#include "sys/fonts/TextFit.h"
 
 OnOffSwitcher::OnOffSwitcher(const std::string& nm, Callback cb, int w, bool on)
     : state(on), width(w), callback(std::move(cb)) {
@@ -23,7 +24,9 @@ void OnOffSwitcher::Build() {
   AddChild(button);
   auto label = RastTextField::Make(name);
   if (!state) label->alpha = 0.7;
-  if (label->Width() > width - 24) label->SetWidth(width - 24);
+  const double line = label->Height();
+  TextFit::Into(*label, width - 24);
+  label->y = (line - label->Height()) / 2;  // a smaller label keeps the middle of the line
   AddChild(label);
   AddChildAt(std::make_shared<FilledRect>(width, Height(), 0, 0), 0);
 }

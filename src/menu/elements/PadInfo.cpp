@@ -3,6 +3,7 @@
 #include "menu/elements/BitmapFast.h"
 #include "sys/BlinkDo.h"
 #include "sys/fonts/RastTextField.h"
+#include "sys/fonts/TextFit.h"
 
 PadInfo::PadInfo(double width) {
   for (int i = 0; i < 6; ++i) {
@@ -13,10 +14,11 @@ PadInfo::PadInfo(double width) {
     ico->y = (i / 2) * (ico->Height() + 2);
     AddChild(ico);
     auto info = RastTextField::Make("bt_" + action);
-    info->scale_x = info->scale_y = 0.7;
     info->name = action + "_info";
     info->x = ico->x + ico->Width() + 2;
     info->y = ico->y;
+    // At 0.7; a label longer than its half of the legend at half size (squeezed only past that).
+    TextFit::Into(*info, (i % 2 == 0 ? width / 2 - 2 : width) - info->x, 0, 0.7);
     AddChild(info);
   }
 }

@@ -4,6 +4,7 @@
 #include "menu/elements/ButtonX.h"
 #include "menu/elements/FilledCornersRect.h"
 #include "sys/fonts/RastTextField.h"
+#include "sys/fonts/TextFit.h"
 
 ValSwitcher::ValSwitcher(const std::string& nm, Callback cb, int w, int start, std::vector<std::string> vals,
                          std::vector<std::string> display_names, bool ok)
@@ -46,7 +47,10 @@ const std::string& ValSwitcher::Shown() const {
 
 void ValSwitcher::Show() {
   text_->Text(Shown());
-  text_->x = 19 + room / 2.0 - text_->TextWidth() / 2.0;
+  // Centred as the row centres it, two pixels of the plate left clear at both sides.
+  TextFit::Into(*text_, room - 4, 15);
+  text_->x = 19 + room / 2.0 - text_->Width() / 2.0;
+  text_->y = (18 - text_->Height()) / 2;  // 3 at full size
 }
 
 void ValSwitcher::Step(int by) {

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "menu/Page.h"
 #include "menu/SmallMenu.h"
+#include "menu/elements/DevBar.h"
 #include "menu/sw_parts/Flagshtok.h"
 #include "menu/sw_parts/IconButton.h"
 #include "menu/sw_parts/Navigator.h"
@@ -81,6 +82,8 @@ void MainMenuIniter::AfterBuild() {
     bottom = icon->y - ms;
     swf->content->AddChild(icon);
   }
+
+  if (Sys::DEBUG) swf->content->AddChild(DevBar::Make());
 }
 
 void MainMenuIniter::OnClick(const std::string& name) {

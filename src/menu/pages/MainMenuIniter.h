@@ -9,8 +9,8 @@
 // outside links. No back target.
 class MainMenuIniter : public DefaultPage {
  public:
-  // The map editor is not part of this build yet: its button is shown disabled until it is.
-  static constexpr bool EDITOR_READY = false;
+  // The map editor is part of this build: its button is enabled.
+  static constexpr bool EDITOR_READY = true;
 
   MainMenuIniter();
   void Build() override;

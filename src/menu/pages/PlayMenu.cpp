@@ -12,6 +12,10 @@
 void PlayMenu::Build() {
   if (Game::uman) Game::uman->ShakeForRound();
   carousel = std::make_shared<SeasonSelectMenu>();
+  // Back from the hero set-up page the carousel stands as it was left: a click on an episode of the
+  // grid the player saw starts it.
+  if (Game::mainMenu && Game::mainMenu->before == Page::UNIT_SET)
+    carousel->Show(Game::mainMenu->play_place.cover, Game::mainMenu->play_place.open);
   AddNext(carousel);
   AddNext(std::make_shared<UmanIconsPlayMenu>(Call(&PlayMenu::HeroClick)));
   BackButton();
@@ -20,6 +24,10 @@ void PlayMenu::Build() {
 void PlayMenu::AfterBuild() {
   // Everything shown holds its own copy of its picture.
   if (Sys::disk) Sys::disk->CleanStorages();
+}
+
+void PlayMenu::Clean() {
+  if (Game::mainMenu && carousel) Game::mainMenu->play_place = {carousel->index, carousel->Opened()};
 }
 
 void PlayMenu::HeroClick(const std::string& name) {

@@ -13,6 +13,7 @@ class PlayMenu : public DefaultPage {
   PlayMenu() : DefaultPage(BACKGROUND) {}
   void Build() override;
   void AfterBuild() override;
+  void Clean() override;
   std::shared_ptr<SeasonSelectMenu> carousel;
 
  private:

@@ -10,6 +10,7 @@
 #include "parts/weapons/Weapon.h"
 #include "playerdata/User.h"
 #include "sys/fonts/RastTextField.h"
+#include "sys/fonts/TextFit.h"
 
 uint32_t BarWeapon::Colour(State s) {
   switch (s) {
@@ -40,9 +41,9 @@ BarWeapon::BarWeapon(const Weapon& gun, const Weapon* carried, ButtonX::Function
   AddChild(mode);
   if (!gun.automatic) {
     auto note = RastTextField::Make("mn_weap", 0, 0, RastFontStyle("", 0));
-    note->scale_x = note->scale_y = 0.75;
     note->alpha = 0.2;
     note->x = mode->x + mode->Width() + 1;
+    TextFit::Into(*note, half - 1 - note->x, 0, 0.75);  // within the left half
     note->y = H - 1 - note->Height();
     AddChild(note);
   }
@@ -77,7 +78,7 @@ BarWeapon::BarWeapon(const Weapon& gun, const Weapon* carried, ButtonX::Function
   for (int i = 0; i < 2; ++i) {
     double col = half + 2 + i * 35;
     auto label = RastTextField::Make(labels[i], 0, 0, RastFontStyle("", 0));
-    label->scale_x = label->scale_y = 0.75;
+    TextFit::Into(*label, 33, 0, 0.75);  // three quarters, within its bar's column
     label->x = col;
     label->y = 17;
     AddChild(label);

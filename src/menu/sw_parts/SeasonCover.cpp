@@ -12,6 +12,7 @@
 #include "sys/Sys.h"
 #include "sys/floppy/Floppy.h"
 #include "sys/fonts/RastTextField.h"
+#include "sys/fonts/TextFit.h"
 
 std::string SeasonCover::PicturePath(const Season& s) {
   return s.native_pack ? "maps/" + s.name + "/cover.png" : "gui/assets/build.png";
@@ -49,6 +50,7 @@ SeasonCover::SeasonCover(std::shared_ptr<Season> s) : season(std::move(s)) {
 
 void SeasonCover::Build() {
   RemoveChildren();
+  open_ = false;
   AddChild(std::make_shared<FilledRect>(W, H, 0));
   shown_ = std::make_shared<Bitmap>(picture_);
   shown_->x = shown_->y = 1;
@@ -59,7 +61,7 @@ void SeasonCover::Build() {
   if (!text.empty()) {
     auto caption = RastTextField::Make("");
     caption->Text(text);
-    if (caption->Width() > W) caption->SetWidth(W - 2);
+    TextFit::Into(*caption, W - 2);
     caption->x = (W - caption->Width()) / 2;
     caption->y = building ? (H - caption->Height()) / 2 : H - 4 - caption->Height();
     caption_ = caption;
@@ -76,6 +78,7 @@ void SeasonCover::Build() {
 void SeasonCover::Open() {
   auto hold = weak_from_this().lock();
   if (!season) return;
+  open_ = true;
   if (caption_) RemoveChild(caption_.get());
   caption_ = nullptr;
   opener_->SetEnabled(false);

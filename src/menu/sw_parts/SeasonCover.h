@@ -23,6 +23,7 @@ class SeasonCover : public DisplayContainer {
   PicturePtr Icon() const { return picture_; }
   void Build();
   void Open();
+  bool IsOpen() const { return open_; }  // the episode grid shows
   void StartEpisode(const std::string& name);
 
   // What the cover shows under the picture; "" for a ready built-in season.
@@ -37,4 +38,5 @@ class SeasonCover : public DisplayContainer {
   std::shared_ptr<Bitmap> shown_;
   std::shared_ptr<ButtonBD> opener_;
   DisplayObjectPtr caption_;
+  bool open_ = false;
 };

@@ -55,6 +55,23 @@ void SeasonSelectMenu::Previews() {
   right->SetPicture(IconOf(covers[size_t((index + 1) % n)]));
 }
 
+void SeasonSelectMenu::Show(int i, bool open) {
+  if (i < 0 || i >= int(covers.size())) i = 0;
+  if (i != index) {
+    index = i;
+    holder->RemoveChildren();
+    Rebuild(covers[size_t(index)]);
+    holder->AddChild(covers[size_t(index)]);
+    Previews();
+  }
+  if (auto s = std::dynamic_pointer_cast<SeasonCover>(covers[size_t(index)]); s && open && !s->IsOpen()) s->Open();
+}
+
+bool SeasonSelectMenu::Opened() const {
+  auto s = covers.empty() ? nullptr : std::dynamic_pointer_cast<SeasonCover>(covers[size_t(index)]);
+  return s && s->IsOpen();
+}
+
 void SeasonSelectMenu::Step(int by) {
   auto hold = weak_from_this().lock();
   const int n = int(covers.size());

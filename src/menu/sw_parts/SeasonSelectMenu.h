@@ -18,6 +18,10 @@ class SeasonSelectMenu : public DisplayContainer {
   SpritePtr holder;
 
   void Step(int by);
+  // Shows cover i (the first when there is none of that number), opened when asked and it is a season's.
+  void Show(int i, bool open);
+  // Whether the current cover shows its episode grid.
+  bool Opened() const;
   DisplayObject* Current() const { return covers.empty() ? nullptr : covers[size_t(index)].get(); }
 
  private:

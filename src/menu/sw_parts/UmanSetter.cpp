@@ -17,6 +17,7 @@
 #include "parts/uman/Garderob.h"
 #include "playerdata/User.h"
 #include "sys/fonts/RastTextField.h"
+#include "sys/fonts/TextFit.h"
 
 namespace {
 void Save() {
@@ -25,6 +26,7 @@ void Save() {
 
 // A filled box with an object centred in it.
 SpritePtr Box(double w, double h, const DisplayObjectPtr& inside) {
+  if (std::dynamic_pointer_cast<RastTextField>(inside)) TextFit::Into(*inside, w - 2, h);
   auto box = std::make_shared<DisplayContainer>();
   box->AddChild(std::make_shared<FilledRect>(w, h, UmanSetter::BOX));
   if (inside) {

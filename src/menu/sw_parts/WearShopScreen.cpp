@@ -14,6 +14,7 @@
 #include "sys/BlinkDo.h"
 #include "sys/Lan.h"
 #include "sys/fonts/RastTextField.h"
+#include "sys/fonts/TextFit.h"
 
 namespace {
 const char* SlotKey(int type) { return type == Wear::HEAD ? "head" : type == Wear::BODY ? "body" : "legs"; }
@@ -43,6 +44,7 @@ WearShopScreen::WearShopScreen(const std::string& shown, const std::string& worn
   header = RastTextField::Make(SlotKey(type), 0, 0, RastFontStyle("", 0xFFD400));
   header->x = 2;
   header->y = 1;
+  TextFit::Into(*header, 86, 12);
   AddChild(header);
   price_line = RastTextField::Make("");
   price_line->x = 2;
@@ -103,6 +105,11 @@ void WearShopScreen::ShakeBuy() {
   price_line->Text(line);
   comment->Text(note.empty() ? "" : Lan::Go(note));
   comment->alpha = 1;
+  // Each line keeps to its row of the panel, two pixels clear of the sides.
+  for (auto [text, top] : {std::pair{price_line.get(), 13.0}, std::pair{comment.get(), 25.0}}) {
+    TextFit::Into(*text, 86, 12);
+    text->y = top + (12 - text->Height()) / 2;
+  }
 
   if (buy_icon) RemoveChild(buy_icon.get());
   buy_icon = std::make_shared<ButtonX>("x", [this] { BuyClick(); }, 13, 14,

@@ -144,7 +144,9 @@ std::string HtmlReader::Resolve(const std::string& base, const std::string& href
   size_t hash = href.find('#');
   if (hash != std::string::npos) href.resize(hash);
   std::string low = Lower(href);
-  if (low.rfind("http://", 0) == 0 || low.rfind("https://", 0) == 0) return href;
+  // Schemes are read in any case and handed on in lower case, as the browser and the history expect.
+  if (low.rfind("http://", 0) == 0) return low.substr(0, 7) + href.substr(7);
+  if (low.rfind("https://", 0) == 0) return low.substr(0, 8) + href.substr(8);
   size_t colon = href.find(':');
   size_t slash = href.find('/');
   if (colon != std::string::npos && (slash == std::string::npos || colon < slash)) return "";  // another scheme

@@ -4,9 +4,8 @@
 
 #include "platform/gfx/Picture.h"
 
-// A clip made in an authoring tool, as shipped in the application folder: a folder of numbered PNG frames
-// ("1.png", "2.png" ... or "01.png" ...) and an optional "clip.xml" whose <marker x="" y=""/> is the
-// clip's marker child (its position is the pivot; it is never drawn).
+// A clip of the application folder (the effect clips, the logo), read through the platform's clip reader
+// (platform/display/ClipFile.h): the pictures of its frames in order and its marker, the pivot.
 class ClipSequence {
  public:
   static constexpr int MAX_FRAMES = 256;
@@ -14,6 +13,7 @@ class ClipSequence {
   bool has_marker = false;
   double marker_x = 0, marker_y = 0;
 
-  // folder: relative to the application folder, ending in "/". Missing or unreadable parts are skipped.
+  // folder: relative to the application folder, ending in "/". Missing or unreadable parts are skipped;
+  // a description that is not well-formed is logged.
   static ClipSequence Read(const std::string& folder);
 };

@@ -289,6 +289,14 @@ Stage* App::GetStage() { return impl_->stage.get(); }
 
 Renderer* App::GetRenderer() { return impl_->renderer.get(); }
 
+void App::PreloadTextures(const std::vector<TexturePtr>& more) {
+  Impl& m = *impl_;
+  if (!m.renderer || !m.stage) return;
+  m.renderer->Preload(*m.stage);
+  for (const TexturePtr& t : more)
+    if (t) m.renderer->Upload(*t);
+}
+
 bool App::Start(const AppOptions& options) {
   Impl& m = *impl_;
   if (m.started) return true;

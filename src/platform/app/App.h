@@ -3,8 +3,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/Picture.h"
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
 
 class Stage;
 class Renderer;
@@ -62,6 +66,9 @@ class App {
   uint32_t WindowId() const;  // SDL's id of the window (tests push window events with it)
   // The renderer's largest texture side in pixels; 0 when it names no limit (the software renderer).
   int MaxTextureSize() const;
+  // Hands the renderer every texture the stage's tree draws, and `more`, ahead of the frame that first
+  // draws them (a screen built behind a loading sheet shows its first frame without the uploads).
+  void PreloadTextures(const std::vector<TexturePtr>& more = {});
 
   struct Impl;
 

@@ -5,25 +5,24 @@
 #include "platform/display/Stage.h"
 
 namespace {
-// The object and all its descendants, parents before children.
-void Collect(DisplayObject* o, std::vector<std::shared_ptr<DisplayObject>>& out, std::vector<DisplayObject*>& raw) {
-  raw.push_back(o);
-  if (auto s = o->weak_from_this().lock()) out.push_back(std::move(s));
+// The object and those of its descendants that listen for `type` when the event starts, parents before
+// children, kept alive for the calls (a listener may take others off the stage, or free them).
+void Collect(DisplayObject* o, EventType type, std::vector<std::shared_ptr<DisplayObject>>& out) {
+  if (o->HasListener(type))
+    if (auto s = o->weak_from_this().lock()) out.push_back(std::move(s));
   if (o->IsContainer())
-    for (auto& c : static_cast<DisplayContainer*>(o)->Children()) Collect(c.get(), out, raw);
+    for (auto& c : static_cast<DisplayContainer*>(o)->Children()) Collect(c.get(), type, out);
 }
 
 void StageEvent(DisplayObject* root, EventType type) {
-  std::vector<std::shared_ptr<DisplayObject>> keep;
-  std::vector<DisplayObject*> all;
-  Collect(root, keep, all);
-  for (DisplayObject* o : all) {
-    if (!o->HasListener(type)) continue;
+  std::vector<std::shared_ptr<DisplayObject>> listening;
+  Collect(root, type, listening);
+  for (const auto& o : listening) {
     // Both events are heard on the stage (removal is announced before it happens); an object that an
     // earlier listener took off the stage does not hear a stale one.
     if (!o->OnStage()) continue;
     DisplayEvent e{type};
-    e.target = o;
+    e.target = o.get();
     o->Emit(e);
   }
 }
@@ -76,6 +75,13 @@ DisplayObjectPtr DisplayContainer::RemoveChildAt(int index) {
 }
 
 void DisplayContainer::RemoveChildren() {
+  // Off the stage no listener hears a removal: the children go in one step, not one erase each.
+  if (!OnStage()) {
+    std::vector<DisplayObjectPtr> gone;
+    gone.swap(children_);
+    for (auto& c : gone) c->parent_ = nullptr;
+    return;
+  }
   while (!children_.empty()) RemoveChildAt(0);
 }
 

@@ -229,6 +229,17 @@ class Image : public DisplayObject {
   bool GetDrawItem(DrawItem& out) override;
 };
 
+// A rectangle that takes pointer and touch events and draws nothing.
+class HitArea : public DisplayObject {
+ public:
+  HitArea(double w, double h) : width(w), height(h) {}
+  double width, height;
+  Rect2 LocalBounds() const override { return {0, 0, width, height}; }
+  DisplayObject* HitTest(Point2 local) override {
+    return visible && touchable && LocalBounds().Contains(local.x, local.y) ? this : nullptr;
+  }
+};
+
 // A CPU picture shown on screen (the flat layer's bitmaps). Changing the picture's pixels and calling
 // Changed() re-uploads it.
 class Bitmap : public DisplayObject {

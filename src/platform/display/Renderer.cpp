@@ -61,6 +61,29 @@ struct CtCache {
   std::vector<Entry> entries;  // one per region drawn (a tiled fill draws several)
 };
 
+// SDL's nearest scaling (SDL_SoftStretch, the software renderer's scaled copies) steps through the
+// source in 16.16 fixed point, starting half a step in: the texel shown at destination pixel j.
+int SdlTexel(uint32_t step, int j) { return int((step / 2 + uint32_t(j) * step) >> 16); }
+
+// One axis of a copy cut to [0, limit): the source at whole texels that cover what shows, the
+// destination by the same fraction. False when nothing shows.
+bool CutAxis(int& s0, int& sn, double& x0, double& x1, bool flipped, double limit) {
+  if (x1 <= 0 || x0 >= limit || sn <= 0) return false;
+  if (x0 >= 0 && x1 <= limit) return true;
+  const double k = (x1 - x0) / sn;  // destination units a texel
+  const double v0 = std::max(x0, 0.0), v1 = std::min(x1, limit);
+  const double a = flipped ? (x1 - v1) / k : (v0 - x0) / k;
+  const double b = flipped ? (x1 - v0) / k : (v1 - x0) / k;
+  const int t0 = std::clamp(int(std::floor(a)), 0, sn), t1 = std::clamp(int(std::ceil(b)), 0, sn);
+  if (t1 <= t0) return false;
+  const double n0 = flipped ? x1 - t1 * k : x0 + t0 * k, n1 = flipped ? x1 - t0 * k : x0 + t1 * k;
+  s0 += t0;
+  sn = t1 - t0;
+  x0 = n0;
+  x1 = n1;
+  return true;
+}
+
 bool SameCt(const ColorTransform& a, const ColorTransform& b) {
   return a.red_mult == b.red_mult && a.green_mult == b.green_mult && a.blue_mult == b.blue_mult &&
          a.alpha_mult == b.alpha_mult && a.red_offset == b.red_offset && a.green_offset == b.green_offset &&
@@ -82,6 +105,7 @@ void Renderer::ReleaseAll() {
 
 Renderer::~Renderer() {
   ReleaseAll();
+  if (edge_tmp_) SDL_FreeSurface(edge_tmp_);
   if (g_renderer == this) {
     g_renderer = nullptr;
     Texture::release_native = nullptr;
@@ -109,9 +133,30 @@ SDL_Texture* Renderer::Upload(Texture& t) {
   return nt;
 }
 
+void Renderer::Preload(DisplayObject& o) {
+  if (!o.visible) return;
+  DrawItem item;
+  if (o.GetDrawItem(item)) {
+    if (item.texture) Upload(*item.texture);
+  } else if (o.HasManyItems()) {
+    std::vector<DrawItem> items;
+    o.GetDrawItems(items);
+    for (const DrawItem& it : items)
+      if (it.texture) Upload(*it.texture);
+  }
+  if (o.IsContainer())
+    for (const auto& c : static_cast<DisplayContainer&>(o).Children()) Preload(*c);
+}
+
 void Renderer::DrawFrame(Stage& stage) {
   draw_calls_ = 0;
   last_ = {};
+  if (surface_) {
+    out_w_ = surface_->w;
+    out_h_ = surface_->h;
+  } else if (SDL_GetRendererOutputSize(r_, &out_w_, &out_h_) != 0) {
+    out_w_ = out_h_ = 0;
+  }
   uint32_t c = stage.Color();
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r_, Uint8(c >> 16), Uint8(c >> 8), Uint8(c), 255);
@@ -170,9 +215,18 @@ bool Renderer::FillSolid(const IntRect& cells, uint32_t argb, const Matrix2& m, 
     if (ix1 <= ix0 || iy1 <= iy0) return true;
     SDL_Rect d{ix0, iy0, ix1 - ix0, iy1 - iy0};
     SDL_RenderFillRect(r_, &d);
+    x0 = ix0, y0 = iy0, x1 = ix1, y1 = iy1;
   } else {
     SDL_FRect d{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
     SDL_RenderFillRectF(r_, &d);
+  }
+  if (log_) {
+    CopyRecord f;
+    f.kind = CopyRecord::FILL;
+    f.dst_x = float(x0), f.dst_y = float(y0), f.dst_w = float(x1 - x0), f.dst_h = float(y1 - y0);
+    f.sdl_blend = int(mode);
+    f.color = c;
+    log_->push_back(f);
   }
   return true;
 }
@@ -271,10 +325,24 @@ void Renderer::DrawLeaf(DisplayObject& o, DrawItem& item, const Matrix2& world, 
       int iy0 = int(std::ceil(y0 - 0.5)), iy1 = int(std::ceil(y1 - 0.5));
       if (ix1 <= ix0 || iy1 <= iy0) return;
       SDL_Rect d{ix0, iy0, ix1 - ix0, iy1 - iy0};
+      if (ix1 <= 0 || iy1 <= 0 || ix0 >= out_w_ || iy0 >= out_h_) return;  // nothing shows
+      const bool crosses = ix0 < 0 || iy0 < 0 || ix1 > out_w_ || iy1 > out_h_;
+      const bool scaled = d.w != s.w || d.h != s.h;
+      if (edge_cuts_ && flip == SDL_FLIP_NONE && !item.smoothing && (crosses || scaled)) {
+        const bool plain = st.blend == BlendMode::NORMAL && mr == 255 && mg == 255 && mb == 255 && ma == 255;
+        if (plain && DirectCopy(*tex, s, d, crosses)) return;
+        if (crosses && scaled && EdgeCopy(*tex, s, d)) return;
+      }
+      Log(*tex, nt, s, float(d.x), float(d.y), float(d.w), float(d.h), flip != SDL_FLIP_NONE, false);
       if (flip == SDL_FLIP_NONE) SDL_RenderCopy(r_, nt, &s, &d);
       else SDL_RenderCopyEx(r_, nt, &s, &d, 0, nullptr, SDL_RendererFlip(flip));
     } else {
+      if (edge_cuts_ && out_w_ > 0 && out_h_ > 0 &&
+          (!CutAxis(s.x, s.w, x0, x1, flip & SDL_FLIP_HORIZONTAL, out_w_) ||
+           !CutAxis(s.y, s.h, y0, y1, flip & SDL_FLIP_VERTICAL, out_h_)))
+        return;  // nothing shows
       SDL_FRect d{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+      Log(*tex, nt, s, d.x, d.y, d.w, d.h, flip != SDL_FLIP_NONE, false);
       if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(r_, nt, &s, &d);
       else SDL_RenderCopyExF(r_, nt, &s, &d, 0, nullptr, SDL_RendererFlip(flip));
     }
@@ -295,4 +363,151 @@ void Renderer::DrawLeaf(DisplayObject& o, DrawItem& item, const Matrix2& world, 
                      {{float(p[3].x), float(p[3].y)}, col, {u0, v1}}};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(r_, nt, v, 4, idx, 6);
+  if (log_) {
+    Log(*tex, nt, s, 0, 0, 0, 0, false, false);
+    CopyRecord& q = log_->back();
+    q.kind = CopyRecord::QUAD;
+    for (int i = 0; i < 4; ++i)
+      q.quad[i][0] = v[i].position.x, q.quad[i][1] = v[i].position.y, q.quad[i][2] = v[i].tex_coord.x,
+      q.quad[i][3] = v[i].tex_coord.y;
+    q.r = mr, q.g = mg, q.b = mb, q.a = ma;
+  }
+}
+
+void Renderer::Log(const Texture& tex, SDL_Texture* t, const SDL_Rect& s, float x, float y, float w, float h, bool flipped, bool edge) {
+  if (!log_) return;
+  CopyRecord c;
+  c.source = &tex;
+  c.texture = t;
+  c.src_x = s.x, c.src_y = s.y, c.src_w = s.w, c.src_h = s.h;
+  c.dst_x = x, c.dst_y = y, c.dst_w = w, c.dst_h = h;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(t, &mode);
+  c.sdl_blend = int(mode);
+  SDL_GetTextureColorMod(t, &c.r, &c.g, &c.b);
+  SDL_GetTextureAlphaMod(t, &c.a);
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(t, &scale);
+  c.smoothing = scale != SDL_ScaleModeNearest;
+  c.flipped = flipped;
+  c.edge = edge;
+  log_->push_back(c);
+}
+
+bool Renderer::EdgeCopy(const Texture& tex, const SDL_Rect& s, const SDL_Rect& d) {
+  // What SDL would do: scale the whole copy into a surface of the destination's size, then blit that
+  // with the texture's blend mode and modulation, clipped. Here only the visible part is scaled, texel
+  // for texel as SDL picks them, and SDL blits it with the same state, so the pixels are SDL's own.
+  const Picture* p = tex.picture.get();
+  if (!p || s.w <= 0 || s.h <= 0 || s.w > 0xFFFF || s.h > 0xFFFF || d.w > 0xFFFF || d.h > 0xFFFF) return false;
+  if (s.x < 0 || s.y < 0 || s.x + s.w > p->width || s.y + s.h > p->height) return false;
+  SDL_Texture* nt = static_cast<SDL_Texture*>(tex.native);
+  if (!nt) return false;
+  const SDL_Rect window{0, 0, out_w_, out_h_};
+  SDL_Rect v;
+  if (!SDL_IntersectRect(&d, &window, &v)) return true;
+  if (!edge_tmp_ || edge_tmp_->w < v.w || edge_tmp_->h < v.h) {
+    const int w = std::max(v.w, edge_tmp_ ? edge_tmp_->w : 0), h = std::max(v.h, edge_tmp_ ? edge_tmp_->h : 0);
+    if (edge_tmp_) SDL_FreeSurface(edge_tmp_);
+    edge_tmp_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!edge_tmp_) return false;
+  }
+  const uint32_t step_x = (uint32_t(s.w) << 16) / uint32_t(d.w), step_y = (uint32_t(s.h) << 16) / uint32_t(d.h);
+  edge_cols_.resize(size_t(v.w));
+  for (int i = 0; i < v.w; ++i) edge_cols_[size_t(i)] = s.x + SdlTexel(step_x, v.x - d.x + i);
+  auto* rows = static_cast<uint8_t*>(edge_tmp_->pixels);
+  for (int k = 0; k < v.h; ++k) {
+    const uint32_t* from = p->pixels.data() + size_t(s.y + SdlTexel(step_y, v.y - d.y + k)) * size_t(p->width);
+    auto* to = reinterpret_cast<uint32_t*>(rows + size_t(k) * size_t(edge_tmp_->pitch));
+    for (int i = 0; i < v.w; ++i) to[i] = from[edge_cols_[size_t(i)]];
+  }
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureBlendMode(nt, &mode);
+  SDL_GetTextureColorMod(nt, &r, &g, &b);
+  SDL_GetTextureAlphaMod(nt, &a);
+  SDL_SetSurfaceColorMod(edge_tmp_, r, g, b);
+  SDL_SetSurfaceAlphaMod(edge_tmp_, a);
+  SDL_SetSurfaceBlendMode(edge_tmp_, mode);
+  SDL_RenderFlush(r_);  // what was queued before lies under this copy
+  SDL_Rect from{0, 0, v.w, v.h};
+  SDL_Rect to = v;
+  SDL_BlitSurface(edge_tmp_, &from, surface_, &to);
+  LogShown(tex, s, d, v, step_y);
+  return true;
+}
+
+bool Renderer::HasHalfAlpha(const Texture& tex, const SDL_Rect& s) {
+  const RegionKey key{tex.serial, tex.version, s.x, s.y, s.w, s.h};
+  auto it = half_alpha_.find(key);
+  if (it != half_alpha_.end()) return it->second;
+  if (half_alpha_.size() > 65536) half_alpha_.clear();
+  const Picture& p = *tex.picture;
+  bool half = false;
+  for (int y = s.y; y < s.y + s.h && !half; ++y) {
+    const uint32_t* row = p.pixels.data() + size_t(y) * size_t(p.width);
+    for (int x = s.x; x < s.x + s.w; ++x) {
+      const uint32_t a = row[x] >> 24;
+      if (a != 0 && a != 255) {
+        half = true;
+        break;
+      }
+    }
+  }
+  half_alpha_.emplace(key, half);
+  return half;
+}
+
+bool Renderer::DirectCopy(const Texture& tex, const SDL_Rect& s, const SDL_Rect& d, bool crosses) {
+  const Picture* p = tex.picture.get();
+  if (!p || s.w <= 0 || s.h <= 0 || s.w > 0xFFFF || s.h > 0xFFFF || d.w > 0xFFFF || d.h > 0xFFFF) return false;
+  if (s.x < 0 || s.y < 0 || s.x + s.w > p->width || s.y + s.h > p->height) return false;
+  const bool scaled = d.w != s.w || d.h != s.h;
+  // Half-transparent texels of an unscaled copy, or of one SDL would scale through a surface of its own
+  // and then blit, are blended by SDL's other formulas: SDL keeps those.
+  if ((crosses || !scaled) && HasHalfAlpha(tex, s)) return false;
+  const SDL_Rect window{0, 0, out_w_, out_h_};
+  SDL_Rect v;
+  if (!SDL_IntersectRect(&d, &window, &v)) return true;
+  const uint32_t step_x = scaled ? (uint32_t(s.w) << 16) / uint32_t(d.w) : 0x10000u;
+  const uint32_t step_y = scaled ? (uint32_t(s.h) << 16) / uint32_t(d.h) : 0x10000u;
+  edge_cols_.resize(size_t(v.w));
+  for (int i = 0; i < v.w; ++i)
+    edge_cols_[size_t(i)] = s.x + (scaled ? SdlTexel(step_x, v.x - d.x + i) : v.x - d.x + i);
+  SDL_RenderFlush(r_);  // what was queued before lies under this copy
+  if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+  auto* rows = static_cast<uint8_t*>(surface_->pixels);
+  const int* cols = edge_cols_.data();
+  for (int k = 0; k < v.h; ++k) {
+    const int ty = s.y + (scaled ? SdlTexel(step_y, v.y - d.y + k) : v.y - d.y + k);
+    const uint32_t* from = p->pixels.data() + size_t(ty) * size_t(p->width);
+    auto* to = reinterpret_cast<uint32_t*>(rows + size_t(v.y + k) * size_t(surface_->pitch)) + v.x;
+    for (int i = 0; i < v.w; ++i) {
+      const uint32_t c = from[cols[i]];
+      const uint32_t a = c >> 24;
+      if (a == 0) continue;
+      if (a == 255) {
+        to[i] = c;
+        continue;
+      }
+      // SDL's scaled blend: the source premultiplied, then over the destination, each by /255.
+      const uint32_t o = to[i], na = 255 - a;
+      const uint32_t sr = ((c >> 16) & 0xFF) * a / 255, sg = ((c >> 8) & 0xFF) * a / 255, sb = (c & 0xFF) * a / 255;
+      const uint32_t dr = sr + na * ((o >> 16) & 0xFF) / 255, dg = sg + na * ((o >> 8) & 0xFF) / 255,
+                     db = sb + na * (o & 0xFF) / 255, da = a + na * (o >> 24) / 255;
+      to[i] = da << 24 | dr << 16 | dg << 8 | db;
+    }
+  }
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  LogShown(tex, s, d, v, step_y);
+  return true;
+}
+
+void Renderer::LogShown(const Texture& tex, const SDL_Rect& s, const SDL_Rect& d, const SDL_Rect& v, uint32_t step_y) {
+  if (!log_ || edge_cols_.empty()) return;
+  // As a plain copy of the texels shown into the part that shows.
+  const int y0 = s.y + SdlTexel(step_y, v.y - d.y), y1 = s.y + SdlTexel(step_y, v.y - d.y + v.h - 1);
+  const SDL_Rect shown{edge_cols_.front(), y0, edge_cols_.back() - edge_cols_.front() + 1, y1 - y0 + 1};
+  const bool crosses = v.x != d.x || v.y != d.y || v.w != d.w || v.h != d.h;
+  Log(tex, static_cast<SDL_Texture*>(tex.native), shown, float(v.x), float(v.y), float(v.w), float(v.h), false, crosses);
 }

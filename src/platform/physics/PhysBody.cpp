@@ -141,6 +141,13 @@ void PhysBody::SetAllowRotation(bool on) {
   MassChanged();
 }
 
+void PhysBody::SetFrictionlessSides(bool on) {
+  if (frictionless_sides_ == on) return;
+  frictionless_sides_ = on;
+  if (space_)
+    for (auto& s : shapes_) space_->ShapeChanged(s.get());
+}
+
 double PhysBody::Mass() const {
   double m = 0;
   for (auto& s : shapes_) m += s->Mass();
@@ -339,6 +346,7 @@ bool PhysBody::HasCbType(CbType t) const {
 std::shared_ptr<PhysBody> PhysBody::Copy() const {
   auto b = Make(kind_);
   b->allow_rotation_ = allow_rotation_;
+  b->frictionless_sides_ = frictionless_sides_;
   for (auto& s : shapes_) b->AddShapeCopy(*s);
   b->SetPosition(Position());
   b->SetAngle(Angle());

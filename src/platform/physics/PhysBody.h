@@ -42,6 +42,11 @@ class PhysBody : public std::enable_shared_from_this<PhysBody> {
   void ApplyForce(PhysVec force, PhysVec world_point);  // for the next step only
   bool AllowRotation() const { return allow_rotation_; }
   void SetAllowRotation(bool on);
+  // Contacts whose normal lies nearer the horizontal of the space's gravity than its vertical (walls and
+  // steep sides) have no friction on this body; floors, slopes and ceilings keep theirs. A platformer hero
+  // pushing into a wall then slides down it instead of hanging on it by the push.
+  bool FrictionlessSides() const { return frictionless_sides_; }
+  void SetFrictionlessSides(bool on);
 
   double Mass() const;            // kilograms, summed over the shapes whatever the kind
   PhysVec CentreOfMass() const;   // body coordinates
@@ -91,6 +96,7 @@ class PhysBody : public std::enable_shared_from_this<PhysBody> {
   cpBody* body_;
   BodyKind kind_;
   bool allow_rotation_ = true;
+  bool frictionless_sides_ = false;
   PhysSpace* space_ = nullptr;
   size_t space_index_ = 0;
   std::vector<std::unique_ptr<PhysShape>> shapes_;

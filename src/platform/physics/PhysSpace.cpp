@@ -303,11 +303,21 @@ constexpr uintptr_t W_FLUID = 4;       // one shape floats in the other
 constexpr uintptr_t W_LISTENED = 8;    // a listener wants the body pair: it has a Pair record
 constexpr uintptr_t W_ONGOING = 16;    // ... and its ONGOING events
 constexpr int W_KIND_SHIFT = 5;        // two bits: the InteractionKind of the Pair
+constexpr uintptr_t W_SIDES = 128;     // a body of the pair has frictionless sides
 constexpr uintptr_t W_KEEP = W_LISTENED | W_ONGOING | (uintptr_t(3) << W_KIND_SHIFT);
 constexpr int W_STICK_SHIFT = 8;       // the index of the static coefficient, 0 when it is read from the shapes
 constexpr uintptr_t MAX_STICKS = uintptr_t(1) << 16;
 
 uintptr_t Word(const cpArbiter* arb) { return reinterpret_cast<uintptr_t>(arb->data); }
+
+// A wall rather than a floor or a ceiling: the contact normal lies nearer the horizontal of the gravity
+// (straight down without gravity) than its vertical.
+bool SideContact(const cpArbiter* arb, const cpSpace* space) {
+  cpVect g = space->gravity;
+  double len = cpvlength(g);
+  cpVect down = len > 0 ? cpvmult(g, 1 / len) : cpv(0, 1);
+  return std::fabs(cpvcross(arb->n, down)) > std::fabs(cpvdot(arb->n, down));
+}
 void SetWord(cpArbiter* arb, uintptr_t w) { arb->data = reinterpret_cast<void*>(w); }
 }  // namespace
 
@@ -315,6 +325,7 @@ uintptr_t PhysSpace::Needs(const PhysShape* sa, const PhysShape* sb, uintptr_t k
   uintptr_t w = keep & W_KEEP;
   bool sensor = sa->sensor_ || sb->sensor_;
   if (!sensor && !sa->fluid_ && !sb->fluid_) {
+    if (sa->body_->frictionless_sides_ || sb->body_->frictionless_sides_) w |= W_SIDES;
     double stick = sa->stick_root_ * sb->stick_root_;
     if (stick != sa->slide_root_ * sb->slide_root_) {
       w |= W_FRICTION;
@@ -408,7 +419,9 @@ cpBool PhysSpace::PreSolve(cpArbiter* arb, cpSpace* cp, void* data) {
   uintptr_t w = Word(arb);
   if (!w) return cpTrue;
   auto* self = static_cast<PhysSpace*>(data);
-  if ((w & W_FRICTION) && arb->count > 0) {
+  if ((w & W_SIDES) && SideContact(arb, cp)) {
+    arb->u = 0;  // Chipmunk recomputes it from the shapes at every step
+  } else if ((w & W_FRICTION) && arb->count > 0) {
     // Static friction: a contact that hardly slides holds with the static coefficients. The velocity of
     // each body at the first contact point (Chipmunk keeps it relative to body a's centre of gravity).
     const cpBody* a = arb->body_a;

@@ -14,12 +14,7 @@ Floppy::~Floppy() {
 
 int Floppy::ClampEpisode(int episode) { return (episode == 0 || episode > MAX_EPISODE) ? 1 : episode; }
 
-bool Floppy::PlainName(const std::string& n) {
-  if (n.empty() || n == "." || n == "..") return false;
-  if (n.find('/') != std::string::npos || n.find('\\') != std::string::npos) return false;
-  if (n.find("..") != std::string::npos) return false;
-  return n.find('\0') == std::string::npos;
-}
+bool Floppy::PlainName(const std::string& n) { return Disk::PlainName(n); }
 
 std::string Floppy::MapPath(const std::string& season, int episode, bool native, bool developer_copy) const {
   if (!Sys::disk || !PlainName(season)) return "";

@@ -1,18 +1,22 @@
 #include "sys/fonts/FontLauncher.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
 #include <pugixml.hpp>
 
+#include "platform/display/ClipFile.h"
 #include "platform/files/FileSystem.h"
-#include "sys/Connector.h"
+#include "platform/gfx/PngEncoder.h"
 #include "sys/AtlasMaker.h"
+#include "sys/ClipLoader.h"
+#include "sys/Connector.h"
 #include "sys/Disk.h"
 #include "sys/Sys.h"
+#include "sys/SysServices.h"
 #include "sys/fonts/Font.h"
-#include "platform/gfx/PngEncoder.h"
 
 namespace {
 std::string Join(const std::vector<std::string>& v) {
@@ -66,6 +70,27 @@ std::vector<std::pair<int, IntRect>> Pack(const std::map<int, PicturePtr>& glyph
   *w = packer.pages.empty() ? 0 : packer.pages[0].width;
   *h = packer.pages.empty() ? 0 : packer.pages[0].height;
   return out;
+}
+
+// The packed glyphs drawn into one transparent sheet (a PNG has at least one pixel).
+Picture Sheet(const std::map<int, PicturePtr>& glyphs, const std::vector<std::pair<int, IntRect>>& places, int w,
+              int h) {
+  Picture sheet(std::max(1, w), std::max(1, h), 0);
+  for (const auto& [code, r] : places) sheet.CopyPixels(*glyphs.at(code), {0, 0, r.width, r.height}, r.x, r.y);
+  return sheet;
+}
+
+std::string Indented(const pugi::xml_document& doc) {
+  std::ostringstream xml;
+  doc.save(xml, "  ", pugi::format_indent, pugi::encoding_utf8);
+  return xml.str();
+}
+
+std::string DevFolder() {
+  if (!Sys::disk) return "";
+  std::string f = Sys::disk->folder_dev;
+  if (!f.empty() && f.back() != '/') f += '/';
+  return f;
 }
 }  // namespace
 
@@ -130,18 +155,79 @@ void FontLauncher::ReadCss(const std::string& text) {
   }
 }
 
+int FontLauncher::LabelCode(const std::string& label) {
+  std::u16string units = Font::Units(label);
+  if (units.size() == 1) return units[0];
+  if (units.size() == 2) return units[1];
+  return std::max(0, WholeNumber(label));
+}
+
+void FontLauncher::ClipStage(const ClipFile& clip) {
+  std::map<int, PicturePtr> glyphs;
+  // From the last frame back to the first, so that of two frames naming one character the lower wins.
+  for (size_t i = clip.frames.size(); i-- > 0;) {
+    const ClipFrame& f = clip.frames[i];
+    if (f.label.empty()) {
+      Sys::Out("Frame " + std::to_string(i + 1) + " of " + clip.name + " has no label, left out", "FontLauncher");
+      continue;
+    }
+    int w = int(f.width), h = int(f.height);
+    if (w <= 0 || h <= 0) continue;
+    auto pic = std::make_shared<Picture>(w, h, 0);
+    if (f.picture) pic->CopyPixels(*f.picture, {0, 0, w, h}, 0, 0);
+    glyphs[LabelCode(f.label)] = pic;
+  }
+  int sheet_w = 0, sheet_h = 0;
+  std::vector<std::pair<int, IntRect>> places = Pack(glyphs, 256, &sheet_w, &sheet_h);
+  pugi::xml_document doc;
+  pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+  decl.append_attribute("version") = "1.0";
+  decl.append_attribute("encoding") = "utf-8";
+  pugi::xml_node root = doc.append_child("pre");
+  for (const auto& [code, r] : places) {
+    pugi::xml_node c = root.append_child("char");
+    c.append_attribute("id") = code;
+    c.append_attribute("x") = r.x;
+    c.append_attribute("y") = r.y;
+    c.append_attribute("w") = r.width;
+    c.append_attribute("h") = r.height;
+  }
+  const std::string font_folder = FileSystem::Parent(clip.folder.substr(0, clip.folder.size() - 1)) + "/";
+  Sys::disk->SaveStringFile(Indented(doc), font_folder + "pre.xml");
+  Sys::disk->SaveBA(PngEncoder::Encode(Sheet(glyphs, places, sheet_w, sheet_h)), font_folder + "pre.png");
+}
+
 void FontLauncher::GenerateFonts() {
+  if (!Sys::DEBUG || !Sys::disk || !Sys::connector || DevFolder().empty()) {
+    Sys::Out("Font baking runs in developer mode only", "FontLauncher");
+    return;
+  }
   Sys::Out("Converting all mc to bitmaps", "FontLauncher");
-  // Clips of the authoring tool are not part of this build's cold material: the font stage runs at once.
+  const std::string cold = DevFolder() + Sys::connector->ColdFonts();
+  std::vector<std::string> clips;
+  for (const std::string& font : FileSystem::List(cold))
+    if (FileSystem::IsDir(cold + font))
+      for (const std::string& c : ClipLoader::ClipsIn(cold + font, "FontLauncher")) clips.push_back(c);
+  if (clips.empty()) {
+    FontStage();
+    return;
+  }
+  auto baker = std::make_shared<FontLauncher>(*this);
+  ClipLoader::Load(clips, "FontLauncher", &FontLauncher::ClipStage,
+                   [baker](const ClipLoader::Clips&) { baker->FontStage(); });
+}
+
+void FontLauncher::FontStage() {
   std::vector<std::string> fonts = Sys::connector ? Sys::connector->ActiveFonts() : std::vector<std::string>{};
   for (const std::string& name : fonts) BakeFont(name);
+  SysServices::services.font_test();
 }
 
 void FontLauncher::BakeFont(const std::string& name) {
   ResetSettings();
   Sys::Out("Cold font " + name, "FontLauncher");
   if (!Sys::disk || !Sys::connector) return;
-  std::string dev = Sys::disk->folder_dev.empty() ? Sys::connector->DevFolder() : Sys::disk->folder_dev;
+  const std::string dev = DevFolder();
   std::string folder = dev + Sys::connector->ColdFonts() + name + "/";
   std::map<int, PicturePtr> glyphs;
 
@@ -195,7 +281,6 @@ void FontLauncher::BakeFont(const std::string& name) {
       ("ohhh man... it is not full supported bitmap font. But if you whant use " + name + ".png").c_str();
   root.append_child("accords").text() = accords.c_str();
   pugi::xml_node chars = root.append_child("chars");
-  Picture sheet(std::max(1, sheet_w), std::max(1, sheet_h), 0);  // a PNG has at least one pixel
   for (const auto& [code, r] : places) {
     pugi::xml_node c = chars.append_child("char");
     c.append_attribute("id") = code;
@@ -203,16 +288,24 @@ void FontLauncher::BakeFont(const std::string& name) {
     c.append_attribute("y") = r.y;
     c.append_attribute("width") = r.width;
     c.append_attribute("height") = r.height;
-    sheet.CopyPixels(*glyphs[code], {0, 0, r.width, r.height}, r.x, r.y);
   }
   root.append_child("kernings").text() = "ha-ha..";
-  std::ostringstream xml;
-  doc.save(xml, "  ", pugi::format_indent, pugi::encoding_utf8);
-  std::string png = PngEncoder::Encode(sheet);
+  const std::string xml = Indented(doc);
+  const std::string png = PngEncoder::Encode(Sheet(glyphs, places, sheet_w, sheet_h));
 
-  for (const std::string& out : SplitComma(Sys::connector->ReadyFontsSaveFolder())) {
-    Sys::disk->SaveStringFile(xml.str(), dev + out + name + ".xml");
-    Sys::disk->SaveBA(png, dev + out + name + ".png");
+  // The build folders, and the folder this run reads its fonts from, so that the new fonts are the ones
+  // read back below (and at the next start).
+  std::vector<std::string> outs;
+  for (const std::string& out : SplitComma(Sys::connector->ReadyFontsSaveFolder())) outs.push_back(dev + out);
+  const std::string app_fonts = Sys::disk->folder_app + Sys::connector->FontsFolder();
+  auto same = [&](const std::string& a) {
+    std::error_code ec;
+    return std::filesystem::weakly_canonical(a, ec) == std::filesystem::weakly_canonical(app_fonts, ec);
+  };
+  if (std::none_of(outs.begin(), outs.end(), same)) outs.push_back(app_fonts);
+  for (const std::string& out : outs) {
+    Sys::disk->SaveStringFile(xml, out + name + ".xml");
+    Sys::disk->SaveBA(png, out + name + ".png");
   }
   ReadFont(name, true);
 }

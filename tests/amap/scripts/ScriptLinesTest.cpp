@@ -84,11 +84,21 @@ const std::vector<Case>& Cases() {
          EXPECT_EQ(f.Logged("[MakeOnsCommand] Incorrect script line: map"), 1);
          EXPECT_EQ(f.Logged("held by trigger at 200, 160, on_touch"), 1);
        }},
-      {"flags stay among the arguments: \"dae\" as a value, then the delete", Unit_("zombie"), "map rv dae 1", TOUCH,
-       nullptr,
+      {"flags are no arguments: \"map blow dae\" blasts with power 32, then the delete", Unit_("zombie"),
+       "map blow dae", TOUCH, nullptr,
+       [](F& f) { EXPECT_EQ(f.calls, (std::vector<std::string>{"Blow 32 220 180", "KillUnit zombie"})); }},
+      {"flags are no arguments: a goto of two numbers and dae moves within the room", Nobody(),
+       "map goto 100 200 dae", TEXT, nullptr,
        [](F& f) {
-         EXPECT_EQ(f.Rv("dae"), "1");
-         EXPECT_EQ(f.calls, std::vector<std::string>{"KillUnit zombie"});
+         RoundDigest d = f.r.Digest();
+         EXPECT_EQ(d.room, "main");
+         EXPECT_EQ(d.hero_x, 100);
+         EXPECT_EQ(d.hero_y, 200);
+       }},
+      {"flags are no arguments: a flag word between the arguments", Area(2), "map rv kss k 1", TOUCH, nullptr,
+       [](F& f) {
+         EXPECT_EQ(f.Rv("k"), "1");
+         EXPECT_EQ(f.Tr(2)->on_touch, "");
        }},
       {"a flag in the middle", Unit_("zombie"), "this kill dae force", TOUCH, nullptr,
        [](F& f) {
@@ -136,10 +146,24 @@ const std::vector<Case>& Cases() {
          EXPECT_EQ(f.L().condition, 0);
          EXPECT_EQ(f.PopUp<LockerPop>(), nullptr);
        }},
-      {"lock and kss: the event is gone while the pad waits", Area(2), "map rv opened yes lock pin_1 1907 kss", ACTION,
-       nullptr,
+      {"lock and kss: the line stays while the pad waits and after the pad is left", Area(2),
+       "map rv opened yes lock pin_1 1907 kss", ACTION, nullptr,
        [](F& f) {
          EXPECT_NE(f.PopUp<LockerPop>(), nullptr);
+         EXPECT_EQ(f.Tr(2)->on_action, "map rv opened yes lock pin_1 1907 kss");
+         f.L().BackButton();  // the back key leaves the pad
+         EXPECT_EQ(f.PopUp<LockerPop>(), nullptr);
+         EXPECT_EQ(f.L().condition, 0);
+         EXPECT_EQ(f.Rv("opened"), "<unset>");
+         EXPECT_EQ(f.Tr(2)->on_action, "map rv opened yes lock pin_1 1907 kss");  // lockable again
+       }},
+      {"lock and kss: the line goes once the code is accepted", Area(2), "map rv opened yes lock pin_1 1907 kss", ACTION,
+       nullptr,
+       [](F& f) {
+         auto pop = f.PopUp<LockerPop>();
+         ASSERT_NE(pop, nullptr);
+         for (const char* k : {"1", "9", "0", "7", "enter"}) pop->pad->Click(k);
+         EXPECT_EQ(f.Rv("opened"), "yes");
          EXPECT_EQ(f.Tr(2)->on_action, "");
        }},
       {"a lock code of six digits is rejected: no pad, no pause, no run", Area(2),
@@ -278,8 +302,9 @@ const std::vector<Case>& Cases() {
          EXPECT_EQ(f.Rv("cave"), "yes");
          EXPECT_TRUE(f.L().triggers_logic->waiters.empty());
        }},
-      {"call: the lock's words count as numbers, a numeric code too", Nobody(), "map call 2 lock pin_1 1907", TEXT,
-       nullptr, [](F& f) { EXPECT_EQ(f.L().triggers_logic->waiters, (std::vector<int>{2, 1907})); }},
+      {"call: a lock's words are no call numbers, also where the lock is not honoured", Nobody(),
+       "map call 2 lock pin_1 1907", TEXT, nullptr,
+       [](F& f) { EXPECT_EQ(f.L().triggers_logic->waiters, std::vector<int>{2}); }},
       {"call: an area that calls its own number runs once", Nobody(), "map call 5", TEXT, nullptr,
        [](F& f) {
          EXPECT_EQ(f.Tr(3)->on_call, "");  // its kss ran: the run ended well
@@ -465,7 +490,12 @@ const std::vector<Case>& Cases() {
          ASSERT_EQ(f.Main().lights.size(), 1u);
          const Light& l = *f.Main().lights[0];
          EXPECT_EQ(l.color, 0x99FF00u);
-         EXPECT_EQ(l.x, 320 + f.Tile(20, 5, 2)->pivot_x);
+         EXPECT_EQ(l.x, 320 + 16);  // the cell and the pivot of the 32 x 48 bit
+         EXPECT_EQ(l.y, 80 + 24);
+         f.Run(f.Tile(3, 12, 4), "map add light 0:0x99ff00::1:0.4:2:2", "on_touch");
+         ASSERT_EQ(f.Main().lights.size(), 2u);
+         EXPECT_EQ(f.Main().lights[1]->x, 56);  // a 16-pixel bit's pivot: the cell's centre
+         EXPECT_EQ(f.Main().lights[1]->y, 200);
          EXPECT_NEAR(l.rotation, PI / 2, 1e-9);
        }},
       {"add bit from a tile: its own pack, its cell, layer 2", TileAt(20, 5, 2), "map add bit redb", TOUCH, nullptr,
@@ -596,16 +626,25 @@ const std::vector<Case>& Cases() {
          EXPECT_EQ(f.U("lift")->iq, 111);
          EXPECT_EQ(f.calls, std::vector<std::string>{"MoveKinToNextPoint lift"});
        }},
-      {"kill force makes an indestructible unit destructible", Unit_("zombie"), "this kill force", TOUCH,
+      {"kill force kills an indestructible unit whatever its hit points", Unit_("zombie"), "this kill force", TOUCH,
        [](F& f) {
          f.U("zombie")->hp_basic = 0;
-         f.U("zombie")->hp = 0;
+         f.U("zombie")->hp = 100;
          f.Run(f.U("zombie", 1), "this kill");
        },
        [](F& f) {
          EXPECT_EQ(f.U("zombie")->hp_basic, 1);
          EXPECT_EQ(f.U("zombie")->hp, 0);
          EXPECT_EQ(f.U("zombie", 1)->hp, 0);
+       }},
+      {"kill alone leaves an indestructible unit alone", Unit_("zombie"), "this kill", TOUCH,
+       [](F& f) {
+         f.U("zombie")->hp_basic = 0;
+         f.U("zombie")->hp = 100;
+       },
+       [](F& f) {
+         EXPECT_EQ(f.U("zombie")->hp_basic, 0);
+         EXPECT_EQ(f.U("zombie")->hp, 100);
        }},
       {"transport: this gets in, that does not", Unit_("jeep"), "this transport", TOUCH,
        [](F& f) { f.Run(f.U("jeep"), "that transport", "on_touch", f.U("jeep")); },

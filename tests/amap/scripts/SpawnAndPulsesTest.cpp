@@ -128,9 +128,12 @@ TEST(SpawnAndPulses, AParseOnlyRunReadsTheLineAndDoesNothing) {
   OnsScript parse(area, nullptr, "on_touch", false, false);
   EXPECT_EQ(parse.executer, OnsScript::MAP_E);
   EXPECT_EQ(parse.action, "win");
-  EXPECT_EQ(parse.args_count, 5);
+  EXPECT_EQ(parse.args_count, 0);  // the flags and the lock's words are no arguments of "win"
   EXPECT_TRUE(parse.lock);
   EXPECT_TRUE(parse.dae);
+  EXPECT_TRUE(parse.Kss());
+  EXPECT_EQ(parse.LockFolder(), "pin_1");
+  EXPECT_EQ(parse.LockCodeWord(), "1907");
   EXPECT_EQ(parse.target, area);
   EXPECT_EQ(f.L().condition, 0);
   EXPECT_EQ(area->on_touch, "map win kss lock pin_1 1907 dae");

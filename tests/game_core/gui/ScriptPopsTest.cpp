@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -76,9 +77,9 @@ TEST_F(ScriptPops, TheMiniMapHasOnePixelACellInsideABorderOfTwo) {
   auto pop = Shown();
   ASSERT_NE(pop, nullptr);
   EXPECT_EQ(pop->picture->picture, mini.map);
-  const ScreenGame& sg = *Game::screen;
-  EXPECT_NEAR(pop->picture->scale_x * 42, 0.9 * sg.gui_width, 1e-9);
-  EXPECT_LT(pop->picture->scale_y * 15, 0.9 * sg.gui_height);
+  const double ms = Game::screen->menu_scale;
+  EXPECT_NEAR(pop->picture->scale_x * 42 * ms, 0.9 * Sys::screen->width, 1e-9);
+  EXPECT_LT(pop->picture->scale_y * 15 * ms, 0.9 * Sys::screen->hight);
   EXPECT_FALSE(pop->picture->smoothing);
   // The back keys close it and the picture goes with it.
   r.L().BackButton();
@@ -131,4 +132,50 @@ TEST_F(ScriptPops, TheShopOpensOnlyForAHeroAndABuyEquipsTheGunAndResumes) {
   EXPECT_EQ(hero_unit->w->weapon->name, gun);
   EXPECT_EQ(r.L().condition, 0);
   EXPECT_FALSE(IngamePopMenu::Open());
+}
+
+// The map's size target is 0.9 of the GUI's height, in GUI units: whatever the GUI scale the player set
+// and whatever the menu scale the pop-up's column stands at, the map drawn takes 0.9 of the screen's
+// height (a tall room) and stays on the screen, centred. On a phone the two scales differ too.
+TEST(MiniMap, TakesNineTenthsOfTheScreenAtEveryGuiScaleAndOnAPhone) {
+  MapText m;
+  m.Room("main").Tile(4, 0, 0, "wls.steel").Tile(4, 6, 40, "wls.steel");  // 11 x 45 map pixels
+  const std::string tall = m.Text();
+  struct Case {
+    const char* platform;
+    double gui_scale;  // 0: the default
+  } cases[] = {{"pc", 1}, {"pc", 4}, {"pc", 10}, {"android", 0}};
+  for (const Case& c : cases) {
+    RoundRun r{RoundRun::Options{true, 1, c.platform}};
+    r.Start(tall);
+    Game::user->settings.cold_keyboard = false;
+    if (c.gui_scale > 0) {
+      Game::user->settings.gui_scale = c.gui_scale;
+      Game::screen->SetSizes();
+    }
+    const std::string what = std::string(c.platform) + " at GUI scale " + std::to_string(Game::screen->gui_scale);
+    EXPECT_NE(Game::screen->gui_scale, Game::screen->menu_scale) << what;
+    r.Run(2);
+    CallMapPopUpBuilder mini(nullptr);
+    ASSERT_NE(mini.map, nullptr) << what;
+    r.Run(1);
+    // Where the map's own background colour was drawn.
+    Picture shot = r.H().Snapshot();
+    int x0 = shot.width, y0 = shot.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < shot.height; ++y)
+      for (int x = 0; x < shot.width; ++x)
+        if ((shot.GetPixel32(x, y) & 0xFFFFFF) == CallMapPopUpBuilder::BACKGROUND) {
+          x0 = std::min(x0, x), x1 = std::max(x1, x);
+          y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    const int sw = Sys::screen->width, sh = Sys::screen->hight;
+    ASSERT_GE(x1, 0) << what;
+    const int drawn_h = y1 - y0 + 1, drawn_w = x1 - x0 + 1;
+    EXPECT_LE(drawn_h, 0.9 * sh + 1) << what;
+    EXPECT_GE(drawn_h, 0.9 * sh - 2) << what;
+    EXPECT_LE(drawn_w, 0.9 * sw) << what;
+    EXPECT_NEAR(y0 + drawn_h / 2.0, sh / 2.0, 2) << what;
+    EXPECT_NEAR(x0 + drawn_w / 2.0, sw / 2.0, 2) << what;
+    r.L().BackButton();
+  }
 }

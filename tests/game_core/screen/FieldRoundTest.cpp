@@ -19,7 +19,11 @@
 #include "game_core/Logic.h"
 #include "game_core/PlayerLogic.h"
 #include "game_core/screen/Field.h"
+#include "game_core/screen/ViewWorld.h"
 #include "game_core/screen/backs/BckBSSGpu.h"
+#include "game_core/screen/fieldunits/SkeletonUI.h"
+#include "game_core/screen/fxsfield/IFxMc.h"
+#include "sys/Pixmage.h"
 #include "platform/files/FileSystem.h"
 #include "playerdata/User.h"
 #include "support/Headless.h"
@@ -180,4 +184,54 @@ TEST(FieldRound, UnitsInTheViewAreDrawnThroughTheViewSensor) {
       for (int dy = -u->height / 2; dy < u->height / 2; ++dy, ++all) drawn += pixel(u->x + dx, u->y + dy) != sky;
     EXPECT_GT(drawn, all / 4) << u->name << " is not on screen";
   }
+}
+
+// The robot "bigbot" is drawn from its skeleton: it walks and flies in the poses of its skeleton file and,
+// while its jet fires, puffs smoke at its feet from the pack on its back (9 pixels behind its middle) and
+// its front foot (4 in front).
+TEST(FieldRound, TheJetRobotIsASkeletonThatPuffsSmokeFromItsJets) {
+  MapText m;
+  auto& room = m.Room("main");
+  for (int x = -10; x < 60; ++x) room.Tile(4, x, 8, "wls.steel");
+  room.Unit("bigbot", 100, 100);
+  RoundRun r(WithView());
+  r.Start(m.Text());
+  GrubwickTheGame& g = r.Round();
+  UnitPtr bot;
+  for (const UnitPtr& u : g.map->room->units)
+    if (u->name == "bigbot") bot = u;
+  ASSERT_TRUE(bot);
+  EXPECT_EQ(bot->type, "bigbot");
+  r.Run(30);  // it lands
+  ASSERT_TRUE(bot->visual);
+  auto* visual = dynamic_cast<SkeletonUI*>(bot->visual.get());
+  ASSERT_NE(visual, nullptr);
+  EXPECT_EQ(ViewWorld::Shown(*visual->pm), "ubigbot_0_stand_00");
+  EXPECT_EQ(visual->frames_move, 6);
+  // Off the ground facing right: the jet fires and the visual shows it.
+  const SpritePtr smoke_layer = g.field->Layer(3);
+  std::set<const DisplayObject*> seen;
+  for (const DisplayObjectPtr& c : smoke_layer->Children()) seen.insert(c.get());
+  std::vector<std::pair<double, double>> puffs;
+  for (int f = 0; f < 20; ++f) {
+    auto input = [&] {
+      bot->jump = f == 0;  // a press lights the jet
+      bot->h_move = 1;
+    };
+    r.Run(1, {RoundEvent::Call(0, input)});
+    for (const DisplayObjectPtr& c : smoke_layer->Children())
+      if (dynamic_cast<IFxMc*>(c.get()) && seen.insert(c.get()).second)
+        puffs.push_back({c->x - visual->x, c->y - visual->y});
+  }
+  EXPECT_TRUE(bot->jet_on);
+  EXPECT_EQ(ViewWorld::Shown(*visual->pm), "ubigbot_0_up_00");
+  ASSERT_FALSE(puffs.empty());
+  std::set<double> sides;
+  for (auto [dx, dy] : puffs) {
+    sides.insert(dx);
+    EXPECT_DOUBLE_EQ(dy, bot->pivot_y);  // at its feet
+  }
+  EXPECT_EQ(sides, (std::set<double>{-9, 4}));
+  for (const std::string& line : r.System().log)
+    EXPECT_EQ(line.find("PIXMAGE no texture such as"), std::string::npos) << line;
 }

@@ -98,6 +98,31 @@ TEST_F(FieldRoom, ChildrenStandInTheirOrderForLitAndUnlitRooms) {
   }
 }
 
+TEST_F(FieldRoom, TheFieldDrawsTheRoomItIsGivenWithOrWithoutARound) {
+  // A room of its own, not the round's current one: its bits bake and draw, its tags decide the tops.
+  BitPtr grass = MakeBit(2, true);
+  grass->tops = 1;
+  for (bool with_round : {true, false}) {
+    if (!with_round) Game::g.Leave(round.get());
+    Room other("other");
+    other.field.Place(3, 2, 1, deco, 0, 1, "", other.name);
+    other.field.Place(5, 2, 4, grass, 0, 1, "", other.name);
+    other.SetTag(1, 5, 1);  // a tile above the grass: no top for it
+    field->InitRoom(other);
+    ASSERT_TRUE(field->bigback_image) << with_round;
+    EXPECT_EQ(other.big_back, Room::IT_POSSIBLE);
+    EXPECT_EQ(R().big_back, Room::DON_KNOW);  // the round's room was never touched
+    MapBitPtr tile = other.Tile(5, 2, 4);
+    field->MapBitField(*tile, true);
+    EXPECT_EQ(tile->top, -1);
+    Frame();
+    EXPECT_EQ(At(56, 40), RED) << with_round;
+    EXPECT_EQ(At(88, 40), GREEN) << with_round;
+    field->Clean();
+  }
+  Game::g.Enter(round.get());
+}
+
 TEST_F(FieldRoom, WeatherNamesWithoutAKindShowNoSheets) {
   for (const char* name : {"wthr_clean", "wthr_storm", "", "rain", "wthr_snowy"}) {
     R().weather = name;

@@ -30,6 +30,7 @@ TEST(HtmlReader, BlocksOfAPage) {
        "L:r@http://h.example:8080/root|L:u@http://h.example:8080/wiki/up|"
        "L:q@http://h.example:8080/wiki/a/page.html?q=2|L:o@http://o.example/z|"},
       {"<a href=\"mailto:x@y\">mail</a><a>bare</a>", "P:mailbare|"},  // no web link: plain text
+      {"<a href=hTtps://O.example/Z>o</a>", "L:o@https://O.example/Z|"},  // the scheme in lower case
       {"<p>&amp; &lt;b&gt; &quot;q&quot; &#65;&#x42; &bogus; & x</p>", "P:& <b> \"q\" AB &bogus; & x|"},
       {"<head><title>T</title><style>p{}</style></head><script>if (a<b) x();</script><p>seen</p>", "P:seen|"},
       {"<SCRIPT>no</Script >after<!-- <p>hidden</p> -->", "P:after|"},

@@ -155,6 +155,63 @@ TEST(PhysBody, AFrictionChangedWhileTouchingActsAtTheNextStep) {
   }
 }
 
+TEST(PhysBody, FrictionlessSidesSlideDownWallsAndKeepTheirGripOnFloorsAndSlopes) {
+  // A box pushed into a wall every step, as a mover pushes a hero who holds a direction: the friction of
+  // the push holds it on the wall. Given frictionless sides while it hangs there, it slides down from the
+  // next step on, falling freely.
+  PhysSpace space;
+  space.SetGravity({0, 588});
+  auto wall = PhysBody::Make(BodyKind::STATIC);
+  wall->AddBox({0, -500, 16, 500});
+  auto box = PhysBody::Make(BodyKind::DYNAMIC);
+  box->AddBox({-5, -7, 10, 14});
+  box->SetAllowRotation(false);
+  box->SetPosition({-5, -300});
+  space.AddBody(wall);
+  space.AddBody(box);
+  auto push = [&] {
+    PhysVec v = box->Velocity();
+    box->SetVelocity({v.x + 24, v.y});
+    space.Step(DT);
+  };
+  for (int i = 0; i < 30; ++i) push();
+  const double hung = box->Position().y;
+  for (int i = 0; i < 30; ++i) push();
+  EXPECT_NEAR(box->Position().y, hung, 1) << "held by the friction of the push";
+  box->SetFrictionlessSides(true);
+  EXPECT_TRUE(box->Copy()->FrictionlessSides());
+  for (int i = 0; i < 30; ++i) push();
+  EXPECT_NEAR(box->Position().y - hung, 0.5 * 588 * 0.25, 3) << "half a second of free fall";
+
+  // On a 35-degree slope (gravity tilted) the flag changes nothing: a box at rest stays at rest, and a
+  // sliding one slides as far as without it.
+  double a = 35 * M_PI / 180;
+  PhysMaterial m;
+  m.dynamic_friction = 0.5;
+  m.static_friction = 1.0;
+  for (int sliding = 0; sliding < 2; ++sliding) {
+    double moved[2];
+    for (int sides = 0; sides < 2; ++sides) {
+      PhysSpace slope;
+      slope.SetGravity({588 * std::sin(a), 588 * std::cos(a)});
+      auto ground = PhysBody::Make(BodyKind::STATIC);
+      ground->AddBox({-1000, 0, 2000, 10});
+      ground->SetMaterial(m);
+      auto b = PhysBody::Make(BodyKind::DYNAMIC);
+      b->AddBox({-5, -10, 10, 10});
+      b->SetMaterial(m);
+      b->SetAllowRotation(false);
+      b->SetFrictionlessSides(sides == 1);
+      slope.AddBody(ground);
+      slope.AddBody(b);
+      if (sliding) b->SetVelocity({100, 0});
+      for (int i = 0; i < 60; ++i) slope.Step(DT);
+      moved[sides] = b->Position().x;
+    }
+    EXPECT_DOUBLE_EQ(moved[1], moved[0]) << (sliding ? "sliding" : "at rest");
+  }
+}
+
 TEST(PhysBody, CompoundCopiesAreWholeAndIndependent) {
   Compound proto;
   auto main = PhysBody::Make(BodyKind::DYNAMIC);

@@ -33,6 +33,7 @@ struct Baking : ::testing::Test {
     Device::Facts().folder_app = dev + "platforms/pc/bin-debug/";
     Device::Facts().folder_documents = tmp.path + "docs/";
     Sys::connector.Adopt(new QvConnector());
+    Sys::DEBUG = true;  // the baker is a developer tool
     Sys::disk.Make();
   }
   void TearDown() override {

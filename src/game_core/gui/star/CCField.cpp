@@ -9,15 +9,12 @@
 #include "game_core/gui/swf_pops/IngamePopMenu.h"
 #include "platform/display/Stage.h"
 #include "sys/Display.h"
-#include "sys/Pixmage.h"
 #include "sys/Sys.h"
 
 CCField::CCField() {
   name = "ccfield";
-  auto cover = std::make_shared<Pixmage>("pixel");
-  cover->scale_x = Sys::screen ? Sys::screen->width : 0;
-  cover->scale_y = Sys::screen ? Sys::screen->hight : 0;
-  AddChild(cover);
+  // The screen's size in the controls' (scaled) units: more than the screen, and never drawn.
+  AddChild(std::make_shared<HitArea>(Sys::screen ? Sys::screen->width : 0, Sys::screen ? Sys::screen->hight : 0));
   On(EventType::ADDED_TO_STAGE, [this](DisplayEvent& e) {
     if (e.target == this) Hook(GetStage());
   });

@@ -5,8 +5,8 @@
 #include "platform/gfx/Picture.h"
 
 // A pop-up of one picture (an info picture, the mini map), drawn with hard pixels. With a target height
-// the picture is scaled to it, or to 0.9 of the GUI width when that would be wider; without one it keeps
-// one picture pixel per menu unit. The pop-up owns the picture and lets it go when it closes.
+// (GUI units) the picture is scaled to it, or to 0.9 of the GUI width when that would be wider; without
+// one it keeps one picture pixel per menu unit. The pop-up owns the picture and lets it go when it closes.
 class PicturePop : public IngamePopMenu {
  public:
   std::shared_ptr<Bitmap> picture;

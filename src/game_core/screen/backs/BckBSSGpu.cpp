@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "Game.h"
-#include "amap/Map.h"
-#include "game_core/GrubwickTheGame.h"
+#include "amap/Room.h"
 #include "game_core/screen/TiledPixmage.h"
 #include "sys/Pixmage.h"
 #include "sys/ScreenGame.h"
@@ -74,7 +73,7 @@ std::shared_ptr<TiledImage> BckBSSGpu::Strip(const std::string& region, double* 
   return strip;
 }
 
-BckBSSGpu::BckBSSGpu(const std::string& name, double off_y) {
+BckBSSGpu::BckBSSGpu(const std::string& name, double off_y, const Room* room) : room_(room) {
   off = off_y + 1;
   std::vector<std::string> pieces = Split(name, '_');
   const std::string base = "bcg" + name;
@@ -94,8 +93,7 @@ BckBSSGpu::BckBSSGpu(const std::string& name, double off_y) {
 }
 
 void BckBSSGpu::maxY(double my) {
-  const GrubwickTheGame* g = Game::g;
-  xspeed = g && g->map && g->map->room ? g->map->room->back_speed : 0;
+  xspeed = room_ ? room_->back_speed : 0;
   ylevel = GameHight() + off;
   yoff = my;
   back_1->y = back_2->y = ylevel;

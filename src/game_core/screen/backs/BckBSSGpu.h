@@ -2,9 +2,10 @@
 #include <memory>
 #include <string>
 
-#include "game_core/screen/backs/IBackGpu.h"
+#include "amap/IBackGpu.h"
 #include "platform/display/DisplayObject.h"
 
+class Room;
 class TiledImage;
 
 // A parallax background cut from one picture: a sky stretched over the view and two horizontally tiled
@@ -20,12 +21,14 @@ class BckBSSGpu : public Sprite, public IBackGpu {
   double xoff = 0;
   double off = 0;
 
-  // off_y: the view's vertical screen offset in field pixels (negative).
-  BckBSSGpu(const std::string& name, double off_y);
+  // off_y: the view's vertical screen offset in field pixels (negative); room: the room it stands in (its
+  // drift, back_speed, is taken up by maxY), which outlives it.
+  BckBSSGpu(const std::string& name, double off_y, const Room* room);
   void Camera(double x, double y) override;
   void maxY(double y) override;
 
  private:
+  const Room* room_ = nullptr;
   // Adds the named region of the background's picture, once a round.
   static void Cut(const std::string& base, const std::string& region, const std::string& rect);
   std::shared_ptr<TiledImage> Strip(const std::string& region, double* tile_width);

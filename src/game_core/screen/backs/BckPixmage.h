@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game_core/screen/backs/IBackGpu.h"
+#include "amap/IBackGpu.h"
 #include "sys/Pixmage.h"
 
 // A plain background: the atlas picture "bcg" + name stretched over the view, standing still on screen.

@@ -16,7 +16,7 @@ void UnitLook::ChooseSkin(Unit& u) {
   if (u.skin < 0) Unit::SetSkin(u);
 }
 
-std::string UnitLook::Main(const Unit& u) { return "u" + u.name + "_" + std::to_string(u.skin); }
+std::string UnitLook::Main(const Unit& u) { return "u" + Unit::PictureKey(u); }
 
 std::string UnitLook::Part(const Unit& u, const std::string& part) { return Main(u) + "_" + part; }
 

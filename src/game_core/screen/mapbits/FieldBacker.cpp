@@ -3,27 +3,25 @@
 #include <cmath>
 #include <vector>
 
-#include "Game.h"
 #include "amap/Map.h"
 #include "amap/MapBit.h"
-#include "game_core/GrubwickTheGame.h"
 #include "game_core/screen/mapbits/StrMapBit.h"
 
 bool FieldBacker::ChekForDraw(const MapBit& mb) {
   return mb.bit && !mb.bit->solid && mb.z >= 0 && mb.z <= LAST_LAYER && mb.z != Map::LAYER_LOGIC && !mb.f_body;
 }
 
-FieldBacker::FieldBacker() {
+FieldBacker::FieldBacker(const Room& room) {
   keep = std::make_shared<Sprite>();
-  const GrubwickTheGame* g = Game::g;
-  if (!g || !g->map || !g->map->room) return;
   std::vector<MapBitPtr> baked;
-  g->map->ForEachMapBit([&](const MapBitPtr& mb) {
-    if (mb && ChekForDraw(*mb)) {
-      place(*mb);
-      baked.push_back(mb);
-    }
-  });
+  Map::ForEachMapBitInField(
+      [&](const MapBitPtr& mb) {
+        if (mb && ChekForDraw(*mb)) {
+          place(*mb, room);
+          baked.push_back(mb);
+        }
+      },
+      room.field);
   Rect2 b = keep->LocalBounds();
   if (keep->NumChildren() > 0 && b.width < MAX_SIDE && b.height < MAX_SIDE) {
     for (const MapBitPtr& mb : baked) FakeBits(*mb);
@@ -34,8 +32,8 @@ FieldBacker::FieldBacker() {
   keep.reset();
 }
 
-void FieldBacker::place(MapBit& mb) {
-  auto pic = StrMapBit::Make(mb);
+void FieldBacker::place(MapBit& mb, const Room& room) {
+  auto pic = StrMapBit::Make(mb, room);
   if (!x_do || pic->x < x_do->x) x_do = pic;
   if (!y_do || pic->y < y_do->y) y_do = pic;
   keep->AddChild(pic);

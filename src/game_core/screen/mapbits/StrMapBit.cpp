@@ -1,47 +1,14 @@
 #include "game_core/screen/mapbits/StrMapBit.h"
 
-#include <cmath>
-
-#include "Game.h"
-#include "amap/Map.h"
 #include "amap/MapBit.h"
-#include "game_core/GrubwickTheGame.h"
+#include "amap/TileLook.h"
 #include "platform/physics/PhysBody.h"
 #include "sys/RoundRandom.h"
 
-namespace {
-int RoundOf(double v) { return int(std::floor(v + 0.5)); }
+std::string StrMapBit::PictureName(const MapBit& mb) { return "b" + TileLook::PictureKey(mb); }
 
-int TagAt(int x, int y) {
-  const GrubwickTheGame* g = Game::g;
-  return g && g->map && g->map->room ? g->map->GetTag(x, y) : 0;
-}
-
-// Settles the edge, skin and decorations before the picture is chosen.
-MapBit& Settle(MapBit& mb) {
-  if (!mb.bit) return mb;
-  const Bit& b = *mb.bit;
-  if (mb.edge == -1 && b.edge_type == 0) mb.edge = 15;
-  if (mb.skin < 0) mb.skin = mb.edge == 15 && b.skins > 0 ? RoundOf(RoundRandom::Num() * b.skins) : 0;
-  if (mb.first_add) {
-    int cx = int(mb.x), cy = int(mb.y);
-    if (b.tops > 0 && mb.top < 0 && TagAt(cx, cy - 1) == 0) mb.top = RoundOf(RoundRandom::Num() * (b.tops - 1));
-    if (b.bottoms > 0 && mb.bottom < 0 && TagAt(cx, cy + 1) == 0)
-      mb.bottom = RoundOf(RoundRandom::Num() * (b.bottoms - 1));
-  }
-  return mb;
-}
-}  // namespace
-
-std::string StrMapBit::PictureName(const MapBit& mb) {
-  int id = mb.bit ? mb.bit->id : 0;
-  // An auto-tiled bit that the tiler leaves alone (turned or scaled) has no edge code: it shows its
-  // fully joined picture, as it looks in the editor, rather than nothing.
-  int edge = mb.edge < 0 ? 15 : mb.edge;
-  return "b" + std::to_string(id) + "_" + std::to_string(edge) + "_" + std::to_string(mb.edge == 15 ? mb.skin : 0);
-}
-
-StrMapBit::StrMapBit(MapBit& mb) : Pixmage(PictureName(Settle(mb))) {
+StrMapBit::StrMapBit(MapBit& mb, const Room& room)
+    : Pixmage(PictureName(TileLook::Decorate(TileLook::Settle(mb, RoundRandom::Num), room, RoundRandom::Num))) {
   name = mb.name;
   static const Bit none;
   const Bit& b = mb.bit ? *mb.bit : none;
@@ -61,8 +28,8 @@ StrMapBit::StrMapBit(MapBit& mb) : Pixmage(PictureName(Settle(mb))) {
   mb.first_add = false;
 }
 
-std::shared_ptr<StrMapBit> StrMapBit::Make(MapBit& mb) {
-  auto p = std::make_shared<StrMapBit>(mb);
+std::shared_ptr<StrMapBit> StrMapBit::Make(MapBit& mb, const Room& room) {
+  auto p = std::make_shared<StrMapBit>(mb, room);
   mb.visual = p;
   return p;
 }

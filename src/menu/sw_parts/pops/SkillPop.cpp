@@ -13,6 +13,7 @@
 #include "sys/Disk.h"
 #include "sys/Sys.h"
 #include "sys/fonts/RastTextField.h"
+#include "sys/fonts/TextFit.h"
 
 namespace {
 int Total() { return Game::skill ? int(Game::skill->skill_list.size()) : 0; }
@@ -84,14 +85,14 @@ void SkillPop::ShakeDesco() {
   header->name = "header";
   header->x = 2;
   header->y = 1;
+  TextFit::Into(*header, w - 4, 12);
   desco->AddChild(header);
   std::string line = "skill_desc_" + name;
   if (state == CARRIED) line = "yours_wear";
   if (state == OTHER_CARRIES) line = "eqp_other";
   auto body = RastTextField::Make(line, 0, 0, RastFontStyle("", 0));
   body->name = "body";
-  body->scale_x = body->scale_y = 0.75;
-  if (body->Width() > w - 4) body->SetWidth(w - 4);
+  TextFit::Into(*body, w - 4, 0, 0.75);
   body->x = 2;
   body->y = 13;
   desco->AddChild(body);

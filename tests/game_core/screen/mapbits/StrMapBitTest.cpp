@@ -26,7 +26,7 @@ TEST_F(TileSprite, ABitWithoutAutoTilingShowsItsFullPictureAtItsCell) {
   auto mb = Put(2, 3, 4, b);
   mb->rotation = 0.5;
   mb->scale = 2;
-  auto pic = StrMapBit::Make(*mb);
+  auto pic = StrMapBit::Make(*mb, R());
   EXPECT_EQ(mb->edge, 15);
   EXPECT_EQ(mb->skin, 0);
   EXPECT_EQ(Shown(*pic), "b8_15_0");
@@ -46,7 +46,7 @@ TEST_F(TileSprite, ABitWithABodyTakesTheBodysPlaceAndTurn) {
   mb->f_body = PhysBody::Make(BodyKind::STATIC);
   mb->f_body->SetPosition({100, 50});
   mb->f_body->SetAngle(1.25);
-  auto pic = StrMapBit::Make(*mb);
+  auto pic = StrMapBit::Make(*mb, R());
   EXPECT_EQ(pic->x, 100);
   EXPECT_EQ(pic->y, 50);
   EXPECT_DOUBLE_EQ(pic->rotation, 1.25);
@@ -60,7 +60,7 @@ TEST_F(TileSprite, SkinsComeByTheRoundedDraw) {
     const int n = 4000;
     for (int i = 0; i < n; ++i) {
       auto mb = Put(0, i % 50, i / 50, b);
-      StrMapBit::Make(*mb);
+      StrMapBit::Make(*mb, R());
       ASSERT_GE(mb->skin, 0);
       ASSERT_LE(mb->skin, skins);
       zeros += mb->skin == 0;
@@ -81,8 +81,8 @@ TEST_F(TileSprite, DecorationsAreChosenOnceUnderAnUntaggedCell) {
   auto open = Put(4, 6, 5, b);
   R().SetTag(1, 2, 4);  // the cell above the first bit
   R().SetTag(1, 6, 6);  // the cell below the second
-  StrMapBit::Make(*covered);
-  StrMapBit::Make(*open);
+  StrMapBit::Make(*covered, R());
+  StrMapBit::Make(*open, R());
   EXPECT_EQ(covered->top, -1);
   EXPECT_GE(covered->bottom, 0);
   EXPECT_GE(open->top, 0);
@@ -91,8 +91,8 @@ TEST_F(TileSprite, DecorationsAreChosenOnceUnderAnUntaggedCell) {
   // The tile above goes away: the decorations were settled at the first picture and stay.
   R().ClearTag(2, 4);
   int kept = open->top;
-  StrMapBit::Make(*covered);
-  StrMapBit::Make(*open);
+  StrMapBit::Make(*covered, R());
+  StrMapBit::Make(*open, R());
   EXPECT_EQ(covered->top, -1);
   EXPECT_EQ(open->top, kept);
 }
@@ -104,7 +104,7 @@ TEST_F(TileSprite, ShakeFollowsTheEdgeAndKeepsTheSkinForEdge15) {
   auto mb = Put(0, 1, 1, b);
   mb->edge = 15;
   mb->skin = 2;
-  auto pic = StrMapBit::Make(*mb);
+  auto pic = StrMapBit::Make(*mb, R());
   EXPECT_EQ(Shown(*pic), "b7_15_2");
   mb->edge = 14;
   pic->Shake(mb.get());
@@ -126,7 +126,7 @@ TEST_F(TileSprite, ATurnedAutoTiledBitWithoutAnEdgeShowsItsJoinedPicture) {
   round->map->SwitchMapBit(2, 2, 0, 0.5, 1, b);  // the tiler skips turned bits
   auto mb = R().Tile(2, 2, 0);
   ASSERT_EQ(mb->edge, -1);
-  auto pic = StrMapBit::Make(*mb);
+  auto pic = StrMapBit::Make(*mb, R());
   EXPECT_EQ(mb->edge, -1);
   EXPECT_EQ(mb->skin, 0);
   EXPECT_EQ(Shown(*pic), "b7_15_0");

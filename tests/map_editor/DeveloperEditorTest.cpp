@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "EditorWorld.h"
+#include "game_core/GrubwickTheGame.h"
+#include "playerdata/RoundStarter.h"
+#include "sys/Disk.h"
+#include "sys/Executer.h"
+
+namespace {
+// The game in developer mode (a debugger runtime with the marker folder), its editor opened with the
+// developer flag as the developer bar opens it.
+struct DeveloperEditor : EditorWorld {
+  void Configure(HeadlessOptions& o) override {
+    o.debugger_runtime = true;
+    FileSystem::MakeDirs(o.dev_marker_folder);
+  }
+  void SetUp() override {
+    MenuWorld::SetUp();
+    ASSERT_TRUE(Sys::DEBUG);
+    Executer().RunEditor(true);
+    ASSERT_TRUE(WaitFor([] { return Game::editor != nullptr; }));
+  }
+  std::string DevMap(const std::string& season, int ep) const {
+    return Sys::disk->folder_dev + "resources/maps/" + season + "/" + std::to_string(ep) + ".xml";
+  }
+};
+}  // namespace
+
+TEST_F(DeveloperEditor, EditsTheBuiltInSeasonInTheDeveloperFolderAndRestartsOnUpdate) {
+  EXPECT_TRUE(Ed().DEBUG);
+  EXPECT_TRUE(run->Has("[Game.MapEditro > ME] Starting editor. DEBUGER"));
+  EXPECT_EQ(Ed().season, "zomtober");
+  EXPECT_EQ(Rec().d_ser, "zomtober.1");
+  EXPECT_EQ(Rec().u_ser, "");
+  for (const char* n : {"upload", "noicon", "update", "click_and_play"}) EXPECT_NE(EdButton(n), nullptr) << n;
+  // The widest zoom: 60 tiles down the screen.
+  Gui().Scale(0.1);
+  EXPECT_DOUBLE_EQ(R().scale, EditorGUI::LimitZoom(0.1, Sys::screen->hight, true));
+  EXPECT_GE(Ed().rec_map.height, 60);
+
+  ClickEd("upload");  // saves only
+  ASSERT_TRUE(FileSystem::Exists(DevMap("zomtober", 1)));
+  EXPECT_FALSE(FileSystem::Exists(UserMap("zomtober", 1)));
+  EXPECT_EQ(M().version, 1);
+
+  // A restart reads the map file again: while saving fails, "update" keeps the editor and its edits.
+  const MapEditor* before = Game::editor;
+  R().weather = "wthr_fog";
+  FileSystem::fail_writes_for_tests = true;
+  ClickEd("update");
+  Steps(20);
+  EXPECT_EQ(Game::editor, before);
+  EXPECT_EQ(R().weather, "wthr_fog");
+  FileSystem::fail_writes_for_tests = false;
+  ClickEd("update");
+  ASSERT_TRUE(WaitFor([&] { return Game::editor && Game::editor != before; }));
+  EXPECT_TRUE(Ed().DEBUG);
+  EXPECT_EQ(M().version, 2);  // saved before the restart, read again after it
+  EXPECT_EQ(R().weather, "wthr_fog");
+}
+
+TEST_F(DeveloperEditor, ItsTestRoundIsOfTypeThirtyOneAndLeadsBackToTheDeveloperEditor) {
+  Ed().OpenRoom("yard");
+  ClickEd("play");
+  ASSERT_TRUE(WaitFor([] { return Game::g != nullptr; }));
+  EXPECT_EQ(Game::g->roundStarter->round_type, 31);
+  Steps(5);
+  Key(27);
+  DisplayObject* back = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (back = Find("editor")) != nullptr; }));
+  ClickOn(back);
+  ASSERT_TRUE(WaitFor([] { return Game::editor != nullptr; }));
+  EXPECT_TRUE(Ed().DEBUG);
+  EXPECT_EQ(R().name, "yard");
+}

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "amap/Bit.h"
 #include "amap/MapGenerator.h"
 #include "amap/MapServices.h"
 #include "amap/scripts/OnsScript.h"
@@ -177,6 +178,13 @@ void Game::WireSystem() {
   });
   Fill(s.make_round, [](const std::string& map, std::shared_ptr<RoundStarter> starter) {
     GrubwickTheGame::Start(map, std::move(starter));
+  });
+  Fill(s.map_unplayable, [](const std::string& text) -> std::string {
+    Bit::AllBitsLoader();  // solid or not is the catalogue's word
+    Map map;
+    if (!map.ReadMap(text)) return "the map text could not be read";
+    if (!map.HasSolidTile()) return "no room of the map has a solid tile";
+    return "";
   });
   Fill(s.player_setting, [](const std::string& field) -> double* {
     return user ? user->settings.NumberField(field) : nullptr;

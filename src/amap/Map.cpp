@@ -360,6 +360,15 @@ bool Map::IsEmpty() const {
   return r.units.empty() && r.lights.empty() && r.triggers.empty() && r.TileCount() == 0;
 }
 
+bool Map::HasSolidTile() const {
+  bool found = false;
+  for (const auto& [name, rm] : rooms) {
+    if (found || !rm) continue;
+    rm->field.Walk(LAYER_MB_SOLID, [&](const TileRef& t) { found = found || (t.GetBit() && t.GetBit()->solid); });
+  }
+  return found;
+}
+
 bool Map::ReadMap(const std::string& text) {
   Sys::Out("Reading map", "AMAP");
   Reset();

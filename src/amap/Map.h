@@ -67,6 +67,8 @@ class Map {
   std::string GetMap();
   // Only the room "main", with nothing in it.
   bool IsEmpty() const;
+  // Whether some room has a solid tile (nothing to stand on otherwise).
+  bool HasSolidTile() const;
 
  private:
   void Reset();

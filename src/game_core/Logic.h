@@ -39,6 +39,10 @@ class Logic {
   std::unique_ptr<FieldGuiLogic> gui_logic;
   std::map<std::string, std::string> round_vars;  // "rv" of map scripts; empty at every Init
   double min_x = NO_LEFT, max_x = NO_RIGHT, max_y = NO_RIGHT;  // the current room's extent
+  // The box round everything the current room holds (every tile, unit and trigger, the entry point),
+  // found at its build. In a room without extent a unit this far beyond it has left the room for good.
+  static constexpr double FAR_OUT = 2048;
+  double content_left = 0, content_top = 0, content_right = 0, content_bottom = 0;
   LiveRect live_screen;
   double sleep = 0;
   bool wait_for_function = false;
@@ -91,6 +95,10 @@ class Logic {
   // Whether the current room's extent is known (a room with no solid and no canvas tiles has none, and
   // then nothing is clamped to it).
   bool HasExtent() const { return min_x <= max_x && max_y > NO_RIGHT; }
+  // Whether a point lies within FAR_OUT of the room's content box.
+  bool NearContent(double x, double y) const {
+    return x >= content_left - FAR_OUT && x <= content_right + FAR_OUT && y >= content_top - FAR_OUT && y <= content_bottom + FAR_OUT;
+  }
 
  private:
   // Sub-logics replaced while one of them may still be on the call stack (a script that restarts the

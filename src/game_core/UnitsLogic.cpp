@@ -140,6 +140,8 @@ void UnitsLogic::Bounds(Unit& u) {
       body.SetVelocity({0, body.Velocity().y});
     }
     if (p.y > logic.max_y) u.hp = 0;  // fell out of the room
+  } else if (!logic.NearContent(body.Position().x, body.Position().y)) {
+    u.hp = 0;  // no floor to fall past: far from everything the room holds counts as out of it
   }
   if (u.hp_basic > 0 && g->fzx) {
     PhysVec c = body.Position();

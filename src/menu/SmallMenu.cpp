@@ -20,10 +20,12 @@
 #include "menu/pages/setting_pack/SetSound.h"
 #include "menu/pages/setting_pack/SetVideo.h"
 #include "menu/pages/setting_pack/SimpleSettings.h"
+#include "menu/sw_parts/pops/NoticePop.h"
 #include "parts/uman/Umanity.h"
 #include "platform/device/Device.h"
 #include "playerdata/User.h"
 #include "sys/Display.h"
+#include "sys/PlayerNotices.h"
 #include "sys/SwfStage.h"
 #include "sys/Sys.h"
 #include "sys/fonts/RastTextField.h"
@@ -99,6 +101,10 @@ void SmallMenu::GoToPage(int page, int force_back) {
   if (serial != serial_) return;  // the page moved on to another one while it was being built
   page_ = shown;
   if (force_back > 0) back_ = force_back;
+  // The start notice and the logo leave on their own at once: what the player must be told waits for a
+  // page that stays.
+  if (PlayerNotices::Pending() && page != Page::DISCLAIMER && page != Page::LOGOS && page != Page::BEGINS)
+    MenuPop::Make<NoticePop>(PlayerNotices::Take());
 }
 
 void SmallMenu::GoToPrevPage() {

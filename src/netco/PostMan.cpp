@@ -97,7 +97,7 @@ void PostMan::OnResult(bool ok, const std::string& body) {
     if (SesnProfile::IsIdForm(uid))
       Game::user->profile->myid = uid;
     else
-      Sys::Out("Refused uid_force: no player id (" + std::to_string(uid.size()) + " characters)", "PostMan");
+      Sys::Out(SesnProfile::RefusedIdLine("uid_force", uid), "PostMan");
   }
   std::string line;
   for (const char* k : {"sender", "time", "api_version"}) {

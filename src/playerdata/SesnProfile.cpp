@@ -65,10 +65,20 @@ bool SesnProfile::IsIdForm(const std::string& id) {
 
 void SesnProfile::FixId() {
   if (myid.empty()) myid = NewId();
-  if (Sys::DEBUG)
+  if (Sys::DEBUG) {
     myid = "000";
-  else if (myid == "000" || myid == "mrv000")
+  } else if (myid == "000" || myid == "mrv000") {
     myid = NewId();
+  } else if (!IsIdForm(myid)) {
+    // The id goes into every request and every saved map, so a damaged or foreign one is not kept; its
+    // text is not logged either.
+    Sys::Out(RefusedIdLine("the stored player id", myid), "Sens");
+    myid = NewId();
+  }
+}
+
+std::string SesnProfile::RefusedIdLine(const std::string& source, const std::string& id) {
+  return "Refused " + source + ": no player id (" + std::to_string(id.size()) + " characters)";
 }
 
 bool SesnProfile::NeedsFirstRun() const {

@@ -36,7 +36,8 @@ class SesnProfile : public PlayerRecord {
   // True while the profile asks for the first-run reset: fewer than two runs or an older format. A newer
   // format is kept as it is.
   bool NeedsFirstRun() const;
-  // The id rule: an empty id (or a placeholder one) becomes a new one; "000" in developer mode.
+  // The id rule: an empty id, "000", "mrv000" or one that is not in the id's form becomes a new one;
+  // "000" in developer mode.
   void FixId();
   // A new 12-digit id from the UTC time t.
   static std::string NewId(std::chrono::system_clock::time_point t);
@@ -44,6 +45,8 @@ class SesnProfile : public PlayerRecord {
   // An id the web service may hand out: one of ours (12 digits) or a final one of the maker ("mrv" and up
   // to 20 digits). Anything else is no player id: it must not reach maps, forms and the profile.
   static bool IsIdForm(const std::string& id);
+  // The log line for an id that was refused: where it came from and its length, never its text.
+  static std::string RefusedIdLine(const std::string& source, const std::string& id);
 
  private:
   std::shared_ptr<const nlohmann::json> unknown_;  // members of a newer format (an object); null: none

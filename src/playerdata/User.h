@@ -29,6 +29,9 @@ class User {
 
   // Record files are read up to this size; a larger one counts as damaged.
   static constexpr std::uintmax_t MAX_RECORD_BYTES = 4u << 20;
+  // The scrambled record (the profile) keeps the last save that read back fine as "<name>.dat" + GOOD,
+  // and falls back to it when its own file cannot be read.
+  static constexpr const char* GOOD = ".good";
 
   // How a record's file was found at load. An UNREADABLE one (there, but it could not be read) may still
   // hold the player's progress: the run plays on defaults and never writes over it. A DAMAGED one (cut,
@@ -54,6 +57,8 @@ class User {
 
  private:
   void ReadRecord(const std::string& name, PlayerRecord& record, bool scrambled);
+  // One file into the record; throws what failed, with *state saying whether the file or its text did.
+  static void ReadFile(const std::string& path, PlayerRecord& record, bool scrambled, FileState& state);
   void WriteRecord(const std::string& name, PlayerRecord& record, bool scrambled);
   void OnSyncAnswer(const nlohmann::json* answer);
   void EndSync();

@@ -44,6 +44,9 @@ Disk::Disk() {
   // The folders are all decided before they are reported.
   Sys::Out("User folder: " + folder_user, "Disk");
   Sys::Out("App folder: " + folder_app, "Disk");
+  // Saves that a kill cut short leave their temporary files; nothing else would ever take them away.
+  if (int stale = FileSystem::RemoveStaleTemps(folder_user))
+    Sys::Out("Removed " + std::to_string(stale) + " temporary files of an earlier run", "Disk");
 }
 
 DiskItem Disk::Open(const std::string& path, bool native) {

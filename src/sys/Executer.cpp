@@ -4,6 +4,7 @@
 #include "sys/Display.h"
 #include "sys/HardInput.h"
 #include "sys/LoaderSWF.h"
+#include "sys/PlayerNotices.h"
 #include "sys/ScreenGame.h"
 #include "sys/SwfStage.h"
 #include "sys/Sys.h"
@@ -46,6 +47,7 @@ void Executer::RunGameFromString(const std::string& map, std::shared_ptr<RoundSt
 }
 
 void Executer::StartLoading() {
+  from_editor = Game::editor != nullptr;
   // Fewer than two runs or an older data version; a profile of a newer version is kept as it is.
   if (services.needs_first_run()) services.first_run();
   if (Sys::hardInput) Sys::hardInput->UnsetHardInputObject();
@@ -64,8 +66,22 @@ void Executer::StartLoading() {
   loader->RunLoader();
 }
 
-void Executer::MakeRound(const std::string& map, std::shared_ptr<RoundStarter> starter) const {
+bool Executer::MakeRound(const std::string& map, std::shared_ptr<RoundStarter> starter) const {
+  std::string why = services.map_unplayable(map);
+  if (!why.empty()) {
+    // A round on a map without ground would let the hero fall for ever: no round, and the player is told.
+    Sys::ErrorCatcher(SysError::Make(why, "MapError"), "Map cannot be played, no round started", "Game.Executer");
+    PlayerNotices::Post("notice_map_refused");
+    return false;
+  }
   services.make_round(map, std::move(starter));
+  return true;
+}
+
+void Executer::BackFromRefusedMap() {
+  current_run_target = from_editor ? EDITOR : MAIN_MENU;
+  menu_page = PLAY_PAGE;
+  BuildScreen();
 }
 
 void Executer::OnScreenIsReady() {
@@ -73,7 +89,11 @@ void Executer::OnScreenIsReady() {
   services.clean_game(false);
   if (Sys::screen) Sys::screen->SetScreen(false);
   if (Game::screen) Game::screen->SetSizes();
+  BuildScreen();
+  if (Sys::screen && Sys::screen->swf) Sys::screen->swf->CleanLoader();
+}
 
+void Executer::BuildScreen() {
   switch (current_run_target) {
     case EDITOR:
       Sys::Out("Loading everything for editor", "Game.Executer");
@@ -84,7 +104,7 @@ void Executer::OnScreenIsReady() {
     case GENERATOR: {
       Sys::Out("Making generated map", "*");
       std::string map = services.generate_map(seed, world, size);
-      MakeRound(map, services.new_starter(40));
+      if (!MakeRound(map, services.new_starter(40))) BackFromRefusedMap();
       break;
     }
     case SEASON: {
@@ -92,7 +112,7 @@ void Executer::OnScreenIsReady() {
       std::string map;
       std::shared_ptr<RoundStarter> starter = services.season_round(season, episode, map);
       if (starter) {
-        MakeRound(map, std::move(starter));
+        if (!MakeRound(map, std::move(starter))) BackFromRefusedMap();
       } else {
         Executer().RunMainMenu();
       }
@@ -106,10 +126,9 @@ void Executer::OnScreenIsReady() {
       services.cursor(true);
       break;
     case FROM_STRING:
-      MakeRound(map_string, round_starter);
+      if (!MakeRound(map_string, round_starter)) BackFromRefusedMap();
       break;
     default:
       break;
   }
-  if (Sys::screen && Sys::screen->swf) Sys::screen->swf->CleanLoader();
 }

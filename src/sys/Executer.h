@@ -32,6 +32,7 @@ class Executer {
   std::string map_string;
   std::shared_ptr<RoundStarter> round_starter;  // the round descriptor handed to the round
   int current_run_target = 0;
+  bool from_editor = false;  // the switch left the editor (a map it refuses leads back there)
 
   void RunEditor(bool debugger);
   void RunGameGenerator(const std::string& seed, const std::string& world, int size);
@@ -44,9 +45,14 @@ class Executer {
   static Services& services;
 
   static constexpr int DATA_VERSION = 913;
+  static constexpr int PLAY_PAGE = 9;  // where the menu's rounds are chosen
 
  private:
   void StartLoading();
   void OnScreenIsReady();
-  void MakeRound(const std::string& map, std::shared_ptr<RoundStarter> starter) const;
+  void BuildScreen();
+  // False when the map cannot be played: no round is made, and the player is told.
+  bool MakeRound(const std::string& map, std::shared_ptr<RoundStarter> starter) const;
+  // After a refused map: the screen the player came from, the editor or the play page.
+  void BackFromRefusedMap();
 };

@@ -12,6 +12,7 @@
 #include "sys/HardInput.h"
 #include "sys/Lan.h"
 #include "sys/NativeSetter.h"
+#include "sys/PlayerNotices.h"
 #include "sys/Ratt.h"
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
@@ -143,4 +144,5 @@ void Sys::ResetForTests() {
   Lan::ResetForTests();
   RastTextField::ResetForTests();
   ScreenGame::ResetForTests();
+  PlayerNotices::ResetForTests();
 }

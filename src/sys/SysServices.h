@@ -36,6 +36,9 @@ struct SysServices {
   Hook<void(bool debug)> make_editor{"make_editor"};
   Hook<void(int page)> make_menu{"make_menu"};
   Hook<void(const std::string& map, std::shared_ptr<RoundStarter> starter)> make_round{"make_round"};
+  // Why a map text cannot start a round ("" when it can): the reader refuses it, or no room of it has a
+  // solid tile to stand on.
+  Hook<std::string(const std::string& map)> map_unplayable{"map_unplayable"};
 
   // Screen scales and touch controls: the number field of the player's settings; nullptr when there is none.
   Hook<double*(const std::string& field)> player_setting{"player_setting"};

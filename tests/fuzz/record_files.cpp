@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   if (name == "profile" && (data[0] & 0x80)) bytes = Sys::codedecode->CODE(bytes);
   for (const char* n : names) FileSystem::Remove(User::RecordPath(n));
+  FileSystem::Remove(User::RecordPath("profile") + User::GOOD);  // each input on its own, no copy to fall back to
   fuzz::Put(User::RecordPath(name), bytes);
   {
     User user;  // reads, repairs, and saves at the end of its (offline) start-up exchange

@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static User* user = new User();  // no service address: its own exchange ends at once
   std::string body(reinterpret_cast<const char*>(data), size);
   user->profile->myid = "611031405089";
+  user->profile->time_qv = 0;  // every server copy counts as newer, so each input reaches the profile's reader
   user->SyncRequest()->OnResult(true, body);
   auto spts = PostMan::Make("spts");
   UploaderBasic::Attach(std::make_shared<UploadUser>(), *spts);

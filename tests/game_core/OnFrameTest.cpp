@@ -149,7 +149,8 @@ TEST(OnFrame, EachCountdownFiresWithinItsPeriod) {
 TEST(OnFrame, ATrapPulsesOnRoundTimeAndStandsStillWhilePausedOrSlowed) {
   RoundRun r;
   MapText m;
-  m.Room("main").Trigger("on_load=map trap fire 3 5", 0, 0, 64, 64);
+  auto& main = m.Room("main").Trigger("on_load=map trap fire 3 5", 0, 0, 64, 64);
+  for (int x = -4; x < 8; ++x) main.Tile(4, x, 8, "wls.steel");  // the hero stands meanwhile
   r.Start(m.Text());
   std::vector<int> pulses;
   int frame = 0;

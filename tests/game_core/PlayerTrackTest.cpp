@@ -41,10 +41,13 @@ std::vector<PlayerTrack> Records(const std::string& text) {
   return out;
 }
 
+// Two rooms with a floor each, so that the hero stands where a room switch puts him.
 std::string TwoRooms(const std::string& first = "main", const std::string& second = "cave") {
   MapText m;
-  m.Room(first);
-  m.Room(second);
+  for (const std::string& name : {first, second}) {
+    auto& room = m.Room(name);
+    for (int x = -4; x < 30; ++x) room.Tile(4, x, 8, "wls.steel");
+  }
   return m.Text();
 }
 

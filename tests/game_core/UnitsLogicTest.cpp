@@ -107,6 +107,34 @@ TEST_F(Units, AUnitThatFallsOutOfTheRoomDiesAndRunsItsScriptOnce) {
   EXPECT_LE(b->f_body->Position().x, r.L().max_x);
 }
 
+TEST(UnitsFarOut, InARoomWithoutExtentAUnitFarFromAllItHoldsDiesAsIfItFellOut) {
+  // No solid tile in the start room: nothing stops a fall and there is no lowest point to fall past.
+  MapText m;
+  m.Room("main").Tile(2, 0, 5, "grf.softback").Tile(2, 3, 5, "grf.softback");
+  m.Room("cave").Tile(4, 0, 5, "wls.steel").Unit("zombie", 0, 0);  // the catalogue keeps what rooms name
+  RoundRun r;
+  r.Start(m.Text());
+  ASSERT_FALSE(r.L().HasExtent());
+  EXPECT_EQ(r.L().content_bottom, 96) << "the lowest tile's bottom";
+  EXPECT_EQ(r.L().content_right, 64);
+  r.L().units_logic->AddUnitLIST("zombie", 40, 0, 0);
+  ASSERT_FALSE(r.Round().map->room->units.empty());
+  UnitPtr zombie = r.Round().map->room->units.back();
+  ASSERT_EQ(zombie->name, "zombie");
+  auto trace = r.Run(600);
+  int died = -1;
+  double deepest = 0;
+  for (size_t f = 0; f < trace.size() && died < 0; ++f) {
+    if (trace[f].heroes_alive < trace[0].heroes_alive) died = int(f);
+    deepest = std::max(deepest, trace[f].hero_y);
+  }
+  ASSERT_GE(died, 0) << "the hero fell for ever (y " << trace.back().hero_y << ")";
+  EXPECT_GT(deepest, 96 + Logic::FAR_OUT - 50);
+  EXPECT_LT(deepest, 96 + Logic::FAR_OUT + 100) << "it died as soon as it was that far out";
+  const auto& units = r.Round().map->rooms.at("main")->units;
+  EXPECT_EQ(std::find(units.begin(), units.end(), zombie), units.end()) << "the zombie fell out too";
+}
+
 TEST_F(Units, ADeathRunsOnceHoweverManyCausesMeetInOneFrame) {
   UnitPtr box = Add("lootbox", 100, 100);
   box->on_death = "map sad";

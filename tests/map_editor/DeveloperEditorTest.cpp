@@ -49,6 +49,13 @@ TEST_F(DeveloperEditor, EditsTheBuiltInSeasonInTheDeveloperFolderAndRestartsOnUp
 }
 
 TEST_F(DeveloperEditor, ItsTestRoundIsOfTypeThirtyOneAndLeadsBackToTheDeveloperEditor) {
+  // This developer folder holds no pictures, so no bit is solid and no map of it could start a round:
+  // the map check passes every map here (a test of its own covers it).
+  struct Keep {
+    decltype(Executer::services.map_unplayable) was = Executer::services.map_unplayable;
+    ~Keep() { Executer::services.map_unplayable = was; }
+  } keep;
+  Executer::services.map_unplayable = [](const std::string&) { return std::string(); };
   Ed().OpenRoom("yard");
   ClickEd("play");
   ASSERT_TRUE(WaitFor([] { return Game::g != nullptr; }));

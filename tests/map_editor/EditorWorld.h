@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../menu/MenuWorld.h"
+#include "amap/Bit.h"
 #include "amap/Map.h"
 #include "map_editor/MapEditor.h"
 #include "map_editor/gui/EditorGUI.h"
@@ -59,6 +60,13 @@ struct EditorWorld : MenuWorld {
   double Es() const { return Game::screen->editor_scale; }
   std::string UserMap(const std::string& season, int ep) const {
     return run->User() + "maps/" + season + "/" + std::to_string(ep) + ".xml";
+  }
+
+  // A row of solid tiles in the open room: a map with nothing to stand on starts no round.
+  void Ground(int y = 8) {
+    BitPtr steel = Bit::Find("wls.steel");
+    ASSERT_NE(steel, nullptr);
+    for (int x = 0; x < 20; ++x) R().field.Place(x, y, Map::LAYER_MB_SOLID, steel, 0, 1, "", R().name);
   }
 
   // The editor button of that name under the GUI root.

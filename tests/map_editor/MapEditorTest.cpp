@@ -212,6 +212,7 @@ TEST_F(Editor, PlayTestsTheMapAndTheRoundLeadsBackToTheSameEpisodeAndRoom) {
   Ed().season = "season_2";
   Ed().episode = 5;
   Ed().OpenRoom("cellar");
+  Ground();
   Key(68);
   ClickEd("play");
   ASSERT_TRUE(WaitFor([] { return Game::g != nullptr; }));

@@ -9,9 +9,12 @@
 #include "menu/sw_parts/GeneratorCover.h"
 #include "menu/sw_parts/SeasonCover.h"
 #include "menu/sw_parts/SeasonSelectMenu.h"
+#include "menu/sw_parts/pops/NoticePop.h"
 #include "playerdata/RoundStarter.h"
 #include "playerdata/Season.h"
+#include "support/MapText.h"
 #include "sys/Disk.h"
+#include "sys/Executer.h"
 #include "sys/floppy/Floppy.h"
 #include "sys/fonts/RastTextField.h"
 
@@ -123,6 +126,61 @@ TEST_F(PlayPage, CarouselWrapsAndShowsItsNeighbours) {
   EXPECT_EQ(Drawn(cover.get(), 1.5, 1.5), cover->Icon()->GetPixel32(0, 0));
   // The page holds no cached picture once it stands.
   EXPECT_EQ(Sys::disk->CachedPictures(), 0u);
+}
+
+TEST_F(PlayPage, AMapThatCannotBePlayedStartsNoRoundAndThePlayerIsTold) {
+  MapText ground_less;
+  ground_less.Room("main").Tile(2, 0, 5, "grf.softback").Tile(2, 1, 5, "grf.softback");
+  MapText fine;
+  fine.Room("main").Tile(4, 0, 5, "wls.steel").Tile(4, 1, 5, "wls.steel");
+  FileSystem::WriteAtomic(run->User() + "maps/mine/1.xml", "<map><room><settings><name>main</name");
+  FileSystem::WriteAtomic(run->User() + "maps/mine/2.xml", ground_less.Text());
+  FileSystem::WriteAtomic(run->User() + "maps/mine/3.xml", fine.Text());
+  Game::user->seasons.ShakeUserSeasons();
+  const std::string errors = run->User() + "errorlog.txt";
+  struct Case {
+    const char* what;
+    int episode;
+    bool by_cover;  // the cover's episode button (a map text); else the switch to the season's episode
+    const char* why;
+  } cases[] = {{"unreadable", 1, true, "the map text could not be read"},
+               {"no solid tile", 2, true, "no room of the map has a solid tile"},
+               {"no solid tile, by the season's episode", 2, false, "no room of the map has a solid tile"},
+               {"no episode file", 9, false, "no room of the map has a solid tile"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Go(Page::PLAY);
+    if (c.by_cover) {
+      Carousel().Step(4);
+      ClickOn(In(Cover(), "opn"));
+      ClickOn(In(Cover(), "e" + std::to_string(c.episode)));
+    } else {
+      Executer().RunGame("mine", c.episode);
+    }
+    const int logged = run->Count("Map cannot be played, no round started");
+    for (int i = 0; i < 60 && run->Count("Map cannot be played, no round started") == logged; ++i) Steps();
+    Steps(3);
+    EXPECT_EQ(Game::g, nullptr);
+    ASSERT_NE(Game::mainMenu, nullptr);
+    EXPECT_EQ(Menu().now, Page::PLAY) << "back where the player chose the map";
+    EXPECT_NE(FileSystem::ReadBytes(errors).value_or("").find(c.why), std::string::npos);
+    auto* pop = dynamic_cast<NoticePop*>(Swf().content->Children().back().get());
+    ASSERT_NE(pop, nullptr);
+    auto* line = In<RastTextField>(pop, "notice_map_refused");
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(line->GetText().find("cannot be played"), std::string::npos);
+    EXPECT_LE(line->TextWidth(), NoticePop::WIDTH);
+    EXPECT_EQ(Drawn(pop->keep.get(), 1, 1), 0xFF000000u | NoticePop::BOX) << "the pop-up shows";
+    std::weak_ptr<DisplayObject> shown = pop->weak_from_this();
+    ClickOn(In(pop, "close"));
+    EXPECT_TRUE(shown.expired() || !shown.lock()->Parent()) << "the close button takes the pop-up off";
+  }
+  // A map that can be played still starts its round.
+  Go(Page::PLAY);
+  Carousel().Step(4);
+  ClickOn(In(Cover(), "opn"));
+  ClickOn(In(Cover(), "e3"));
+  EXPECT_TRUE(RoundStarted());
 }
 
 TEST_F(PlayPage, FirstEpisodeOfTheBuiltInSeasonStartsItsRound) {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "PagesWorld.h"
 #include "amap/Unit.h"
@@ -25,6 +31,16 @@
 #include "sys/fonts/RastTextField.h"
 
 namespace {
+// What LeakSanitizer finds unreachable now, in a build with it and leak detection on (.ci/run turns it on
+// for the tests that ask); 0 elsewhere.
+int LeaksFound() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __lsan_do_recoverable_leak_check();
+#else
+  return 0;
+#endif
+}
+
 struct Shops : PagesWorld {
   UmanSetter* Open(int hero) {
     Game::uman->current_uman = hero;
@@ -439,6 +455,31 @@ TEST_F(Shops, HeroPageSavesWithUploadAtEveryChoiceAndWhenLeft) {
   run->h.KeyPress(27);  // back to the play page
   EXPECT_EQ(Menu().now, Page::PLAY);
   EXPECT_EQ(Uploads(), uploads + 1);
+}
+
+TEST_F(Shops, HeroPageVisitsLeaveNothingBehind) {
+  auto visit = [&](int hero, std::vector<std::weak_ptr<void>>* left) {
+    auto* setter = Open(hero);
+    ASSERT_NE(setter, nullptr);
+    ASSERT_TRUE(setter->u && setter->u->unit);
+    if (left) {
+      left->push_back(setter->weak_from_this());
+      left->push_back(setter->u);  // the preview and the unit its icon made
+      left->push_back(setter->u->unit);
+    }
+    ClickOn(In(setter->tabs.get(), "body"));
+    run->h.KeyPress(27);  // back to the play page
+    ASSERT_EQ(Menu().now, Page::PLAY);
+    Steps(2);
+  };
+  // Ten visits that keep nothing of the page, then what LeakSanitizer finds unreachable (a weak handle
+  // would still point into the block of what it watches, so none is kept meanwhile).
+  for (int i = 0; i < 10; ++i) visit(i % 3, nullptr);
+  EXPECT_EQ(LeaksFound(), 0) << "LeakSanitizer found unreachable memory (it says what above)";
+  // And in every build: once the page has gone, so have the widget, the preview and the preview's unit.
+  std::vector<std::weak_ptr<void>> left;
+  for (int i = 0; i < 3; ++i) visit(i, &left);
+  for (size_t i = 0; i < left.size(); ++i) EXPECT_TRUE(left[i].expired()) << "visit " << i / 3 << ", object " << i % 3;
 }
 
 namespace {

@@ -236,6 +236,34 @@ TEST_F(WebExchange, UidForceIsTakenOnlyInThePlayerIdsOwnForm) {
   }
 }
 
+TEST_F(WebExchange, ServerProfileTakesThePlayerIdOnlyInTheIdsOwnForm) {
+  struct Case {
+    json id;
+    std::string expect;
+    bool refused;  // a text that is no player id (an array is no text at all and leaves the id alone)
+  };
+  const std::string mine = "611031405089";
+  const Case cases[] = {{"mrv9", "mrv9", false},   {"700010000000", "700010000000", false},
+                        {"../x", mine, true},      {"", mine, true},
+                        {"mrv4x", mine, true},     {12345, mine, true},
+                        {json::array({1}), mine, false}, {std::string(5000, '7'), mine, true}};
+  for (const Case& c : cases) {
+    log.clear();
+    service.Answer([&](const StandInService::Form&) { return ServerProfile({{"time_qv", 51}, {"myid", c.id}}); });
+    StartUser();
+    ASSERT_TRUE(PumpUntil([&] { return user->SYNC; })) << c.id.dump();
+    EXPECT_EQ(coiner->Get(), 777) << "the rest of the copy is applied: " << c.id.dump();
+    EXPECT_EQ(user->profile->myid, c.expect) << c.id.dump().substr(0, 40);
+    EXPECT_EQ(ReadRecord("profile")["myid"], c.expect) << c.id.dump().substr(0, 40);
+    EXPECT_EQ(Logged("[User] Refused the server profile's player id: no player id ("), c.refused)
+        << c.id.dump().substr(0, 40);
+    if (c.refused && c.id.is_string() && !c.id.get<std::string>().empty()) {
+      for (const std::string& line : log) EXPECT_EQ(line.find(c.id.get<std::string>()), std::string::npos) << line;
+    }
+    user.reset();
+  }
+}
+
 TEST_F(WebExchange, ProfileUploadCarriesTheProfileAndStoresTheServiceTime) {
   StartUser();
   ASSERT_TRUE(PumpUntil([&] { return user->SYNC; }));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "RecordsWorld.h"
@@ -40,9 +41,13 @@ TEST_F(ProfileWorld, IdRuleOnRepair) {
   };
   const Case cases[] = {{"", false, ""},         {"000", false, ""},          {"mrv000", false, ""},
                         {"mrv123", false, "mrv123"}, {"611031405089", false, "611031405089"},
-                        {"abc", true, "000"},    {"", true, "000"}};
+                        {"abc", true, "000"},    {"", true, "000"},
+                        // Ids that are not in the id's form never stay, and their text is never logged.
+                        {"../x", false, ""},     {"mrv4x", false, ""},        {"6110314050891", false, ""},
+                        {"61103140 5089", false, ""}};
   for (const Case& c : cases) {
     Sys::DEBUG = c.debug;
+    log.clear();
     SesnProfile p;
     p.myid = c.stored;
     p.ChekMe();
@@ -50,6 +55,15 @@ TEST_F(ProfileWorld, IdRuleOnRepair) {
       EXPECT_EQ(p.myid, c.expect) << c.stored;
     else
       EXPECT_TRUE(TwelveDigits(p.myid)) << c.stored << " -> " << p.myid;
+    bool refused = !c.debug && *c.stored && std::string(c.stored) != "000" && std::string(c.stored) != "mrv000" &&
+                   !SesnProfile::IsIdForm(c.stored);
+    EXPECT_EQ(Logged("[Sens] Refused the stored player id: no player id (" + std::to_string(strlen(c.stored)) +
+                     " characters)"),
+              refused)
+        << c.stored;
+    if (refused) {
+      for (const std::string& line : log) EXPECT_EQ(line.find(c.stored), std::string::npos) << line;
+    }
   }
   Sys::DEBUG = false;
 }

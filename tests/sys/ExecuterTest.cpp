@@ -20,6 +20,7 @@
 #include "sys/Disk.h"
 #include "sys/Executer.h"
 #include "sys/LoaderSWF.h"
+#include "sys/PlayerNotices.h"
 #include "sys/QvConnector.h"
 #include "sys/ScreenGame.h"
 #include "sys/SwfStage.h"
@@ -164,6 +165,7 @@ TEST_F(Switcher, EveryTargetBuildsItsScreen) {
   Executer::services.open_map = [](const std::string& s, int ep, bool native) {
     return s + "#" + std::to_string(ep) + (native ? "n" : "p");
   };
+  Executer::services.map_unplayable = [](const std::string&) { return std::string(); };  // these texts stand for maps
   Executer().RunEditor(true);
   ASSERT_EQ(StepUntilBuilt(), 11);
   ASSERT_NE(Game::editor, nullptr);
@@ -197,6 +199,39 @@ TEST_F(Switcher, EveryTargetBuildsItsScreen) {
     EXPECT_EQ(Game::g->roundStarter->ep, c.episode);
     EXPECT_EQ(Game::editor, nullptr);
   }
+}
+
+TEST_F(Switcher, ARefusedMapLeadsBackToTheEditorOrThePlayPageAndTellsThePlayer) {
+  ASSERT_EQ(StepUntilBuilt(), 11);
+  std::vector<std::string> asked;
+  Executer::services.map_unplayable = [&asked](const std::string& map) {
+    asked.push_back(map);
+    return map == "bad" ? std::string("no ground") : std::string();
+  };
+  int rounds = 0;
+  Executer::services.make_round = [&rounds](const std::string&, std::shared_ptr<RoundStarter>) { ++rounds; };
+  Executer().RunGameFromString("bad", nullptr);
+  ASSERT_EQ(StepUntilBuilt(), 11);
+  EXPECT_EQ(rounds, 0);
+  ASSERT_NE(Game::mainMenu, nullptr);
+  EXPECT_EQ(Game::mainMenu->now, Executer::PLAY_PAGE);
+  EXPECT_NE(Sys::disk->OpenStringFile(Sys::disk->folder_user + "errorlog.txt")
+                .find("Error in Game.Executer. Map cannot be played, no round started"),
+            std::string::npos);
+  EXPECT_FALSE(PlayerNotices::Pending()) << "the play page showed the notice";
+  // From the editor (its play-test), back into the editor.
+  Executer().RunEditor(true);
+  ASSERT_EQ(StepUntilBuilt(), 11);
+  Executer().RunGameFromString("bad", std::make_shared<RoundStarter>(31));
+  ASSERT_EQ(StepUntilBuilt(), 11);
+  EXPECT_EQ(rounds, 0);
+  EXPECT_NE(Game::editor, nullptr);
+  EXPECT_EQ(Game::mainMenu, nullptr);
+  EXPECT_TRUE(PlayerNotices::Pending()) << "the editor has no notice pop-up: the menu shows it next";
+  Executer().RunGameFromString("good", nullptr);
+  ASSERT_EQ(StepUntilBuilt(), 11);
+  EXPECT_EQ(rounds, 1);
+  EXPECT_EQ(asked, (std::vector<std::string>{"bad", "bad", "good"}));
 }
 
 TEST_F(Switcher, UnknownSeasonLeadsToSecondSwitchToPageTwo) {

@@ -89,6 +89,14 @@ void CompoundProtosIniter::CreateCompound(const std::string& text, const std::st
     } else {
       continue;
     }
+    double area = 0;
+    for (const auto& shape : body->Shapes()) area += shape->Area();
+    if (!(area > 0)) {
+      // A part without area weighs nothing to pin and has nothing to collide with: no body, no joint.
+      Sys::Out("Part without area left out of compound " + name + ": " + el + " " + std::to_string(i + 1),
+               "CompoundProtosIniter");
+      continue;
+    }
     if (c.bodies.empty()) {
       c.bodies.push_back(body);
       continue;

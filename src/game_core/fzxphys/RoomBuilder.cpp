@@ -6,6 +6,8 @@
 #include "Game.h"
 #include "amap/Map.h"
 #include "amap/Room.h"
+#include "amap/Trigger.h"
+#include "amap/Unit.h"
 #include "game_core/GrubwickTheGame.h"
 #include "game_core/Logic.h"
 #include "game_core/fzxphys/CbB.h"
@@ -16,6 +18,32 @@ namespace {
 double Whole(double v, double keep) {
   if (!(v > -2147483648.0 && v < 2147483648.0)) return keep;
   return std::trunc(v);
+}
+// The box round every tile, unit and trigger of the room and the entry point, for the logic.
+void ContentBox(const Room& room, double x, double y, Logic& logic) {
+  double l = x, t = y, r = x, b = y;
+  auto take = [&](double px, double py) {
+    if (!std::isfinite(px) || !std::isfinite(py)) return;
+    l = std::min(l, px);
+    t = std::min(t, py);
+    r = std::max(r, px);
+    b = std::max(b, py);
+  };
+  room.field.Walk([&](const TileRef& tile) {
+    take(tile.x * 16.0, tile.y * 16.0);
+    take(tile.x * 16.0 + 16, tile.y * 16.0 + 16);
+  });
+  for (const UnitPtr& u : room.units)
+    if (u) take(u->x, u->y);
+  for (const TriggerPtr& tr : room.triggers)
+    if (tr) {
+      take(tr->rect.x, tr->rect.y);
+      take(tr->rect.x + tr->rect.width, tr->rect.y + tr->rect.height);
+    }
+  logic.content_left = l;
+  logic.content_top = t;
+  logic.content_right = r;
+  logic.content_bottom = b;
 }
 }  // namespace
 
@@ -76,6 +104,8 @@ RoomBuilder::RoomBuilder(Fzx& fzx, Room& room, double w, double h, double x, dou
     room.max_x = max_x;
     room.max_y = max_y;
   }
+
+  if (logic) ContentBox(room, x, y, *logic);
 
   for (const TriggerPtr& t : std::vector<TriggerPtr>(room.triggers))
     if (t) fzx.DrawTrigger(*t, true);

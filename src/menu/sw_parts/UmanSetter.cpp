@@ -73,6 +73,12 @@ UmanSetter::UmanSetter(UmanPtr hero) : real_u(std::move(hero)) {
   for (auto& region : {stats, weapon, tabs, panel, faces}) AddChild(region);
 }
 
+// The preview's unit holds the preview in its data, as every hero's unit does: let go of that pair, or
+// each visit of the page would keep its preview for the rest of the run.
+UmanSetter::~UmanSetter() {
+  if (u) u->Drop();
+}
+
 std::shared_ptr<UmanSetter> UmanSetter::Make(UmanPtr hero) {
   auto setter = std::make_shared<UmanSetter>(std::move(hero));
   setter->Build();

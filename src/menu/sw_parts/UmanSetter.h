@@ -20,6 +20,7 @@ class UmanSetter : public DisplayContainer {
   static constexpr double FACE_X = RIGHT_X + 104 + 1;
 
   explicit UmanSetter(UmanPtr hero);
+  ~UmanSetter() override;
   // Made and built in one go: the regions' callbacks reach the widget through a weak handle.
   static std::shared_ptr<UmanSetter> Make(UmanPtr hero);
   void Build();

@@ -1,9 +1,11 @@
 #include "platform/files/FileSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -20,7 +22,31 @@ std::string TempBeside(const std::string& path) {
   static std::atomic<unsigned> counter{0};
   return path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
 }
+
+// The process id in a name that TempBeside made; -1 for any other name.
+long TempOwner(const std::string& name) {
+  size_t at = name.rfind(".tmp");
+  if (at == std::string::npos || at == 0) return -1;
+  size_t us = name.find('_', at + 4);
+  auto digits = [&](size_t from, size_t to) {
+    return to > from && name.find_first_not_of("0123456789", from) >= to;
+  };
+  if (us == std::string::npos || !digits(at + 4, us) || !digits(us + 1, name.size()) || us - (at + 4) > 9) return -1;
+  return std::stol(name.substr(at + 4, us - (at + 4)));
+}
 }  // namespace
+
+int FileSystem::RemoveStaleTemps(const std::string& folder) {
+  int removed = 0;
+  for (const std::string& rel : ListRecursive(folder)) {
+    long pid = TempOwner(FileName(rel));
+    if (pid <= 0 || pid == long(::getpid())) continue;
+    // A process that still runs may be writing it (another instance on the same folder).
+    if (::kill(pid_t(pid), 0) == 0 || errno == EPERM) continue;
+    if (Remove(Join(folder, rel))) ++removed;
+  }
+  return removed;
+}
 
 bool FileSystem::Exists(const std::string& path) {
   std::error_code ec;

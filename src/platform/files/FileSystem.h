@@ -37,6 +37,10 @@ class FileSystem {
   static std::vector<std::string> ListRecursive(const std::string& path, size_t max_entries = 100000);
   // Copies a folder tree (files through atomic writes) into `to`, creating it; false when anything failed.
   static bool CopyTree(const std::string& from, const std::string& to);
+  // Removes what atomic writes of earlier runs left when they were cut short (a kill during a save): the
+  // temporary files ("<name>.tmp<pid>_<n>") anywhere under the folder whose process no longer runs.
+  // Returns how many went.
+  static int RemoveStaleTemps(const std::string& folder);
   // Joins a folder and a name with exactly one "/".
   static std::string Join(const std::string& folder, const std::string& name);
   static std::string FileName(const std::string& path);   // last element

@@ -18,6 +18,28 @@ uint64_t NextBodySerial() {
 }
 
 bool Finite(PhysVec v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Value(double v) { return PhysLimits::Within(v, PhysLimits::VALUE); }
+bool Value(PhysVec v) { return PhysLimits::Within(v, PhysLimits::VALUE); }
+bool Size(double v) { return PhysLimits::Within(v, PhysLimits::SIZE); }
+bool Size(PhysVec v) { return PhysLimits::Within(v, PhysLimits::SIZE); }
+
+double Bounded(double v) {
+  if (std::isnan(v)) return 0;
+  return std::clamp(v, -PhysLimits::VALUE, PhysLimits::VALUE);
+}
+
+// Chipmunk's own velocity step (cpBodyUpdateVelocity, the same operations in the same order, so a scene
+// moves exactly as before), with the result held within the layer's bounds: whatever force or bounce a
+// step brings, the next position stays a number.
+void BoundedVelocity(cpBody* body, cpVect gravity, cpFloat damping, cpFloat dt) {
+  if (cpBodyGetType(body) == CP_BODY_TYPE_KINEMATIC) return;
+  cpVect v = cpvadd(cpvmult(body->v, damping), cpvmult(cpvadd(gravity, cpvmult(body->f, body->m_inv)), dt));
+  cpFloat w = body->w * damping + body->t * body->i_inv * dt;
+  body->v = cpv(Bounded(v.x), Bounded(v.y));
+  body->w = Bounded(w);
+  body->f = cpvzero;
+  body->t = 0.0f;
+}
 
 cpBodyType ToCp(BodyKind k) {
   switch (k) {
@@ -36,6 +58,7 @@ PhysBody::PhysBody(BodyKind kind)
     : body_(cpBodyInit(static_cast<cpBody*>(CpPool::For<cpBody>().Take()), 0, 0)), kind_(kind), serial_(NextBodySerial()) {
   cpBodySetUserData(body_, this);
   cpBodySetType(body_, ToCp(kind));
+  cpBodySetVelocityUpdateFunc(body_, &BoundedVelocity);
   MassChanged();
 }
 
@@ -46,13 +69,20 @@ PhysBody::~PhysBody() {
   CpPool::For<cpBody>().Give(body_);
 }
 
-void PhysBody::SetKind(BodyKind kind) {
-  if (kind == kind_) return;
+bool PhysBody::SetKind(BodyKind kind) {
+  if (kind == kind_) return true;
+  // A joint needs a body that moves under it: Chipmunk cannot solve one between two bodies that don't.
+  if (kind != BodyKind::DYNAMIC)
+    for (PhysJoint* j : joints_) {
+      const PhysBody* other = j->BodyA().get() == this ? j->BodyB().get() : j->BodyA().get();
+      if (j->Space() && other->kind_ != BodyKind::DYNAMIC) return false;
+    }
   kind_ = kind;
   cpBodySetType(body_, ToCp(kind));  // moves its shapes between the static and the moving tree
   if (space_) space_->moving_index_.Changed();
   MassChanged();
   Reindex();
+  return true;
 }
 
 PhysVec PhysBody::Position() const {
@@ -62,7 +92,7 @@ PhysVec PhysBody::Position() const {
 
 void PhysBody::SetPosition(PhysVec p) {
   // Chipmunk aborts on values that are not numbers; values from scripts and maps can be anything.
-  if (!Finite(p)) return;
+  if (!Value(p)) return;
   cpBodySetPosition(body_, cpv(p.x, p.y));
   Reindex();
 }
@@ -70,7 +100,7 @@ void PhysBody::SetPosition(PhysVec p) {
 double PhysBody::Angle() const { return cpBodyGetAngle(body_); }
 
 void PhysBody::SetAngle(double a) {
-  if (!std::isfinite(a)) return;
+  if (!Value(a)) return;
   cpBodySetAngle(body_, a);
   Reindex();
 }
@@ -87,23 +117,34 @@ PhysVec PhysBody::Velocity() const {
 bool PhysBody::Sleepless() const { return !body_->space || body_->space->sleepTimeThreshold == INFINITY; }
 
 void PhysBody::SetVelocity(PhysVec v) {
-  if (!Finite(v)) return;
+  if (!Value(v)) return;
   if (Sleepless()) body_->v = cpv(v.x, v.y);
   else cpBodySetVelocity(body_, cpv(v.x, v.y));
 }
 double PhysBody::AngularVelocity() const { return cpBodyGetAngularVelocity(body_); }
 void PhysBody::SetAngularVelocity(double w) {
-  if (!std::isfinite(w)) return;
+  if (!Value(w)) return;
   if (Sleepless()) body_->w = w;
   else cpBodySetAngularVelocity(body_, w);
 }
 
 void PhysBody::ApplyImpulse(PhysVec i, PhysVec p) {
-  if (kind_ == BodyKind::DYNAMIC && Finite(i) && Finite(p)) cpBodyApplyImpulseAtWorldPoint(body_, cpv(i.x, i.y), cpv(p.x, p.y));
+  if (kind_ != BodyKind::DYNAMIC || !Value(i) || !Value(p)) return;
+  // The velocities it gives, as Chipmunk works them out: a light body can be pushed past any bound.
+  cpVect r = cpvsub(cpv(p.x, p.y), cpTransformPoint(body_->transform, body_->cog));
+  cpVect v = cpvadd(body_->v, cpvmult(cpv(i.x, i.y), body_->m_inv));
+  cpFloat w = body_->w + body_->i_inv * cpvcross(r, cpv(i.x, i.y));
+  if (!Value(PhysVec{v.x, v.y}) || !Value(w)) return;
+  cpBodyApplyImpulseAtWorldPoint(body_, cpv(i.x, i.y), cpv(p.x, p.y));
 }
 
 void PhysBody::ApplyForce(PhysVec f, PhysVec p) {
-  if (kind_ == BodyKind::DYNAMIC && Finite(f) && Finite(p)) cpBodyApplyForceAtWorldPoint(body_, cpv(f.x, f.y), cpv(p.x, p.y));
+  if (kind_ != BodyKind::DYNAMIC || !Value(f) || !Value(p)) return;
+  // Forces add up until the step, which checks what they sum to.
+  cpVect r = cpvsub(cpv(p.x, p.y), cpTransformPoint(body_->transform, body_->cog));
+  cpVect sum = cpvadd(body_->f, cpv(f.x, f.y));
+  if (!Value(PhysVec{sum.x, sum.y}) || !Value(body_->t + cpvcross(r, cpv(f.x, f.y)))) return;
+  cpBodyApplyForceAtWorldPoint(body_, cpv(f.x, f.y), cpv(p.x, p.y));
 }
 
 void PhysBody::SetAllowRotation(bool on) {
@@ -161,8 +202,8 @@ PhysShape* PhysBody::Adopt(cpShape* s, ShapeType type) {
 }
 
 PhysShape* PhysBody::AddCircle(double radius, PhysVec offset) {
-  if (!std::isfinite(radius)) radius = 0;
-  if (!Finite(offset)) offset = {};
+  if (!Size(radius)) radius = 0;
+  if (!Size(offset)) offset = {};
   auto* c = static_cast<cpCircleShape*>(CpPool::For<cpCircleShape>().Take());
   cpCircleShapeInit(c, body_, std::max(0.0, radius), cpv(offset.x, offset.y));
   return Adopt(&c->shape, ShapeType::CIRCLE);
@@ -172,7 +213,7 @@ PhysShape* PhysBody::AddPolygon(const std::vector<PhysVec>& vertices) {
   std::vector<cpVect> v;
   v.reserve(vertices.size());
   for (auto& p : vertices)
-    if (Finite(p)) v.push_back(cpv(p.x, p.y));
+    if (Size(p)) v.push_back(cpv(p.x, p.y));
   if (v.empty()) v.push_back(cpvzero);
   auto* poly = static_cast<cpPolyShape*>(CpPool::For<cpPolyShape>().Take());
   cpPolyShapeInit(poly, body_, static_cast<int>(v.size()), v.data(), cpTransformIdentity, 0);
@@ -218,6 +259,20 @@ void PhysBody::SetFilter(const InteractionFilter& f) {
 void PhysBody::ScaleShapes(double sx, double sy) {
   // A zero scale would leave shapes without area (and Chipmunk without a centroid).
   if (!std::isfinite(sx) || !std::isfinite(sy) || std::fabs(sx) < 1e-9 || std::fabs(sy) < 1e-9) return;
+  // Nor may it make a shape too large to weigh.
+  for (auto& s : shapes_) {
+    bool fits = true;
+    if (s->type_ == ShapeType::CIRCLE) {
+      cpVect o = cpCircleShapeGetOffset(s->shape_);
+      fits = Size(PhysVec{o.x * sx, o.y * sy}) && Size(cpCircleShapeGetRadius(s->shape_) * std::sqrt(std::fabs(sx * sy)));
+    } else {
+      for (int i = 0, n = cpPolyShapeGetCount(s->shape_); i < n && fits; ++i) {
+        cpVect v = cpPolyShapeGetVert(s->shape_, i);
+        fits = Size(PhysVec{v.x * sx, v.y * sy});
+      }
+    }
+    if (!fits) return;
+  }
   for (auto& s : shapes_) {
     if (s->type_ == ShapeType::CIRCLE) {
       cpVect o = cpCircleShapeGetOffset(s->shape_);
@@ -237,7 +292,20 @@ void PhysBody::ScaleShapes(double sx, double sy) {
 }
 
 void PhysBody::TranslateShapes(PhysVec d) {
-  if (!Finite(d)) return;
+  if (!Size(d)) return;
+  for (auto& s : shapes_) {
+    bool fits = true;
+    if (s->type_ == ShapeType::CIRCLE) {
+      cpVect o = cpCircleShapeGetOffset(s->shape_);
+      fits = Size(PhysVec{o.x + d.x, o.y + d.y});
+    } else {
+      for (int i = 0, n = cpPolyShapeGetCount(s->shape_); i < n && fits; ++i) {
+        cpVect v = cpPolyShapeGetVert(s->shape_, i);
+        fits = Size(PhysVec{v.x + d.x, v.y + d.y});
+      }
+    }
+    if (!fits) return;
+  }
   for (auto& s : shapes_) {
     if (s->type_ == ShapeType::CIRCLE) {
       cpVect o = cpCircleShapeGetOffset(s->shape_);

@@ -26,7 +26,8 @@ class PhysBody : public std::enable_shared_from_this<PhysBody> {
   PhysBody& operator=(const PhysBody&) = delete;
 
   BodyKind Kind() const { return kind_; }
-  void SetKind(BodyKind kind);
+  // False (and the kind stays) when the body would leave a joint in a space with no dynamic body.
+  bool SetKind(BodyKind kind);
   PhysSpace* Space() const { return space_; }
 
   PhysVec Position() const;

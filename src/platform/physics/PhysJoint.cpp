@@ -10,6 +10,7 @@
 std::shared_ptr<PhysJoint> PhysJoint::MakePivot(std::shared_ptr<PhysBody> a, std::shared_ptr<PhysBody> b,
                                                 PhysVec anchor_a, PhysVec anchor_b) {
   if (!a || !b || a == b) return nullptr;
+  if (!PhysLimits::Within(anchor_a, PhysLimits::VALUE) || !PhysLimits::Within(anchor_b, PhysLimits::VALUE)) return nullptr;
   return std::shared_ptr<PhysJoint>(new PhysJoint(std::move(a), std::move(b), anchor_a, anchor_b));
 }
 

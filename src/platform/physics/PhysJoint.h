@@ -11,7 +11,7 @@ class PhysSpace;
 // bodies alive. A space holds the joints added to it; a body leaving a space takes its joints out too.
 class PhysJoint {
  public:
-  // Anchors in each body's own coordinates.
+  // Anchors in each body's own coordinates; nullptr for one body twice or an anchor beyond the layer's bounds.
   static std::shared_ptr<PhysJoint> MakePivot(std::shared_ptr<PhysBody> a, std::shared_ptr<PhysBody> b,
                                               PhysVec anchor_a, PhysVec anchor_b);
   ~PhysJoint();

@@ -74,8 +74,8 @@ bool PhysShape::Contains(PhysVec world) const {
 }
 
 void PhysShape::SetMaterial(const PhysMaterial& given) {
-  // Values that are not numbers count as 0: Chipmunk aborts on them.
-  auto clean = [](double v) { return std::isfinite(v) ? v : 0.0; };
+  // Values that are not numbers (or beyond the layer's bounds) count as 0: Chipmunk aborts on them.
+  auto clean = [](double v) { return PhysLimits::Within(v, PhysLimits::MATERIAL) ? v : 0.0; };
   PhysMaterial m{clean(given.elasticity), clean(given.dynamic_friction), clean(given.static_friction),
                  clean(given.density)};
   material_ = m;
@@ -118,4 +118,9 @@ void PhysShape::ApplyFilter() {
   f.categories = filter_.collision_group | filter_.sensor_group | filter_.fluid_group;
   f.mask = filter_.collision_mask | filter_.sensor_mask | filter_.fluid_mask;
   cpShapeSetFilter(shape_, f);
+}
+
+void PhysShape::SetFluidProperties(const FluidProperties& p) {
+  auto clean = [](double v) { return PhysLimits::Within(v, PhysLimits::MATERIAL) ? v : 0.0; };
+  fluid_props_ = {clean(p.density), clean(p.viscosity)};
 }

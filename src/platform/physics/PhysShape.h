@@ -43,7 +43,7 @@ class PhysShape {
   bool Fluid() const { return fluid_; }
   void SetFluid(bool on);
   const FluidProperties& FluidProps() const { return fluid_props_; }
-  void SetFluidProperties(const FluidProperties& p) { fluid_props_ = p; }
+  void SetFluidProperties(const FluidProperties& p);  // values beyond the layer's bounds count as 0
 
   uint64_t Serial() const { return serial_; }
 

@@ -124,11 +124,11 @@ PhysVec PhysSpace::Gravity() const {
 }
 
 void PhysSpace::SetGravity(PhysVec g) {
-  if (std::isfinite(g.x) && std::isfinite(g.y)) cpSpaceSetGravity(space_, cpv(g.x, g.y));
+  if (PhysLimits::Within(g, PhysLimits::VALUE)) cpSpaceSetGravity(space_, cpv(g.x, g.y));
 }
 
 void PhysSpace::Step(double dt) {
-  if (stepping_ || !(dt > 0) || !std::isfinite(dt)) return;
+  if (stepping_ || !(dt > 0) || !(dt <= PhysLimits::STEP)) return;
   ++stamp_;
   size_t from = queue_.size();
   stepping_ = true;
@@ -203,6 +203,8 @@ void PhysSpace::RemoveBody(PhysBody* body) {
 
 bool PhysSpace::AddJoint(const std::shared_ptr<PhysJoint>& joint) {
   if (!joint || joint->a_->space_ != this || joint->b_->space_ != this) return false;
+  // Chipmunk cannot solve a joint that no dynamic body hangs on (it stops the program at the next step).
+  if (joint->a_->Kind() != BodyKind::DYNAMIC && joint->b_->Kind() != BodyKind::DYNAMIC) return false;
   if (joint->space_ == this) return true;
   if (joint->space_) joint->space_->RemoveJoint(joint.get());
   cpSpaceAddConstraint(space_, joint->joint_);

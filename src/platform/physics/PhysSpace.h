@@ -65,7 +65,7 @@ class PhysSpace {
   const BodyList& Bodies() const { return bodies_; }
   // The space's own static body, for joints pinned to the world.
   const std::shared_ptr<PhysBody>& World() const { return world_; }
-  // Both bodies must be in this space; returns false otherwise.
+  // Both bodies must be in this space and one of them dynamic; returns false otherwise.
   bool AddJoint(const std::shared_ptr<PhysJoint>& joint);
   void RemoveJoint(PhysJoint* joint);
   const std::vector<std::shared_ptr<PhysJoint>>& Joints() const { return joints_; }

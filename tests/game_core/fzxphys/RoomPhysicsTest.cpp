@@ -18,6 +18,7 @@
 #include "game_core/Logic.h"
 #include "game_core/PlayerLogic.h"
 #include "game_core/fzxphys/CbB.h"
+#include "game_core/fzxphys/CompoundProtosIniter.h"
 #include "game_core/fzxphys/Fzx.h"
 #include "support/MapText.h"
 #include "sys/Display.h"
@@ -513,6 +514,50 @@ TEST(RoomPhysics, ACompoundIsCopiedPerUnitWithItsJoints) {
   EXPECT_EQ(f.space->Joints().size(), joints - 2);
   EXPECT_FALSE(jeeps[0]->f_body);
   EXPECT_TRUE(jeeps[0]->f_compaund->bodies.empty());
+}
+
+TEST(RoomPhysics, CompoundPartsWithoutAreaGetNoBodyAndNoJoint) {
+  MapText m;
+  Floor(m.Room("main")).Unit("jeep", 200, 120);
+  RoundRun r;
+  r.Start(m.Text());
+  Fzx& f = F(r);
+  CompoundProtosIniter reader(f);
+  // A hull, a polygon without points, a circle without radius and its pin, a wheel with its pin.
+  reader.CreateCompound("<svg><polygon points=\"-28,-2 28,-2 28,10 -28,10\"/><polygon points=\"\"/>"
+                        "<circle cx=\"0\" cy=\"0\" r=\"0\"/><path d=\"M 0,0\"/>"
+                        "<circle cx=\"17\" cy=\"7\" r=\"4\"/><path d=\"M 17,7\"/></svg>",
+                        "hollow");
+  // A drawing whose first element has no area: the first part with area is the main body.
+  reader.CreateCompound("<svg><circle cx=\"1\" cy=\"1\" r=\"-3\"/><polygon points=\"0,0 9,0 9,9 0,9\"/>"
+                        "<circle cx=\"4\" cy=\"12\" r=\"2\"/></svg>",
+                        "headless");
+  ASSERT_TRUE(f.compoundprotos->count("$hollow"));
+  const Compound& hollow = f.compoundprotos->at("$hollow");
+  ASSERT_EQ(hollow.bodies.size(), 2u);
+  ASSERT_EQ(hollow.joints.size(), 1u);
+  EXPECT_NEAR(hollow.joints[0]->AnchorB().x, 0, 1e-9) << "the wheel keeps its own pin";
+  EXPECT_NEAR(hollow.joints[0]->AnchorA().x, 17, 1e-9);
+  EXPECT_EQ(r.Count("[CompoundProtosIniter] Part without area left out of compound hollow: polygon 2"), 1);
+  EXPECT_EQ(r.Count("[CompoundProtosIniter] Part without area left out of compound hollow: circle 3"), 1);
+  const Compound& headless = f.compoundprotos->at("$headless");
+  ASSERT_EQ(headless.bodies.size(), 2u);
+  EXPECT_EQ(headless.bodies[0]->Shapes()[0]->Type(), ShapeType::POLYGON);
+  ASSERT_EQ(headless.joints.size(), 1u);
+  EXPECT_EQ(headless.joints[0]->BodyA(), headless.bodies[0]);
+
+  UnitPtr jeep = Units(r, "jeep").at(0);
+  for (const char* shape : {"$hollow", "$headless"}) {
+    SCOPED_TRACE(shape);
+    f.DrawUnit(*jeep, false);
+    jeep->f_shape = shape;
+    f.DrawUnit(*jeep, true);
+    ASSERT_TRUE(jeep->f_compaund);
+    EXPECT_EQ(jeep->f_compaund->bodies.size(), 2u);
+    r.Run(60);  // Chipmunk, built with its checks on, would stop the game at the first step
+    for (const auto& body : jeep->f_compaund->bodies) EXPECT_TRUE(std::isfinite(body->Position().y));
+    EXPECT_NEAR(jeep->f_body->Bounds().Bottom(), 160, 2) << "the hull rests on the floor";
+  }
 }
 
 TEST(RoomPhysics, TheDebugDrawingShowsTheViewAndARoomSwitchHidesItUntilTwoPresses) {

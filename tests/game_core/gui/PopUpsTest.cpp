@@ -87,6 +87,7 @@ class RoundPops : public ::testing::Test {
       s.generate_map = nullptr;
       s.season_round = nullptr;
       s.make_round = nullptr;
+      s.map_unplayable = nullptr;
       Game::WireServices();
       return;
     }
@@ -101,6 +102,7 @@ class RoundPops : public ::testing::Test {
       return std::shared_ptr<RoundStarter>();
     };
     s.make_round = [](const std::string&, std::shared_ptr<RoundStarter>) {};
+    s.map_unplayable = [](const std::string&) { return std::string(); };  // the stand-ins make no maps
   }
   // A new descriptor for the running round, and the round run again from its start.
   void Type(int type, int ep = 1, bool next = true) {

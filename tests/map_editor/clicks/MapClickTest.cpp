@@ -423,6 +423,7 @@ TEST_F(MapClicks, DoorToolsLinkTheSelectedTriggerToTheClickedPointOfAnotherRoom)
 
 TEST_F(MapClicks, ClickAndPlayStartsATestRoundAtTheClickedPointCutToWholePixels) {
   FreshRoom();
+  Ground();
   const std::string room = R().name;
   Bar().OnClickTop("click_and_play");
   Gesture(120.75, 64.25, 120.75, 64.25);  // the point 120.8, 64.3

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "platform/physics/Compound.h"
+#include "platform/physics/PhysJoint.h"
 #include "platform/physics/PhysSpace.h"
 
 namespace {
@@ -317,4 +319,98 @@ TEST(PhysBody, ValuesThatAreNotNumbersOrHaveNoAreaAreRefused) {
   EXPECT_TRUE(space.BodiesUnderPoint({NAN, 0}, InteractionFilter()).empty());
   EXPECT_TRUE(space.BodiesInBox({0, 0, NAN, 1}, InteractionFilter()).empty());
   EXPECT_TRUE(space.RayCastAll({0, 0}, {INFINITY, 0}, InteractionFilter()).empty());
+}
+
+TEST(PhysBody, ValuesChipmunkWouldStopTheProgramOnAreRefused) {
+  // Each scene stopped the whole program inside Chipmunk (its checks are on in Debian's build).
+  struct Scene {
+    const char* what;
+    std::function<void(PhysSpace&, PhysBody&)> make;
+  };
+  const Scene scenes[] = {
+      {"a circle too large to weigh", [](PhysSpace&, PhysBody& b) { b.AddCircle(1e200); }},
+      {"a scale that makes a shape too large", [](PhysSpace&, PhysBody& b) { b.ScaleShapes(1e200, 1e200); }},
+      {"two impulses that add up past any number",
+       [](PhysSpace&, PhysBody& b) {
+         b.ApplyImpulse({1e308, 0}, {0, 0});
+         b.ApplyImpulse({1e308, 0}, {0, 0});
+       }},
+      {"forces that add up past any number",
+       [](PhysSpace&, PhysBody& b) {
+         b.ApplyForce({1e308, 0}, {0, 0});
+         b.ApplyForce({1e308, 0}, {0, 0});
+       }},
+      {"a position and a velocity at the edge of the numbers",
+       [](PhysSpace&, PhysBody& b) {
+         b.SetPosition({1e308, 0});
+         b.SetVelocity({1e308, 0});
+       }},
+      {"a gravity that overflows the velocity within a second", [](PhysSpace& s, PhysBody&) { s.SetGravity({0, 1e308}); }},
+      {"a body so light that a fair impulse overflows its velocity",
+       [](PhysSpace&, PhysBody& b) {
+         PhysMaterial m;
+         m.density = 1e-300;
+         b.SetMaterial(m);
+         b.ApplyImpulse({1e15, 0}, {0, 0});
+       }},
+      {"a body so light that a fair force overflows its velocity",
+       [](PhysSpace&, PhysBody& b) {
+         PhysMaterial m;
+         m.density = 1e-300;
+         b.SetMaterial(m);
+         b.ApplyForce({1e15, 0}, {0, 0});
+       }},
+      {"a density beyond the bounds", [](PhysSpace&, PhysBody& b) {
+         PhysMaterial m;
+         m.density = 1e300;
+         b.AddCircle(1e8);
+         b.SetMaterial(m);
+       }},
+  };
+  for (const Scene& sc : scenes) {
+    SCOPED_TRACE(sc.what);
+    PhysSpace space;
+    space.SetGravity({0, 588});
+    auto b = PhysBody::Make(BodyKind::DYNAMIC);
+    b->AddBox({0, 0, 10, 10});
+    PhysMaterial m;
+    m.density = 100;
+    b->SetMaterial(m);
+    space.AddBody(b);
+    sc.make(space, *b);
+    for (int i = 0; i < 120; ++i) space.Step(DT);
+    space.Step(1e300);  // a step longer than any frame is refused too
+    EXPECT_TRUE(std::isfinite(b->Position().x) && std::isfinite(b->Position().y));
+    EXPECT_LE(std::fabs(b->Velocity().x), PhysLimits::VALUE);
+    EXPECT_LE(std::fabs(b->Velocity().y), PhysLimits::VALUE);
+  }
+}
+
+TEST(PhysBody, AJointNeedsADynamicBodyAtEveryStep) {
+  PhysSpace space;
+  space.SetGravity({0, 588});
+  auto wall = PhysBody::Make(BodyKind::STATIC);
+  wall->AddBox({0, 0, 10, 10});
+  auto lift = PhysBody::Make(BodyKind::KINEMATIC);
+  lift->AddBox({0, 0, 10, 10});
+  auto wheel = PhysBody::Make(BodyKind::DYNAMIC);
+  wheel->AddCircle(4);
+  for (auto& b : {wall, lift, wheel}) space.AddBody(b);
+  // Chipmunk finds no solution for a pin between bodies of which none moves, and stops the program.
+  EXPECT_FALSE(space.AddJoint(PhysJoint::MakePivot(space.World(), wall, {5, 5}, {5, 5})));
+  EXPECT_FALSE(space.AddJoint(PhysJoint::MakePivot(wall, lift, {5, 5}, {5, 5})));
+  EXPECT_FALSE(PhysJoint::MakePivot(space.World(), wheel, {NAN, 0}, {0, 0}));
+  EXPECT_FALSE(PhysJoint::MakePivot(space.World(), wheel, {0, 0}, {1e300, 0}));
+  auto pin = PhysJoint::MakePivot(space.World(), wheel, {20, 20}, {0, 0});
+  ASSERT_TRUE(space.AddJoint(pin));
+  // The pinned wheel may not stop moving while it hangs on the world alone ...
+  EXPECT_FALSE(wheel->SetKind(BodyKind::KINEMATIC));
+  EXPECT_EQ(wheel->Kind(), BodyKind::DYNAMIC);
+  for (int i = 0; i < 60; ++i) space.Step(DT);
+  EXPECT_NEAR(wheel->Position().x, 20, 0.5);
+  // ... and may once the joint is out of the space.
+  space.RemoveJoint(pin.get());
+  EXPECT_TRUE(wheel->SetKind(BodyKind::KINEMATIC));
+  space.Step(DT);
+  EXPECT_EQ(space.Joints().size(), 0u);
 }

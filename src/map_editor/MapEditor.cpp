@@ -24,6 +24,7 @@
 #include "sys/Display.h"
 #include "sys/Executer.h"
 #include "sys/Lan.h"
+#include "sys/PlayerNotices.h"
 #include "sys/SwfStage.h"
 #include "sys/Sys.h"
 #include "sys/Timex.h"
@@ -79,6 +80,9 @@ MapEditor::MapEditor(bool debug) {
   joints.map_picture = [] { DrawMapToPng(); };
   gui = EditorGUI::Make();
   OpenMap();
+  // What the switch refused on the way here (a play-test of a map that cannot be played) is told at once,
+  // not at the next menu page; the window's close button takes each away.
+  for (const std::string& key : PlayerNotices::Take()) TextAndButtonsWindow::Make(key, {}, nullptr);
 }
 
 MapEditor::~MapEditor() { Game::editor.Leave(this); }

@@ -8,6 +8,7 @@
 #include "Game.h"
 #include "game_core/GrubwickTheGame.h"
 #include "map_editor/MapEditor.h"
+#include "map_editor/gui/assets/TextAndButtonsWindow.h"
 #include "menu/SmallMenu.h"
 #include "platform/app/App.h"
 #include "platform/device/Device.h"
@@ -227,7 +228,15 @@ TEST_F(Switcher, ARefusedMapLeadsBackToTheEditorOrThePlayPageAndTellsThePlayer) 
   EXPECT_EQ(rounds, 0);
   EXPECT_NE(Game::editor, nullptr);
   EXPECT_EQ(Game::mainMenu, nullptr);
-  EXPECT_TRUE(PlayerNotices::Pending()) << "the editor has no notice pop-up: the menu shows it next";
+  // The editor tells the map maker at once, in its own message window.
+  EXPECT_FALSE(PlayerNotices::Pending());
+  auto told = std::dynamic_pointer_cast<TextAndButtonsWindow>(FullScreenPopUp::Top());
+  ASSERT_NE(told, nullptr);
+  EXPECT_EQ(told->text, "notice_map_refused");
+  std::string shown;
+  for (int i = 0; i < told->keeper->NumChildren(); ++i)
+    if (auto* t = dynamic_cast<RastTextField*>(told->keeper->GetChildAt(i).get())) shown += t->GetText();
+  EXPECT_NE(shown.find("cannot be played"), std::string::npos) << shown;
   Executer().RunGameFromString("good", nullptr);
   ASSERT_EQ(StepUntilBuilt(), 11);
   EXPECT_EQ(rounds, 1);

@@ -42,7 +42,10 @@ void TextAndButtonsWindow::FillKeep() {
   RastFontStyle style;
   style.flush = RastFontStyle::FLUSH_CENTER;
   style.verticalAlign = RastFontStyle::vAlignCenter;
-  auto block = RastTextField::MakeVerbatim(Lan::BigGo(text), w, style);
+  // A long phrase of big.xml, else a plain phrase (the notices the switch leaves for the player).
+  std::string said = Lan::BigGo(text);
+  if (said.empty()) said = Lan::Go(text);
+  auto block = RastTextField::MakeVerbatim(said, w, style);
   block->height_value = h;
   block->x = half_w - block->TextWidth() / 2.0;
   block->y = half_h - block->TextHeight() / 2.0;

@@ -17,6 +17,7 @@
 #include "sys/FileTypeDisk.h"
 #include "sys/Sys.h"
 #include "sys/GuiRandom.h"
+#include "platform/text/Pieces.h"
 
 std::map<std::string, UnitPtr> Unit::Units;
 std::map<std::string, PicturePtr> Unit::Bitmaps;
@@ -109,18 +110,6 @@ bool IsProtected(const std::string& n) {
   return std::find(Unit::Protected_params.begin(), Unit::Protected_params.end(), n) != Unit::Protected_params.end();
 }
 
-std::vector<std::string> Split(const std::string& s, char sep) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  while (true) {
-    size_t at = s.find(sep, from);
-    out.push_back(s.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) break;
-    from = at + 1;
-  }
-  return out;
-}
-
 }  // namespace
 
 bool Unit::TextIsTrue(const std::string& text) {
@@ -166,8 +155,8 @@ void Unit::GetUnitCopy(Unit& unit, const Unit* from) {
 void Unit::ReadBarrels(Unit& u) {
   u.real_barrels = std::make_shared<std::vector<Barrel>>();
   if (!u.barrels.empty()) {
-    for (const std::string& item : Split(u.barrels, ',')) {
-      std::vector<std::string> p = Split(item, ' ');
+    for (const std::string& item : Pieces::All(u.barrels, ',')) {
+      std::vector<std::string> p = Pieces::All(item, ' ');
       double a = p.size() > 0 ? Real(p[0]) : 0, b = p.size() > 1 ? Real(p[1]) : 0, c = p.size() > 2 ? Real(p[2]) : 0;
       if (p.size() == 1)
         u.real_barrels->emplace_back(0, 0, a);
@@ -238,7 +227,7 @@ void Unit::ReadSet(const FileTable& texts, std::map<std::string, UnitPtr>* proto
       auto u = std::make_shared<Unit>(uname, 0, 0, 0, 0, false);
       std::string types = entry.attribute("type").value();
       if (protos && !types.empty()) {
-        std::vector<std::string> names = Split(types, ',');
+        std::vector<std::string> names = Pieces::All(types, ',');
         if (protos->count(names[0])) {
           for (auto it = names.rbegin(); it != names.rend(); ++it) {
             auto p = protos->find(*it);

@@ -3,19 +3,7 @@
 #include "netco/UploadTrack.h"
 #include "sys/Disk.h"
 #include "sys/Sys.h"
-
-namespace {
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  size_t from = 0;
-  while (true) {
-    size_t at = text.find(sep, from);
-    parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) return parts;
-    from = at + 1;
-  }
-}
-}  // namespace
+#include "platform/text/Pieces.h"
 
 std::string PlayerTrack::Clean(const std::string& name) {
   std::string out;
@@ -27,12 +15,12 @@ std::string PlayerTrack::Clean(const std::string& name) {
 
 PlayerTrack::PlayerTrack(const std::string& reader) {
   if (reader.empty()) return;
-  std::vector<std::string> parts = Split(reader, ':');
+  std::vector<std::string> parts = Pieces::All(reader, ':');
   season = parts[0];
   if (parts.size() > 1) ep = TrackPoint::WholeOf(parts[1]);
   if (parts.size() > 2) room = parts[2];
   if (parts.size() < 4) return;
-  for (const std::string& s : Split(parts[3], ',')) {
+  for (const std::string& s : Pieces::All(parts[3], ',')) {
     TrackPoint p;
     p.FromString(s);
     if (p.real) points.push_back(p);

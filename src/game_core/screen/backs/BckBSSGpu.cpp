@@ -12,16 +12,9 @@
 #include "sys/ScreenGame.h"
 #include "sys/Sys.h"
 #include "sys/TextureAtlas.h"
+#include "platform/text/Pieces.h"
 
 namespace {
-std::vector<std::string> Split(const std::string& s, char sep) {
-  std::vector<std::string> out;
-  std::string piece;
-  std::istringstream in(s);
-  while (std::getline(in, piece, sep)) out.push_back(piece);
-  return out;
-}
-
 // A whole number of a rectangle text; false when the piece is not one.
 bool Whole(const std::string& s, int* out) {
   if (s.empty() || s.size() > 9) return false;
@@ -48,7 +41,7 @@ void BckBSSGpu::Cut(const std::string& base, const std::string& region, const st
   TextureAtlas* atlas = TextureAtlas::Current();
   if (!atlas || atlas->Find(region)) return;
   const TextureAtlas::Region* whole = atlas->Find(base);
-  std::vector<std::string> n = Split(rect, '-');
+  std::vector<std::string> n = Pieces::Read(rect, '-');
   int v[4];
   if (!whole || n.size() < 4 || !Whole(n[0], &v[0]) || !Whole(n[1], &v[1]) || !Whole(n[2], &v[2]) ||
       !Whole(n[3], &v[3])) {
@@ -75,7 +68,7 @@ std::shared_ptr<TiledImage> BckBSSGpu::Strip(const std::string& region, double* 
 
 BckBSSGpu::BckBSSGpu(const std::string& name, double off_y, const Room* room) : room_(room) {
   off = off_y + 1;
-  std::vector<std::string> pieces = Split(name, '_');
+  std::vector<std::string> pieces = Pieces::Read(name, '_');
   const std::string base = "bcg" + name;
   const char* suffix[3] = {"b1", "b2", "sky"};
   for (int i = 0; i < 3; ++i) Cut(base, base + suffix[i], pieces.size() > size_t(i + 1) ? pieces[size_t(i + 1)] : "");

@@ -8,19 +8,10 @@
 #include "map_editor/gui/field/PictureTextures.h"
 #include "sys/Disk.h"
 #include "sys/Sys.h"
-
-namespace {
-std::vector<std::string> Split(const std::string& s, char sep) {
-  std::vector<std::string> out;
-  std::string piece;
-  std::istringstream in(s);
-  while (std::getline(in, piece, sep)) out.push_back(piece);
-  return out;
-}
-}  // namespace
+#include "platform/text/Pieces.h"
 
 bool BckBBS::ReadRect(const std::string& text, IntRect* out) {
-  std::vector<std::string> n = Split(text, '-');
+  std::vector<std::string> n = Pieces::Read(text, '-');
   if (n.size() != 4) return false;
   int v[4];
   for (int i = 0; i < 4; ++i) {
@@ -35,7 +26,7 @@ bool BckBBS::ReadRect(const std::string& text, IntRect* out) {
 
 std::array<IntRect, 3> BckBBS::Pieces(const std::string& name, int w, int h) {
   std::array<IntRect, 3> out{};
-  std::vector<std::string> parts = Split(name, '_');
+  std::vector<std::string> parts = Pieces::Read(name, '_');
   for (size_t i = 0; i < 3; ++i) {
     IntRect r;
     if (parts.size() <= i + 1 || !ReadRect(parts[i + 1], &r)) continue;

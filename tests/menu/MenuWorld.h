@@ -8,6 +8,7 @@
 
 #include "../sys/SysRun.h"
 #include "Game.h"
+#include "support/FindNamed.h"
 #include "hard_inputs/FakeMouse.h"
 #include "menu/DefaultPage.h"
 #include "menu/SmallMenu.h"
@@ -57,14 +58,7 @@ struct MenuWorld : ::testing::Test {
   void Go(int page) { Menu().GoToPage(page); }
 
   // The first display object of that name under the content sub-layer (depth first), or nullptr.
-  static DisplayObject* Find(DisplayObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->name == name) return root;
-    if (root->IsContainer())
-      for (auto& c : static_cast<DisplayContainer*>(root)->Children())
-        if (DisplayObject* f = Find(c.get(), name)) return f;
-    return nullptr;
-  }
+  static DisplayObject* Find(DisplayObject* root, const std::string& name) { return support::FindNamed(root, name); }
   DisplayObject* Find(const std::string& name) { return Find(Swf().content.get(), name); }
   ButtonX* Button(const std::string& name) { return dynamic_cast<ButtonX*>(Find(name)); }
 

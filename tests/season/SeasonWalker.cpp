@@ -28,20 +28,14 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/physics/PhysBody.h"
 #include "platform/text/NumText.h"
+#include "support/FindNamed.h"
 #include "sys/Display.h"
 #include "sys/SwfStage.h"
 #include "sys/Sys.h"
 
 namespace season {
 
-DisplayObject* Find(DisplayObject* root, const std::string& name) {
-  if (!root) return nullptr;
-  if (root->name == name) return root;
-  if (root->IsContainer())
-    for (auto& c : static_cast<DisplayContainer*>(root)->Children())
-      if (DisplayObject* f = Find(c.get(), name)) return f;
-  return nullptr;
-}
+DisplayObject* Find(DisplayObject* root, const std::string& name) { return support::FindNamed(root, name); }
 
 namespace {
 std::string N(double v) { return NumText::Of(std::round(v * 10) / 10); }

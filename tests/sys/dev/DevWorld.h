@@ -7,6 +7,7 @@
 
 #include "../SysRun.h"
 #include "Game.h"
+#include "support/FindNamed.h"
 #include "menu/SmallMenu.h"
 #include "platform/app/App.h"
 #include "platform/files/FileSystem.h"
@@ -63,14 +64,7 @@ struct DevWorld : ::testing::Test {
   }
   bool Logged(const std::string& needle) const { return run->Count(needle) > 0; }
   // The first display object of that name under the flat layer's content (depth first), or nullptr.
-  static DisplayObject* Find(DisplayObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->name == name) return root;
-    if (root->IsContainer())
-      for (auto& c : static_cast<DisplayContainer*>(root)->Children())
-        if (DisplayObject* f = Find(c.get(), name)) return f;
-    return nullptr;
-  }
+  static DisplayObject* Find(DisplayObject* root, const std::string& name) { return support::FindNamed(root, name); }
   DisplayObject* Find(const std::string& name) { return Find(Sys::screen->swf->content.get(), name); }
   // A real pointer click at the centre of an object on the stage.
   void ClickOn(DisplayObject* o) {

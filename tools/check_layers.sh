@@ -104,15 +104,22 @@ empty = [f"`{pat}` ({name})" for pat, num, name in rules if not any(matches(pat,
 if empty:
     problems.append("These entries of the layer table name no file under src/; mend or remove them:\n"
                     + "\n".join("  " + e for e in empty))
-up = []
-for rel in files:
-    me = layer_of(rel)
-    if me is None:
-        continue
-    for n, target in includes[rel]:
-        other = layer_of(target)
-        if other and other[0] > me[0]:
-            up.append(f"src/{rel}:{n}: {me[1]} ({me[0]}) includes {target}, {other[1]} ({other[0]})")
+
+
+def layered_includes():
+    """(file, line, target, the file's layer, the target's layer) of every include between two placed files."""
+    for rel in files:
+        me = layer_of(rel)
+        if me is None:
+            continue
+        for n, target in includes[rel]:
+            other = layer_of(target)
+            if other:
+                yield rel, n, target, me, other
+
+
+up = [f"src/{rel}:{n}: {me[1]} ({me[0]}) includes {target}, {other[1]} ({other[0]})"
+      for rel, n, target, me, other in layered_includes() if other[0] > me[0]]
 if up:
     problems.append("These includes reach up a layer; call up through the subsystem's Services struct (installed in "
                     "Game::WireServices) instead, see docs/ARCHITECTURE.md \"Adding a manager or a hook\":\n"
@@ -139,23 +146,18 @@ if bad:
 # the parent joined by an include between two files of that layer, one in each.
 edges = defaultdict(lambda: defaultdict(set))  # (layer, parent) -> folder -> folders
 why_edge = {}
-for rel in files:
-    me = layer_of(rel)
-    if me is None:
+for rel, n, target, me, other in layered_includes():
+    if other[0] != me[0]:
         continue
-    for n, target in includes[rel]:
-        other = layer_of(target)
-        if not other or other[0] != me[0]:
-            continue
-        a, b = rel.split("/"), target.split("/")
-        i = 0
-        while i < len(a) - 1 and i < len(b) - 1 and a[i] == b[i]:
-            i += 1
-        if i >= len(a) - 1 or i >= len(b) - 1:
-            continue  # one of them lies in the parent folder itself
-        fa, fb = "/".join(a[: i + 1]) + "/", "/".join(b[: i + 1]) + "/"
-        edges[(me[0], "/".join(a[:i]))][fa].add(fb)
-        why_edge.setdefault((me[0], fa, fb), f"src/{rel}:{n} includes {target}")
+    a, b = rel.split("/"), target.split("/")
+    i = 0
+    while i < len(a) - 1 and i < len(b) - 1 and a[i] == b[i]:
+        i += 1
+    if i >= len(a) - 1 or i >= len(b) - 1:
+        continue  # one of them lies in the parent folder itself
+    fa, fb = "/".join(a[: i + 1]) + "/", "/".join(b[: i + 1]) + "/"
+    edges[(me[0], "/".join(a[:i]))][fa].add(fb)
+    why_edge.setdefault((me[0], fa, fb), f"src/{rel}:{n} includes {target}")
 
 
 def circles(graph):

@@ -23,11 +23,6 @@
 #include "sys/Sys.h"
 
 namespace {
-Unit* Controlled() {
-  const PlayerLogic* player = Logic::Of<PlayerLogic>();
-  return player ? player->mainunit.get() : nullptr;
-}
-
 void PickUpSound(const std::string& name, const std::optional<MapPoint>& at) {
   if (at && Game::sound) Game::sound->GameSound(name, at->x, at->y);
 }
@@ -47,7 +42,7 @@ void Heal(Unit& u) {
 }  // namespace
 
 Bonus::Bonus(int kind, std::optional<MapPoint> position, std::shared_ptr<Uman> hero) {
-  if (!Controlled()) return;  // the hero is dead and not back yet: the bonus is lost
+  if (!PlayerLogic::Controlled()) return;  // the hero is dead and not back yet: the bonus is lost
   switch (kind) {
     case GUN:
       PickUpSound("gun", position);
@@ -79,7 +74,7 @@ void Bonus::Health() {
       Heal(*h->unit);
     }
   }
-  if (Unit* u = Controlled()) Heal(*u);
+  if (Unit* u = PlayerLogic::Controlled()) Heal(*u);
   if (Game::g && Game::g->gui && Game::g->gui->dataBoard) Game::g->gui->dataBoard->ShakeAll();
 }
 
@@ -108,7 +103,7 @@ void Bonus::GetBonusGun(const std::shared_ptr<Uman>& hero, bool qv) {
 
 void Bonus::QvBonus(std::optional<MapPoint> at) {
   Health();
-  Unit* u = Controlled();
+  Unit* u = PlayerLogic::Controlled();
   UmanPtr hero = u ? u->data.Get(Data::UMAN).UmanRef() : nullptr;
   if (!hero) hero = Gh::CurrentUman();  // driving: the vehicle holds no hero
   if (hero) hero->score += Uman::RANK_STEP;

@@ -39,10 +39,8 @@
 #include "sys/RoundRandom.h"
 
 namespace {
-Logic* RunningLogic() { return Logic::Now(); }
-
 FxLogic* Effects() {
-  Logic* l = RunningLogic();
+  Logic* l = Logic::Now();
   return l ? l->fx_logic.get() : nullptr;
 }
 
@@ -69,12 +67,7 @@ int MaterialOf(const OnS& o) {
   return o.material_id;
 }
 
-Unit* MainUnit() {
-  Logic* l = RunningLogic();
-  return l && l->player_logic ? l->player_logic->mainunit.get() : nullptr;
-}
-
-bool IsPlayers(const Unit& u) { return u.player || MainUnit() == &u; }
+bool IsPlayers(const Unit& u) { return u.player || PlayerLogic::Controlled() == &u; }
 
 void TurnPicture(FieldBullet& b, double angle) {
   if (b.pix) b.pix->rotation = angle;
@@ -143,7 +136,7 @@ void BulletsLogic::Show(FieldBullet& b, bool add) {
 
 bool BulletsLogic::HitTest(FieldBullet& b) {
   GrubwickTheGame* g = Game::g;
-  Logic* l = RunningLogic();
+  Logic* l = Logic::Now();
   if (!g || !g->fzx || !l) return false;
   const RoomChanges stamp;
   const OnsList under = g->fzx->GetHitters(b.x, b.y);
@@ -182,7 +175,7 @@ bool BulletsLogic::HitKind(std::shared_ptr<FieldBullet> b) {
     return false;
   }
   if (f.on_hit == Bullet::OND_CALLAIRSTRIKE) {
-    Logic* l = RunningLogic();
+    Logic* l = Logic::Now();
     AirStrike(f.x, (l ? l->live_screen.y : 0) + 2);
   } else if (f.on_hit == Bullet::OND_BLOW_BIG) {
     Blow(100, int(f.x), int(f.y));
@@ -192,7 +185,7 @@ bool BulletsLogic::HitKind(std::shared_ptr<FieldBullet> b) {
 
 void BulletsLogic::Move(FieldBullet& b) {
   GrubwickTheGame* g = Game::g;
-  Logic* l = RunningLogic();
+  Logic* l = Logic::Now();
   const double M = Gh::MULT;
   if (field_vec && b.team == Teams::BAD && b.on_fly != Bullet::OFL_GRAVY && std::fabs(b.x - field_vec->x) < 24 &&
       std::hypot(b.x - field_vec->x, b.y - field_vec->y) < 24) {
@@ -309,9 +302,9 @@ void BulletsLogic::ShotInit(Unit& u) {
     if (stamp.Changed()) return;  // the shot's hit left the room
   }
   w->hold_fire = gun.automatic ? gun.shoor_reload : 0;
-  Logic* l = RunningLogic();
+  Logic* l = Logic::Now();
   if (!l) return;
-  if (MainUnit() == &u && gun.damage_add > 0 && l->camera) {
+  if (PlayerLogic::Controlled() == &u && gun.damage_add > 0 && l->camera) {
     l->camera->inert_x += gun.damage_add * (2 * RoundRandom::Num() - 1) * 0.2;
     l->camera->inert_y += gun.damage_add * (2 * RoundRandom::Num() - 1) * 0.2;
   }
@@ -438,7 +431,7 @@ void BulletsLogic::ColdWeaponAct(Unit& u) {
     if (o->on_type == OnS::UNIT && o->f_type == "dynamic" && o->f_body)
       o->f_body->ApplyImpulse(Polar(2 * gun.speed_add, sx == 1 ? 7 * M_PI / 4 : 5 * M_PI / 4), at);
     if (o->on_type == OnS::MB && o->hp <= 0 && o->hp_basic > 0) {
-      Logic* l = RunningLogic();
+      Logic* l = Logic::Now();
       if (l && l->map_logic) l->map_logic->KillMapBit(std::static_pointer_cast<MapBit>(o));
       if (stamp.Changed()) return;  // its death script left the room
     }
@@ -447,7 +440,7 @@ void BulletsLogic::ColdWeaponAct(Unit& u) {
 
 void BulletsLogic::Blow(int power, int x, int y) {
   const int p = std::clamp(power, 8, 32);
-  Logic* l = RunningLogic();
+  Logic* l = Logic::Now();
   GrubwickTheGame* g = Game::g;
   if (Game::sound) Game::sound->GameSound("explosion", x, y);
   if (Gh::ACTIVE_LIGHT) QuickFx(x, y, LightLogic::FX_BLOW);

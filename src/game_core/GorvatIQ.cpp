@@ -28,10 +28,6 @@ constexpr const char* TAR_UP_Y = "tar_up_y";
 constexpr double FLIGHT = 40;  // px/s across while jumping
 constexpr int PARTICLE_SPARK = 0;
 
-const Unit* ControlledHero() {
-  const PlayerLogic* player = Logic::Of<PlayerLogic>();
-  return player ? player->mainunit.get() : nullptr;
-}
 double GorvatStepGravity() { return Game::g && Game::g->fzx ? Game::g->fzx->frame_gravy.y : 0; }
 }  // namespace
 
@@ -40,7 +36,7 @@ GorvatIQ::GorvatIQ(Unit& u) {
   u.data.Set(Data::BOSS, true);
   if (u.data.Get(MODE).Num() == 0) u.data.Set(MODE, FIRE);
   if (u.data.Get(WAITER).Num() == 0) u.data.Set(WAITER, 1);
-  const Unit* me = ControlledHero();
+  const Unit* me = PlayerLogic::Controlled();
   const PhysVec at = IQReader::BodyAt(u);
   const PhysVec pl = me ? IQReader::BodyAt(*me) : PhysVec{};
   if (me) {
@@ -72,7 +68,7 @@ void GorvatIQ::JumpJump(Unit& u) {
   at.y -= 2;
   IQReader::Place(u, at);
   IQReader::SetVelocity(u, {IQReader::Velocity(u).x, 0});
-  const Unit* me = ControlledHero();
+  const Unit* me = PlayerLogic::Controlled();
   const double old = u.data.Get(TARX).Num();
   double tarx = 0;
   if (me && std::fabs(old - IQReader::BodyAt(*me).x) > 16) {

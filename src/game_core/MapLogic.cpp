@@ -26,10 +26,8 @@
 
 namespace {
 
-Logic* LogicNow() { return Logic::Now(); }
-
 FxLogic* FxNow() {
-  Logic* l = LogicNow();
+  Logic* l = Logic::Now();
   return l ? l->fx_logic.get() : nullptr;
 }
 
@@ -64,7 +62,7 @@ void MapLogic::Frame() {
   // A destroyed tile's script may switch rooms or restart the round: the walk then ends.
   Map* map = Game::g->map.get();
   auto live = [this, map]() -> const std::vector<MapBitPtr>* {
-    Logic* l = LogicNow();
+    Logic* l = Logic::Now();
     bool same = Game::g && Game::g->map.get() == map && l && l->map_logic.get() == this;
     return same ? &firedmapbits : nullptr;
   };
@@ -86,9 +84,9 @@ void MapLogic::Frame() {
 }
 
 void MapLogic::WaypointStep(Room& room) {
-  Logic* l = LogicNow();
+  Logic* l = Logic::Now();
   FieldGuiLogic* gui = l ? l->gui_logic.get() : nullptr;
-  const Unit* player = l && l->player_logic ? l->player_logic->mainunit.get() : nullptr;
+  const Unit* player = PlayerLogic::Controlled();
   PlayerWP& wp = room.waypoints.front();
   if (!player) {
     if (wp.gi && gui) gui->RemoveWp(wp);

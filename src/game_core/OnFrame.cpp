@@ -31,13 +31,11 @@
 namespace {
 constexpr double PI = 3.14159265358979323846;
 
-Logic* FrameLogic() { return Logic::Now(); }
-
 Unit* AsUnit(OnS& o) { return o.on_type == OnS::UNIT ? dynamic_cast<Unit*>(&o) : nullptr; }
 Trigger* AsTrigger(OnS& o) { return o.on_type == OnS::TRIGGER ? dynamic_cast<Trigger*>(&o) : nullptr; }
 
 FxLogic* FrameFx() {
-  Logic* l = FrameLogic();
+  Logic* l = Logic::Now();
   return l ? l->fx_logic.get() : nullptr;
 }
 
@@ -85,7 +83,7 @@ void OnFrame::SetOnframe(OnS& o) {
 }
 
 bool OnFrame::InView(OnS& o) {
-  Logic* l = FrameLogic();
+  Logic* l = Logic::Now();
   if (!l) return false;
   if (AsTrigger(o)) {
     MapRect r = o.LiveRectangle();
@@ -102,7 +100,7 @@ bool OnFrame::Countdown(OnS& o, double fixed, double random_part, bool screen_te
 }
 
 void OnFrame::Onsi(OnS& o) {
-  Logic* l = FrameLogic();
+  Logic* l = Logic::Now();
   GrubwickTheGame* g = Game::g;
   if (!l || !g) return;
   Unit* unit = AsUnit(o);
@@ -219,7 +217,7 @@ void OnFrame::Onsi(OnS& o) {
 }
 
 void OnFrame::OnsPop(OnS& o) {
-  Logic* l = FrameLogic();
+  Logic* l = Logic::Now();
   if (!l || !l->gui_logic) return;
   PlayerLogic* p = l->player_logic.get();
   const Unit* hero = p && !p->transport ? p->mainunit.get() : nullptr;
@@ -242,6 +240,6 @@ void OnFrame::OnsPop(OnS& o) {
 }
 
 void OnFrame::OnsCleanPop(OnS& o) {
-  Logic* l = FrameLogic();
+  Logic* l = Logic::Now();
   if (o.data.Has(Data::FG) && l && l->gui_logic) l->gui_logic->RemoveByOns(o);
 }

@@ -12,11 +12,6 @@
 #include "sys/Sys.h"
 
 namespace {
-const Unit* TrackedHero() {
-  const Logic* l = Logic::Now();
-  return l && l->player_logic ? l->player_logic->mainunit.get() : nullptr;
-}
-
 // A new record of the running round's current room.
 std::unique_ptr<PlayerTrack> NewRecord() {
   auto t = std::make_unique<PlayerTrack>();
@@ -32,13 +27,13 @@ std::unique_ptr<PlayerTrack> NewRecord() {
 }  // namespace
 
 TrackPoint PathTraker::Sample(int event) {
-  const Unit* u = TrackedHero();
+  const Unit* u = PlayerLogic::Controlled();
   if (!u) return TrackPoint(event);
   return TrackPoint(event, TrackPoint::Whole(u->hp), TrackPoint::Whole(u->x), TrackPoint::Whole(u->y));
 }
 
 TrackPoint PathTraker::Periodic() {
-  const Unit* u = TrackedHero();
+  const Unit* u = PlayerLogic::Controlled();
   return Sample(u && u->fire ? PlayerTrack::EVENT_FIRE : 0);
 }
 
@@ -51,7 +46,7 @@ PathTraker::~PathTraker() = default;
 
 void PathTraker::Frame() {
   if (!on_) return;
-  if (!TrackedHero()) {
+  if (!PlayerLogic::Controlled()) {
     SaveTrack();
     return;
   }
@@ -68,6 +63,6 @@ void PathTraker::ForceEvent(int event) {
 void PathTraker::SaveTrack() {
   if (!track_) return;
   std::unique_ptr<PlayerTrack> closing = std::move(track_);  // closed even if the write fails
-  if (TrackedHero()) closing->points.push_back(Periodic());
+  if (PlayerLogic::Controlled()) closing->points.push_back(Periodic());
   closing->SaveTrack();
 }

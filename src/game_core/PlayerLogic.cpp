@@ -44,11 +44,10 @@
 
 namespace {
 GrubwickTheGame* G() { return Game::g; }
-Logic* L() { return Logic::Now(); }
-UnitsLogic* Units() { return L() ? L()->units_logic.get() : nullptr; }
+UnitsLogic* Units() { return Logic::Now() ? Logic::Now()->units_logic.get() : nullptr; }
 
 void Track(int event) {
-  if (L() && L()->pathTracker) L()->pathTracker->ForceEvent(event);
+  if (Logic::Now() && Logic::Now()->pathTracker) Logic::Now()->pathTracker->ForceEvent(event);
 }
 
 void Body(Unit& u, bool add) {
@@ -98,6 +97,11 @@ PlayerLogic::PlayerLogic() { SetPlayerControl(); }
 
 bool PlayerLogic::IsVehicle(const Unit& u) { return u.on_action == "this transport"; }
 
+Unit* PlayerLogic::Controlled() {
+  const PlayerLogic* player = Logic::Of<PlayerLogic>();
+  return player ? player->mainunit.get() : nullptr;
+}
+
 void PlayerLogic::SetPlayerControl() {
   if (!Sys::hardInput) return;
   Sys::hardInput->SetInputObject(std::make_shared<MainGameKB>());
@@ -109,7 +113,7 @@ void PlayerLogic::SetPlayerControl() {
 
 void PlayerLogic::PlayerAppera(int x, int y) {
   if (!Game::uman || Game::uman->Active() == 0) {
-    if (L()) L()->EndRound();
+    if (Logic::Now()) Logic::Now()->EndRound();
     return;
   }
   ParkVehicle();
@@ -351,7 +355,7 @@ void PlayerLogic::Frame() {
           u->fire = false;
       }
       if (!skipcam) {
-        if (L() && L()->camera) L()->camera->SetTarget(u->x + 16 * u->scale_x, u->y);
+        if (Logic::Now() && Logic::Now()->camera) Logic::Now()->camera->SetTarget(u->x + 16 * u->scale_x, u->y);
       } else {
         fire(false);
       }
@@ -383,7 +387,7 @@ void PlayerLogic::SkillFrame(Unit& u) {
   if (skill == Skills::fire) {
     if (u.infire > 0 && Skills::COUNTER % 20 == 0 && Game::coiner) Game::coiner->AddToLevelCoins(10, true, u.x, u.y - 16);
   } else if (skill == Skills::field) {
-    if (Skills::COUNTER % 2 == 0 && L() && L()->bullets_logic) L()->bullets_logic->field_vec = Where(u);
+    if (Skills::COUNTER % 2 == 0 && Logic::Now() && Logic::Now()->bullets_logic) Logic::Now()->bullets_logic->field_vec = Where(u);
   } else if (skill == Skills::nobro) {
     if (Skills::COUNTER % 30 == 0 && u.hp < u.hp_basic) u.hp += 1;
   }
@@ -399,13 +403,13 @@ void PlayerLogic::KillPlayer() {
   UmanPtr hero = u->data.Get(Data::UMAN).UmanRef();
   Track(PlayerTrack::EVENT_DEAD);
   if (Game::user && Game::user->profile) Game::user->profile->deathes += 1;
-  if (L() && L()->fx_logic) {
-    L()->fx_logic->OnsDeath(*u, Materials::MEAT);
-    L()->fx_logic->OnsDeath(*u, Materials::MEAT);
+  if (Logic::Now() && Logic::Now()->fx_logic) {
+    Logic::Now()->fx_logic->OnsDeath(*u, Materials::MEAT);
+    Logic::Now()->fx_logic->OnsDeath(*u, Materials::MEAT);
   }
-  if (Gh::CurrentUmanSkill() == Skills::deathex && L() && L()->bullets_logic) {
+  if (Gh::CurrentUmanSkill() == Skills::deathex && Logic::Now() && Logic::Now()->bullets_logic) {
     const PhysVec at = Where(*u);
-    L()->bullets_logic->Blow(1000, int(at.x), int(at.y));
+    Logic::Now()->bullets_logic->Blow(1000, int(at.x), int(at.y));
   }
   Body(*u, false);
   View(*u, false);
@@ -425,7 +429,7 @@ void PlayerLogic::KillPlayer() {
     Game::uman->ForEachUman([](Uman& h) {
       if (h.unit) h.unit->infire = 0;
     });
-  if (L()) L()->UmanDead(header);
+  if (Logic::Now()) Logic::Now()->UmanDead(header);
 }
 
 std::shared_ptr<Uman> PlayerLogic::PlayerUman() const {

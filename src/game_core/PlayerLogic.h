@@ -50,6 +50,8 @@ class PlayerLogic {
 
   // A vehicle is a unit whose action script is exactly "this transport".
   static bool IsVehicle(const Unit& u);
+  // The unit the player controls in the running round (a hero or the vehicle he drives), or nullptr.
+  static Unit* Controlled();
 
  private:
   bool fire_pressed_ = false;

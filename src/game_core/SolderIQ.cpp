@@ -19,8 +19,7 @@ constexpr double ALERT = 5;  // seconds a soldier stays alert
 }  // namespace
 
 SolderIQ::SolderIQ(Unit& u) {
-  const PlayerLogic* player = Logic::Of<PlayerLogic>();
-  const Unit* me = player ? player->mainunit.get() : nullptr;
+  const Unit* me = PlayerLogic::Controlled();
   double sad = u.data.Num(Data::SAD);
   PhysVec at = me ? IQReader::BodyAt(*me) : PhysVec{};
   const int dx = int(std::trunc(at.x - u.x)), dy = int(std::trunc(std::fabs(at.y - u.y)));

@@ -35,8 +35,7 @@ TrainArtGunLogic::TrainArtGunLogic(Unit& u) {
   } else {
     u.h_move = -u.h_move;
   }
-  const PlayerLogic* player = Logic::Of<PlayerLogic>();
-  const Unit* me = player ? player->mainunit.get() : nullptr;
+  const Unit* me = PlayerLogic::Controlled();
   if (!me) return;
   const PhysVec target = IQReader::BodyAt(*me);
   if (!(target.y < probe)) return;

@@ -17,11 +17,6 @@
 namespace {
 constexpr double REACH = 128;  // px the tongue shoots out
 constexpr double CATCH = 12;   // px from the tip that catch the controlled unit
-
-Unit* ControlledUnit() {
-  const PlayerLogic* player = Logic::Of<PlayerLogic>();
-  return player ? player->mainunit.get() : nullptr;
-}
 }  // namespace
 
 WitchIQ::WitchIQ(Unit& u) {
@@ -30,7 +25,7 @@ WitchIQ::WitchIQ(Unit& u) {
   at.y = u.data.Num(Data::SLOT_1) + std::sin(2 * Gh::TIME) * 3;
   IQReader::Place(u, at);
   u.infire = 0;
-  Unit* me = ControlledUnit();
+  Unit* me = PlayerLogic::Controlled();
   const PhysVec pl = me ? IQReader::BodyAt(*me) : PhysVec{};
   if (u.data.Get(Data::RAGE).Truthy()) {
     if (me) u.scale_x = pl.x < at.x ? -1 : 1;

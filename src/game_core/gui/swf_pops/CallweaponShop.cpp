@@ -14,10 +14,8 @@
 #include "sys/Sys.h"
 
 namespace {
-Logic* RoundLogic() { return Logic::Now(); }
-
 std::shared_ptr<Unit> Controlled() {
-  Logic* l = RoundLogic();
+  Logic* l = Logic::Now();
   return l && l->player_logic ? l->player_logic->mainunit : nullptr;
 }
 }  // namespace
@@ -32,7 +30,7 @@ CallweaponShop::CallweaponShop() {
   }
   Init();
   if (!Opened()) return;
-  if (Logic* l = RoundLogic()) l->Pause(true);
+  if (Logic* l = Logic::Now()) l->Pause(true);
 }
 
 void CallweaponShop::Build() {
@@ -50,5 +48,5 @@ void CallweaponShop::OnBought() {
       Sys::Out(std::string("The bought gun cannot be held: ") + e.what(), "CallweaponShop");
     }
   }
-  if (Logic* l = RoundLogic()) l->BackButton();
+  if (Logic* l = Logic::Now()) l->BackButton();
 }

@@ -23,10 +23,8 @@
 namespace {
 SwfStage* Flat() { return Sys::screen ? Sys::screen->swf.get() : nullptr; }
 
-Logic* PopMenuLogic() { return Logic::Now(); }
-
 void Track(int event) {
-  Logic* l = PopMenuLogic();
+  Logic* l = Logic::Now();
   if (l && l->pathTracker) l->pathTracker->ForceEvent(event);
 }
 }  // namespace
@@ -55,7 +53,7 @@ void IngamePopMenu::Init() {
   inited_ = true;
   // Over a won or lost round only the end pop-ups (which cannot be closed) may show: a script's or the
   // pause's pop-up would take the victory or the defeat away.
-  Logic* l = PopMenuLogic();
+  Logic* l = Logic::Now();
   if (closeable && l && l->Ending()) {
     refused_ = true;
     Sys::Out("No pop-up over a round that has ended", "IngamePopMenu");
@@ -71,7 +69,7 @@ void IngamePopMenu::Init() {
   if (Sys::hardInput) {
     Sys::hardInput->SetInputObject(std::make_shared<MainMenuKB>());
     Sys::hardInput->SetBackFunction([] {
-      if (Logic* lg = PopMenuLogic()) lg->BackButton();
+      if (Logic* lg = Logic::Now()) lg->BackButton();
     });
   }
   Build();
@@ -99,7 +97,7 @@ void IngamePopMenu::Clean() {
   if (cleaned_) return;
   cleaned_ = true;
   Sys::Out("Cleaning pop up", "IngamePopMenu");
-  Logic* l = PopMenuLogic();
+  Logic* l = Logic::Now();
   if (l && l->player_logic)
     l->player_logic->SetPlayerControl();  // the round's input object, with its key-layout chooser
   else if (Sys::hardInput)
@@ -136,7 +134,7 @@ void IngamePopMenu::OnClick(const std::string& n) {
   GrubwickTheGame* g = Game::g;
   const RoundStarter* rs = g ? g->roundStarter.get() : nullptr;
   if (n == "back") {
-    if (Logic* l = PopMenuLogic()) l->BackButton();
+    if (Logic* l = Logic::Now()) l->BackButton();
   } else if (n == "restart") {
     Track(PlayerTrack::EVENT_RESTART_GAME);
     if (g) g->RunRound();

@@ -39,13 +39,8 @@
 #include "sys/RoundRandom.h"
 
 namespace {
-FxLogic* Effects() {
-  Logic* l = Logic::Now();
-  return l ? l->fx_logic.get() : nullptr;
-}
-
 void PlaceFx(double x, double y, double rotation, int id) {
-  if (FxLogic* fx = Effects()) fx->PlaceFx(x, y, rotation, id);
+  if (FxLogic* fx = Logic::Of<FxLogic>()) fx->PlaceFx(x, y, rotation, id);
 }
 
 double AngleOf(PhysVec v) { return std::atan2(v.y, v.x); }
@@ -232,7 +227,7 @@ void BulletsLogic::Move(FieldBullet& b) {
     b.damage = int(b.damage - M);
     b.life_time -= Gh::DELTA;
     if (RoundRandom::Num() < 0.3 * M)
-      if (FxLogic* fx = Effects()) fx->AddChip(1, Particle::BUBLS, b.x, b.y, -M_PI / 2, 3);
+      if (FxLogic* fx = Logic::Of<FxLogic>()) fx->AddChip(1, Particle::BUBLS, b.x, b.y, -M_PI / 2, 3);
     if (b.damage <= 0) {
       b.life_time = -1;
       b.damage = 1;
@@ -242,7 +237,7 @@ void BulletsLogic::Move(FieldBullet& b) {
       if (RoundRandom::Num() < 0.3 * M) PlaceFx(b.x, b.y, 0, Fxs::TINSMOKE_ID);
     } else if (b.bullet->fx_fly == Bullet::FX_SPARKS) {
       if (RoundRandom::Num() < 0.1 * M)
-        if (FxLogic* fx = Effects()) fx->AddChipRound(b.x, b.y, Particle::SPARKS, 1, LengthOf(b.vec));
+        if (FxLogic* fx = Logic::Of<FxLogic>()) fx->AddChipRound(b.x, b.y, Particle::SPARKS, 1, LengthOf(b.vec));
     }
   }
   b.x += b.vec.x * M;
@@ -424,7 +419,7 @@ void BulletsLogic::ColdWeaponAct(Unit& u) {
   for (const std::shared_ptr<OnS>& o : reached) {
     if (o.get() == &u) continue;
     const PhysVec at = BodyAt(*o);
-    if (FxLogic* fx = Effects())
+    if (FxLogic* fx = Logic::Of<FxLogic>())
       fx->Chipper(std::atan2(u.y - at.y, u.x - at.x), gun.damage_add / 10, at.x, at.y, 4, MaterialOf(*o), 0);
     if (o->hp_basic > 0) o->hp -= gun.damage_add;
     PlaceFx(at.x, at.y, 0, Fxs::HIT_ID);

@@ -25,12 +25,6 @@
 #include "sys/GuiRandom.h"
 
 namespace {
-
-FxLogic* FxNow() {
-  Logic* l = Logic::Now();
-  return l ? l->fx_logic.get() : nullptr;
-}
-
 RoomPtr CurrentRoom() {
   GrubwickTheGame* g = Game::g;
   return g && g->map ? g->map->room : nullptr;
@@ -73,7 +67,7 @@ void MapLogic::Frame() {
           Unfire(*mb);
           return;
         }
-        if (FxLogic* fx = FxNow()) fx->OnsInsFire(*mb);
+        if (FxLogic* fx = Logic::Of<FxLogic>()) fx->OnsInsFire(*mb);
         mb->infire -= Gh::DELTA;
         if (mb->hp_basic != 0) {
           mb->hp -= BURN_DAMAGE * Gh::MULT;
@@ -132,7 +126,7 @@ void MapLogic::KillMapBit(const std::shared_ptr<MapBit>& tile, bool bridge_check
   DyingMark mark(dying_, hold.get());
   std::shared_ptr<Map> map = g->map;
 
-  if (FxLogic* fx = FxNow())
+  if (FxLogic* fx = Logic::Of<FxLogic>())
     fx->OnsDeath(*hold, hold->bit ? hold->bit->material_id : -1, hold->bit ? hold->bit->custom_material_id : 0, 1);
   Unfire(*hold);
   if (bridge_check) BridgeChek(cx, cy);
@@ -179,7 +173,7 @@ void MapLogic::BulletHitMapBit(const FieldBullet& b, const std::shared_ptr<MapBi
   MapBitPtr hold = tile;
   const Bit& bit = *hold->bit;
   if (hold->visual) {  // only a tile on screen shows the hit: its chips and sound are looks
-    if (FxLogic* fx = FxNow()) {
+    if (FxLogic* fx = Logic::Of<FxLogic>()) {
       const FxLogic::Looks looks(fx);
       fx->Chipper(std::atan2(b.vec.y, b.vec.x) - std::numbers::pi, std::hypot(b.vec.x, b.vec.y), b.x, b.y, b.damage / 10.0,
                   bit.material_id, bit.custom_material_id);

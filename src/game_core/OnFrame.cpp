@@ -34,11 +34,6 @@ constexpr double PI = 3.14159265358979323846;
 Unit* AsUnit(OnS& o) { return o.on_type == OnS::UNIT ? dynamic_cast<Unit*>(&o) : nullptr; }
 Trigger* AsTrigger(OnS& o) { return o.on_type == OnS::TRIGGER ? dynamic_cast<Trigger*>(&o) : nullptr; }
 
-FxLogic* FrameFx() {
-  Logic* l = Logic::Now();
-  return l ? l->fx_logic.get() : nullptr;
-}
-
 // The point the burst behaviours use: a trigger's centre, any other object's position.
 MapPoint Spot(OnS& o) {
   if (Trigger* t = AsTrigger(o)) return {t->center_x, t->center_y};
@@ -161,7 +156,7 @@ void OnFrame::Onsi(OnS& o) {
       return;
     }
     case INFIRE:
-      if (FxLogic* fx = FrameFx()) fx->OnsInsFire(o);
+      if (FxLogic* fx = Logic::Of<FxLogic>()) fx->OnsInsFire(o);
       return;
     case UNDER_WATER: {
       PlayerLogic* p = l->player_logic.get();
@@ -169,20 +164,20 @@ void OnFrame::Onsi(OnS& o) {
       if (!hero || hero->y <= o.y) return;
       p->can_breath = false;
       if (RoundRandom::Num() < 0.2 * Gh::MULT)
-        if (FxLogic* fx = FrameFx()) fx->AddChip(1, 11, hero->x + 3 * hero->scale_x, hero->y - 4, -PI / 2, 3);
+        if (FxLogic* fx = Logic::Of<FxLogic>()) fx->AddChip(1, 11, hero->x + 3 * hero->scale_x, hero->y - 4, -PI / 2, 3);
       return;
     }
     case FX_SPARKS:
       if (Countdown(o, 1, 4, true))
-        if (FxLogic* fx = FrameFx()) fx->AddChipRound(Spot(o).x, Spot(o).y, 0, RoundRandom::Int(0, 4), 4);
+        if (FxLogic* fx = Logic::Of<FxLogic>()) fx->AddChipRound(Spot(o).x, Spot(o).y, 0, RoundRandom::Int(0, 4), 4);
       return;
     case FX_LOT_SPARKS:
       if (Countdown(o, 0.05, 0, true))
-        if (FxLogic* fx = FrameFx()) fx->AddChipRound(Spot(o).x, Spot(o).y, 0, 1, 6);
+        if (FxLogic* fx = Logic::Of<FxLogic>()) fx->AddChipRound(Spot(o).x, Spot(o).y, 0, 1, 6);
       return;
     case FX_DRIPP:
       if (Countdown(o, 0.2, 3, true))
-        if (FxLogic* fx = FrameFx()) {
+        if (FxLogic* fx = Logic::Of<FxLogic>()) {
           MapRect b = Box(o);
           double px = b.x + RoundRandom::Num() * b.width;
           double py = b.y + RoundRandom::Num() * b.height;
@@ -195,14 +190,14 @@ void OnFrame::Onsi(OnS& o) {
         o.on_frame_ID = 0;
         return;
       }
-      if (FxLogic* fx = FrameFx(); fx && g->fzx) {
+      if (FxLogic* fx = Logic::Of<FxLogic>(); fx && g->fzx) {
         PhysVec at = g->fzx->GetRandPointInBody(*o.f_body);
         fx->AddChipRound(at.x, at.y, 10, 1, 6);
       }
       return;
     case FX_MEAT_SPARK:
       if (!Countdown(o, 0.1, 0.1, false)) return;
-      if (FxLogic* fx = FrameFx()) fx->AddChip(2, 3, o.x, o.y, o.rotation - PI / 2, 10);
+      if (FxLogic* fx = Logic::Of<FxLogic>()) fx->AddChip(2, 3, o.x, o.y, o.rotation - PI / 2, 10);
       o.hp -= 1;
       return;
     case ARTGUN:

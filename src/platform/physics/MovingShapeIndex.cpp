@@ -11,7 +11,7 @@ void MovingShapeIndex::Refresh(cpSpatialIndex* index) {
     cpSpatialIndexEach(
         index,
         [](void* obj, void* data) {
-          static_cast<std::vector<Entry>*>(data)->push_back({0, 0, static_cast<cpShape*>(obj)});
+          static_cast<std::vector<Entry>*>(data)->push_back({0, static_cast<cpShape*>(obj)});
         },
         &sorted_);
   }
@@ -20,7 +20,6 @@ void MovingShapeIndex::Refresh(cpSpatialIndex* index) {
   for (Entry& e : sorted_) {
     const cpBB& bb = e.shape->bb;
     e.l = bb.l;
-    e.r = bb.r;
     if (bb.r - bb.l > kWide) wide_.push_back(e.shape);
     else widest_ = std::max(widest_, bb.r - bb.l);
   }

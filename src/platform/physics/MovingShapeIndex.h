@@ -26,7 +26,7 @@ class MovingShapeIndex {
 
  private:
   struct Entry {
-    double l, r;
+    double l;  // the left edge when last sorted
     cpShape* shape;
   };
   void Refresh(cpSpatialIndex* index);
